@@ -1,0 +1,98 @@
+#include "device/portentries.h"
+
+#include "text/integertext.h"
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+int portNumberOf(const QString& entry) {
+    const qsizetype open = entry.indexOf(u'(');
+    const qsizetype close = entry.indexOf(u')');
+    if (open < 0 || close <= open)
+        return 0;
+    QString inner = entry.mid(open + 1, close - open - 1);
+    const qsizetype com = inner.indexOf(u"COM"_s);
+    if (com >= 0)
+        inner.remove(com, 3);
+    return platformStrToInt(inner).value_or(0);
+}
+
+QString portNameOf(const QString& entry) {
+    const qsizetype open = entry.lastIndexOf(u'(');
+    if (open < 0)
+        return {};
+    const qsizetype close = entry.indexOf(u')', open);
+    if (close < 0)
+        return {};
+    return entry.mid(open + 1, close - open - 1).trimmed();
+}
+
+QString portNameForOpening(const QString& entry) {
+    const QString name = portNameOf(entry);
+    if (name.startsWith(u"COM"_s, Qt::CaseInsensitive) && portNumberOf(entry) <= 0)
+        return {};
+    return name;
+}
+
+QString portEntryText(const QString& description, const QString& portName) {
+    const QString shown =
+        description.trimmed().isEmpty() ? u"Serial Port"_s : description.trimmed();
+    return shown + u" ("_s + portName + u')';
+}
+
+bool naturalLess(const QString& a, const QString& b) {
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype ei = i;
+            qsizetype ej = j;
+            while (ei < a.size() && a[ei].isDigit())
+                ++ei;
+            while (ej < b.size() && b[ej].isDigit())
+                ++ej;
+            // Compare the runs by value without converting: drop leading zeros, then length,
+            // then digits.
+            qsizetype si = i;
+            qsizetype sj = j;
+            while (si + 1 < ei && a[si] == u'0')
+                ++si;
+            while (sj + 1 < ej && b[sj] == u'0')
+                ++sj;
+            if (ei - si != ej - sj)
+                return ei - si < ej - sj;
+            const int cmp =
+                QStringView(a).mid(si, ei - si).compare(QStringView(b).mid(sj, ej - sj));
+            if (cmp != 0)
+                return cmp < 0;
+            i = ei;
+            j = ej;
+            continue;
+        }
+        const int cmp = QString::compare(QString(a[i]), QString(b[j]), Qt::CaseInsensitive);
+        if (cmp != 0)
+            return cmp < 0;
+        ++i;
+        ++j;
+    }
+    return a.size() - i < b.size() - j;
+}
+
+void sortPortList(QStringList& entries) {
+    std::stable_sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
+        const int na = portNumberOf(a);
+        const int nb = portNumberOf(b);
+        if (na != nb)
+            return na < nb;
+        return naturalLess(portNameOf(a), portNameOf(b));
+    });
+}
+
+int indexOfEntry(const QStringList& entries, const QString& text) {
+    for (int i = 0; i < entries.size(); ++i) {
+        if (entries[i].compare(text, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}

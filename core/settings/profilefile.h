@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// A profile (INI) file kept line by line, so that writing a value changes only that value: an
+// existing key is updated in place, a new key goes after the last key of its section and a new
+// section goes at the end of the file, as the Windows profile functions do. Section and key names
+// compare without regard to the case of a to z. Lines the reader does not understand are kept.
+class ProfileFile {
+public:
+    // Decodes the file's bytes: UTF-16 with a byte-order mark, UTF-8 with or without one, and
+    // otherwise the ANSI code page. Bytes that are not text at all (a NUL outside UTF-16) give an
+    // empty profile, so a damaged file reads as defaults and is replaced when written.
+    static ProfileFile fromBytes(const QByteArray& bytes);
+
+    // UTF-8 without a byte-order mark, CR LF after every line.
+    QByteArray toBytes() const;
+
+    std::optional<QString> value(const QString& section, const QString& key) const;
+    QString readString(const QString& section, const QString& key,
+                       const QString& defaultValue) const;
+    void writeString(const QString& section, const QString& key, const QString& value);
+
+    bool isEmpty() const { return lines_.empty(); }
+
+private:
+    struct Line {
+        enum class Kind { Other, Section, Entry };
+        Kind kind = Kind::Other;
+        QString text; // the whole line as read or written
+        QString name; // section name or key, trimmed
+        QString value;
+    };
+
+    static Line parseLine(const QString& text);
+    qsizetype findSection(const QString& section) const;
+    qsizetype sectionEnd(qsizetype sectionIndex) const;
+
+    std::vector<Line> lines_;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "settings/colournotation.h"
+#include "settings/profilefile.h"
+
+#include <QString>
+
+#include <array>
+#include <climits>
+#include <span>
+#include <variant>
+
+// Everything Vessik carries from one run to the next. Fields hold the values as the window uses
+// them; the table below says how each is stored.
+struct VessikSettings {
+    QString comName;
+    int top = 0;
+    int left = 0;
+    QString number = QStringLiteral("100");
+    QString lastPath;
+    QString baud = QStringLiteral("115200");
+    bool showSpecialChars = false;
+    int caretType = 0;
+    int interval = 50;
+    bool freeCursor = false;
+    bool cmtCheck = false;
+    QString dataBits = QStringLiteral("8");
+    QString stopBits = QStringLiteral("1");
+    QString parity = QStringLiteral("None");
+    bool cr = false;
+    bool crlf = true;
+    bool hex = false;
+    ColourValue commentColour = 0xC0C0C0; // clSilver
+    ColourValue basicColour = 0xFFFF00;   // clAqua
+    ColourValue reserveColour = 0x0086B0F0;
+    ColourValue stringColour = 0x00FF00; // clLime
+    ColourValue searchColour = 0x000080FF;
+    bool errorMessage = true;
+    bool autoOff = true;
+    bool n58 = false;
+    bool n61 = false;
+    // The values of the keys File1 to File10, empty where a key is empty or missing.
+    std::array<QString, 10> recentFiles;
+};
+
+// The defaults that depend on the machine: the centred window position and the program's folder.
+struct StartDefaults {
+    int top = 0;
+    int left = 0;
+    QString lastPath;
+};
+
+enum class SettingKind { Text, Integer, Truth, Colour, AlwaysZero, RecentFile };
+
+struct SettingRow {
+    using Field = std::variant<std::monostate, QString VessikSettings::*, int VessikSettings::*,
+                               bool VessikSettings::*, ColourValue VessikSettings::*>;
+
+    const char16_t* section;
+    const char16_t* key;
+    SettingKind kind;
+    Field field;
+    // Integers outside this range read as the default.
+    int minValue = INT_MIN;
+    int maxValue = INT_MAX;
+    int recentIndex = -1; // File1 is 0
+};
+
+// Every key of the settings file, in the order in which it is written.
+std::span<const SettingRow> settingsTable();
+
+VessikSettings defaultSettings(const StartDefaults& startDefaults);
+
+// A missing key, or a value its kind cannot read, gives the key's default.
+VessikSettings readSettings(const ProfileFile& profile, const StartDefaults& startDefaults);
+
+void writeSettings(ProfileFile& profile, const VessikSettings& settings);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// Removes the characters of code 32 or below from both ends: blanks, tabs, line ends and the
+// other control characters, as every trimming in the program does.
+QString trimText(const QString& text);
+
+// Upper-cases only the letters a to z; everything else, full-width letters included, is kept.
+QString upperAscii(const QString& text);
