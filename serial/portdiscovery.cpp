@@ -1,0 +1,38 @@
+#include "portdiscovery.h"
+
+#include "device/portentries.h"
+
+#include <QSerialPortInfo>
+
+QList<SerialPortDescription> presentSerialPorts() {
+    QList<SerialPortDescription> ports;
+    const auto infos = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo& info : infos) {
+        if (info.description().isEmpty() && info.manufacturer().isEmpty() &&
+            !info.hasVendorIdentifier())
+            continue;
+        SerialPortDescription port;
+        port.portName = info.portName();
+        port.systemLocation = info.systemLocation();
+        port.description = info.description();
+        port.manufacturer = info.manufacturer();
+        port.serialNumber = info.serialNumber();
+        if (info.hasVendorIdentifier())
+            port.vendorId = info.vendorIdentifier();
+        if (info.hasProductIdentifier())
+            port.productId = info.productIdentifier();
+        ports << port;
+    }
+    return ports;
+}
+
+QStringList presentSerialPortEntries() {
+    QStringList entries;
+    for (const SerialPortDescription& port : presentSerialPorts())
+        entries << portEntryText(port.description, port.portName);
+    return entries;
+}
+
+QString extraPortEntry(const QString& path) {
+    return portEntryText(QString(), path);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct SerialPortDescription {
+    QString portName;
+    QString systemLocation;
+    QString description;
+    QString manufacturer;
+    QString serialNumber;
+    std::optional<quint16> vendorId;
+    std::optional<quint16> productId;
+};
+
+// The serial ports present in the system. Placeholder ports that the kernel keeps without a
+// device behind them (no description, vendor or manufacturer) are left out.
+QList<SerialPortDescription> presentSerialPorts();
+
+// One port list entry per present port: its description and its port name in parentheses.
+QStringList presentSerialPortEntries();
+
+// The entry of a port named on the command line (a pseudo-terminal, say).
+QString extraPortEntry(const QString& path);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "seriallink.h"
+
+#include <QSerialPort>
+
+// A real serial port (or a pseudo-terminal) through QSerialPort.
+class QSerialPortLink : public SerialLink {
+    Q_OBJECT
+public:
+    explicit QSerialPortLink(QObject* parent = nullptr);
+
+    bool open(const QString& portName, const LineParameters& parameters) override;
+    void close() override;
+    bool isOpen() const override;
+    bool write(const QByteArray& bytes) override;
+    qint64 bytesAvailable() const override;
+    QByteArray read(qint64 maxBytes) override;
+    QString errorText() const override;
+
+private:
+    void handleError(QSerialPort::SerialPortError error);
+
+    QSerialPort port_;
+    QString errorText_;
+    bool lost_ = false;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+
+// The lexical rules the module applies to program text. Lines are raw bytes: comments may hold
+// CP932 or UTF-8, so only ASCII bytes ever take part in a decision.
+namespace BasicSyntax {
+
+bool isBlank(char c);
+bool isLetter(char c);
+bool isDigit(char c);
+qsizetype skipBlanks(const QByteArray& text, qsizetype pos);
+
+// The keyword starting at pos (upper case), or an empty array. Keywords need no blank after
+// them ("GOTO10"), as the module's tokenizer reads them.
+QByteArray keywordAt(const QByteArray& text, qsizetype pos);
+
+// Whether text at pos starts with word, ignoring case.
+bool startsWithWord(const QByteArray& text, qsizetype pos, const char* word);
+
+// Where the statement starting at pos ends: the next ':' outside a string, or the end of the
+// text. A comment runs to the end of the line.
+qsizetype statementEnd(const QByteArray& text, qsizetype pos);
+
+// Whether text at pos starts a comment ("'" or REM).
+bool isCommentAt(const QByteArray& text, qsizetype pos);
+
+// Whether text (a program line without its number) is one the module accepts: its first
+// statement is a keyword, an assignment or a comment, and no string is left open.
+bool isAcceptableLine(const QByteArray& text);
+
+} // namespace BasicSyntax

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "basicinterpreter.h"
+#include "basicprogram.h"
+#include "outputqueue.h"
+
+#include <QByteArray>
+
+#include <optional>
+
+// The Dalvo1 module as seen from its serial line, driven by a clock the caller supplies: bytes
+// from the host go in with the time they arrive, and the bytes the module sends come out when
+// they are due. Nothing here waits or touches a device, so a timer, a pseudo-terminal or a test
+// can drive it alike.
+class Dalvo1Simulator {
+public:
+    struct Options {
+        QByteArray serialNumber = QByteArrayLiteral("D1-000123");
+        // Every byte the module sends leaves this long after what caused it.
+        int latencyMs = 0;
+        // The module takes no notice of the host at all, like one busy in a program that
+        // never looks at its input.
+        bool mute = false;
+        // At or above zero: the line goes dead once the module has received that many bytes,
+        // like a cable pulled out. Nothing is sent after that, not even what was queued.
+        qint64 closeAfterBytes = -1;
+        // Above zero: what the module sends arrives in blocks of at most this many bytes, a
+        // millisecond apart, so the host sees answers split across reads.
+        int blockSize = 0;
+    };
+    enum class Mode { Command, Edit };
+
+    // A line without its end never grows beyond this; further bytes are dropped unechoed.
+    static constexpr qsizetype kMaxLineBytes = 4096;
+    // What may wait to be sent. Output beyond it is dropped; a running program waits instead.
+    static constexpr qsizetype kOutputCapacity = 64 * 1024;
+    // The program runs one statement per millisecond of the clock.
+    static constexpr qint64 kStatementMs = 1;
+
+    Dalvo1Simulator();
+    explicit Dalvo1Simulator(Options options);
+
+    // Bytes from the host, arrived at nowMs. The clock never goes backwards.
+    void receive(const QByteArray& bytes, qint64 nowMs);
+    // Lets a running program run its statements up to nowMs.
+    void advance(qint64 nowMs);
+    // The next block of output due at nowMs; empty when nothing is due.
+    QByteArray takeDue(qint64 nowMs);
+    // When the next block of output or program statement is due: the time to call
+    // advance() and takeDue() again. nullopt when the module waits for the host.
+    std::optional<qint64> nextDueMs() const;
+    bool isLineClosed() const { return lineClosed_; }
+
+    const Options& options() const { return options_; }
+    Mode mode() const { return mode_; }
+    bool isRunning() const { return interpreter_.isRunning(); }
+    const BasicProgram& program() const { return program_; }
+
+private:
+    void handleByte(char byte);
+    void handleLine(const QByteArray& line);
+    void handleCommand(const QByteArray& line);
+    void handleProgramLine(const QByteArray& line);
+    void listProgram(const QByteArray& arguments);
+    void deleteLines(const QByteArray& arguments);
+    void startRun(bool fromStart);
+    bool mayRunStatements() const;
+    void endRun(const QByteArray& message);
+    void changeProgram();
+    void send(const QByteArray& bytes);
+    void sendLine(const QByteArray& line);
+    void sendPrompt();
+    void flush(qint64 nowMs);
+    void closeLine();
+
+    Options options_;
+    Mode mode_ = Mode::Command;
+    BasicProgram program_;
+    BasicProgram savedProgram_;
+    BasicInterpreter interpreter_;
+    OutputQueue output_;
+    QByteArray line_;
+    QByteArray unsent_;
+    qint64 received_ = 0;
+    qint64 nowMs_ = 0;
+    qint64 nextStatementMs_ = 0;
+    bool crPending_ = false;
+    bool atLineStart_ = true;
+    bool lineClosed_ = false;
+};

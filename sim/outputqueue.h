@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <deque>
+#include <optional>
+
+// The bytes the module has yet to send, each with the time it goes out. Blocks leave in the
+// order they were queued, so a later answer never overtakes an earlier one.
+class OutputQueue {
+public:
+    // A block size above zero cuts each answer into blocks of at most that many bytes, one
+    // millisecond apart, the way a slow UART hands them to the host.
+    OutputQueue(int blockSize, qsizetype capacity);
+
+    // Queues bytes due at dueMs (or when the last queued block is due, if that is later).
+    // Bytes that would exceed the capacity are dropped, as a full transmit buffer drops them.
+    void push(const QByteArray& bytes, qint64 dueMs);
+    // The next block due at nowMs; all of them run together when blocks are not split.
+    QByteArray takeDue(qint64 nowMs);
+    std::optional<qint64> nextDueMs() const;
+
+    qsizetype size() const { return size_; }
+    bool isFull() const { return size_ >= capacity_; }
+    void clear();
+
+private:
+    struct Block {
+        qint64 dueMs;
+        QByteArray bytes;
+    };
+
+    std::deque<Block> blocks_;
+    int blockSize_;
+    qsizetype capacity_;
+    qsizetype size_ = 0;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "dalvo1simulator.h"
+#include "seriallink.h"
+#include "simulatorpump.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The simulated module served in-process, so the workbench can be used without hardware. It
+// answers on the port "SIM" only. The module keeps its program from one opening to the next;
+// after its line went dead, the next opening finds a module just switched on.
+class SimulatedLink : public SerialLink {
+    Q_OBJECT
+public:
+    static QString portName();
+    // How the port list shows it.
+    static QString displayName();
+    // A friendly module that answers after a few milliseconds, as a real one does.
+    static Dalvo1Simulator::Options defaultOptions();
+
+    explicit SimulatedLink(QObject* parent = nullptr);
+    explicit SimulatedLink(const Dalvo1Simulator::Options& options, QObject* parent = nullptr);
+
+    bool open(const QString& portName, const LineParameters& parameters) override;
+    void close() override;
+    bool isOpen() const override { return open_; }
+    bool write(const QByteArray& bytes) override;
+    qint64 bytesAvailable() const override { return received_.size(); }
+    QByteArray read(qint64 maxBytes) override;
+    QString errorText() const override { return errorText_; }
+
+    const Dalvo1Simulator& simulator() const { return pump_.simulator(); }
+
+private:
+    void receiveOutput(const QByteArray& block);
+    void loseLine();
+
+    SimulatorPump pump_;
+    QByteArray received_;
+    QString errorText_;
+    bool open_ = false;
+};

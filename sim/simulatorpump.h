@@ -1,0 +1,47 @@
+#pragma once
+
+#include "dalvo1simulator.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+
+// Serves a Dalvo1Simulator on the event loop: what the host writes goes in stamped with a
+// monotonic clock, and a single-shot timer set for the simulator's next due time hands its
+// output out. The in-process link and the pseudo-terminal program share it.
+class SimulatorPump : public QObject {
+    Q_OBJECT
+public:
+    explicit SimulatorPump(const Dalvo1Simulator::Options& options, QObject* parent = nullptr);
+
+    // A module just switched on: no program, nothing queued, the line alive again.
+    void restart();
+    void feed(const QByteArray& bytes);
+    // While held, output stays queued in the module (the host has no room for it) and a
+    // running program soon waits for it to drain.
+    void setHeld(bool held);
+    // Drops everything queued, as bytes sent to a closed port are lost.
+    void discardOutput();
+
+    const Dalvo1Simulator& simulator() const { return *simulator_; }
+
+Q_SIGNALS:
+    // One block of the module's output, in order.
+    void output(const QByteArray& block);
+    // The module's line went dead; emitted once until restart().
+    void lineClosed();
+
+private:
+    void schedule();
+    void serve();
+
+    Dalvo1Simulator::Options options_;
+    std::unique_ptr<Dalvo1Simulator> simulator_;
+    QElapsedTimer clock_;
+    QTimer timer_;
+    bool held_ = false;
+    bool closeReported_ = false;
+};

@@ -1,0 +1,78 @@
+// dalvo1-sim: the simulated Dalvo1 module on a pseudo-terminal. Prints the terminal's path on
+// the first line of its output, then serves the module until SIGTERM or SIGINT, or until the
+// line goes dead (--close-after).
+
+#include "ptyserver.h"
+#include "signalwatcher.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <csignal>
+#include <cstdio>
+#include <limits>
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+std::optional<qint64> nonNegative(const QCommandLineParser& parser, const QString& name) {
+    bool ok = false;
+    const qint64 value = parser.value(name).toLongLong(&ok);
+    if (!ok || value < 0 || value > std::numeric_limits<int>::max()) {
+        std::fprintf(stderr, "dalvo1-sim: --%s needs a whole number of 0 or more\n",
+                     qPrintable(name));
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(u"dalvo1-sim"_s);
+    QCoreApplication::setApplicationVersion(u"1.0"_s);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"The simulated Dalvo1 module on a pseudo-terminal."_s);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({
+        {u"sn"_s, u"The serial number the module reports."_s, u"text"_s, u"D1-000123"_s},
+        {u"latency"_s, u"Milliseconds before the module's answers leave."_s, u"ms"_s, u"0"_s},
+        {u"mute"_s, u"The module takes no notice of anything sent to it."_s},
+        {u"close-after"_s, u"The line goes dead after this many received bytes."_s, u"n"_s},
+        {u"block"_s, u"Send output in blocks of at most this many bytes."_s, u"n"_s, u"0"_s},
+    });
+    parser.process(app);
+
+    Dalvo1Simulator::Options options;
+    options.serialNumber = parser.value(u"sn"_s).toUtf8();
+    options.mute = parser.isSet(u"mute"_s);
+    const std::optional<qint64> latency = nonNegative(parser, u"latency"_s);
+    const std::optional<qint64> block = nonNegative(parser, u"block"_s);
+    const std::optional<qint64> closeAfter =
+        parser.isSet(u"close-after"_s) ? nonNegative(parser, u"close-after"_s) : qint64{-1};
+    if (!latency || !block || !closeAfter) {
+        return 2;
+    }
+    options.latencyMs = static_cast<int>(*latency);
+    options.blockSize = static_cast<int>(*block);
+    options.closeAfterBytes = *closeAfter;
+
+    SignalWatcher signalWatcher({SIGTERM, SIGINT, SIGHUP});
+    PtyServer server(options);
+    if (!signalWatcher.isValid() || !server.open()) {
+        std::fprintf(stderr, "dalvo1-sim: cannot create the terminal: %s\n",
+                     qPrintable(server.errorText()));
+        return 1;
+    }
+    QObject::connect(&signalWatcher, &SignalWatcher::caught, &app, &QCoreApplication::quit);
+    QObject::connect(&server, &PtyServer::lineClosed, &app, &QCoreApplication::quit);
+
+    std::printf("%s\n", qPrintable(server.slavePath()));
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}

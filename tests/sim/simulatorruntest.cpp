@@ -1,0 +1,95 @@
+#include "simulatorhost.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string text(const QByteArray& bytes) {
+    return bytes.toStdString();
+}
+
+// A stored program and what RUN prints, up to and including the prompt that follows.
+struct Run {
+    std::string name;
+    std::vector<std::string> lines;
+    std::string printed;
+};
+
+void PrintTo(const Run& run, std::ostream* out) {
+    *out << run.name;
+}
+
+class SimulatorRunTest : public ::testing::TestWithParam<Run> {};
+
+TEST_P(SimulatorRunTest, PrintsWhatTheProgramSays) {
+    SimulatorHost host;
+    for (const std::string& line : GetParam().lines) {
+        const QByteArray bytes = QByteArray::fromStdString(line);
+        ASSERT_EQ(text(host.exchange(bytes + '\r')), text(bytes + "\r\n>"));
+    }
+    EXPECT_EQ(text(host.exchange("RUN\r", 2000)), "RUN\r\n" + GetParam().printed);
+    EXPECT_FALSE(host.simulator().isRunning());
+}
+
+const Run kRuns[] = {
+    {"StringsAndNumbers", {"10 PRINT \"A\";1", "20 ? \"B\",2+3"}, "A1\r\nB5\r\n>"},
+    {"Precedence",
+     {"10 PRINT 2+3*4", "20 PRINT (2+3)*4", "30 PRINT 7-2-1", "40 PRINT -7/2",
+      "50 print 1+2*3-8/4"},
+     "14\r\n20\r\n4\r\n-3\r\n5\r\n>"},
+    {"VariablesWithAndWithoutLet", {"10 LET A=5", "20 b=A*2", "30 PRINT A;\" \";B"}, "5 10\r\n>"},
+    {"GotoLoopAndEnd",
+     {"10 A=A+1", "20 IF A<3 THEN 10", "30 PRINT A", "40 END", "50 PRINT 99"},
+     "3\r\n>"},
+    {"IfElse", {"10 A=2", "20 IF A=1 THEN PRINT \"one\" ELSE PRINT \"other\""}, "other\r\n>"},
+    {"ForNext", {"10 FOR I=1 TO 3:PRINT I;:NEXT", "20 PRINT"}, "123\r\n>"},
+    {"GosubReturn",
+     {"10 GOSUB 100", "20 PRINT \"back\"", "30 END", "100 PRINT \"sub\"", "110 RETURN"},
+     "sub\r\nback\r\n>"},
+    {"StatementsNotUnderstoodArePassedOver",
+     {"10 FRQ 920:PRINT \"X\"", "20 SEND 1,2", "30 PRINT \"Y\" ' done"},
+     "X\r\nY\r\n>"},
+    {"OpenLineEndedBeforeThePrompt", {"10 PRINT \"A\";"}, "A\r\n>"},
+    {"SerialNumber", {"10 PRINT SN"}, "D1-000123\r\n>"},
+    {"Array", {"10 @[2]=7", "20 PRINT @[1+1]*2"}, "14\r\n>"},
+    {"WrapsAt32Bits", {"10 PRINT 2147483647+1"}, "-2147483648\r\n>"},
+    {"StopEnds", {"10 PRINT 1", "20 STOP", "30 PRINT 2"}, "1\r\n>"},
+    {"UndefinedLine", {"10 PRINT \"A\";", "20 GOTO 99"}, "A\r\nUndefined line in 20\r\n>"},
+    {"DivisionByZero", {"10 A=0", "20 PRINT 1/A"}, "Division by zero in 20\r\n>"},
+    {"ArrayOutOfRange", {"10 @[9999]=1"}, "Out of range in 10\r\n>"},
+    {"ReturnWithoutGosub", {"10 RETURN"}, "RETURN without GOSUB in 10\r\n>"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Programs, SimulatorRunTest, ::testing::ValuesIn(kRuns),
+                         [](const auto& testCase) { return testCase.param.name; });
+
+// The program runs on the simulator's clock: a DELAY holds it back for that long.
+TEST(SimulatorRun, DelayWaitsOnTheClock) {
+    SimulatorHost host;
+    host.exchange("10 PRINT 1\r20 DELAY 500\r30 PRINT 2\r");
+    EXPECT_EQ(text(host.exchange("RUN\r", 100)), "RUN\r\n1\r\n");
+    EXPECT_TRUE(host.simulator().isRunning());
+    EXPECT_EQ(text(host.runFor(500)), "2\r\n>");
+}
+
+TEST(SimulatorRun, ResumeCarriesOnAfterABreak) {
+    SimulatorHost host;
+    host.exchange("10 DELAY 1000\r20 PRINT \"done\"\r");
+    host.exchange("RUN\r", 10);
+    EXPECT_EQ(text(host.exchange("\x03")), "Break in 10\r\n>");
+    EXPECT_EQ(text(host.exchange("RESUME\r", 2000)), "RESUME\r\ndone\r\n>");
+}
+
+TEST(SimulatorRun, ResumeAfterTheProgramChangedIsQuiet) {
+    SimulatorHost host;
+    host.exchange("10 DELAY 1000\r20 PRINT \"done\"\r");
+    host.exchange("RUN\r", 10);
+    host.exchange("\x03");
+    host.exchange("30 END\r");
+    EXPECT_EQ(text(host.exchange("RESUME\r", 2000)), "RESUME\r\n>");
+}
+
+} // namespace
