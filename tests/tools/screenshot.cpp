@@ -1,0 +1,63 @@
+// Shows the main window as a user would see it and saves it as a PNG, so a change to the window
+// can be looked at without a desktop: screenshot OUT.png [--open] [--bytes TEXT] [--menu NAME]
+#include "appinfo.h"
+#include "dialogforms.h"
+#include "fonts.h"
+#include "mainform.h"
+#include "messageboxes.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace Qt::Literals::StringLiterals;
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setStyle(u"Fusion"_s);
+    setMessageBoxCaption(applicationTitle());
+    installFontSubstitutions();
+    const QStringList args = app.arguments();
+    if (args.size() < 2)
+        return 2;
+
+    QTemporaryDir dir;
+    StartOptions options;
+    options.settingsPath = dir.filePath(u"Vessik.ini"_s);
+    options.listSystemPorts = false;
+    auto* form = new TVessik_MainForm(options);
+    createForms(form);
+    form->show();
+    QElapsedTimer clock;
+    clock.start();
+    auto settle = [&](int ms) {
+        const qint64 until = clock.elapsed() + ms;
+        while (clock.elapsed() < until)
+            app.processEvents(QEventLoop::AllEvents, 10);
+    };
+    settle(300);
+    if (args.contains(u"--open"_s)) {
+        form->ComboBox4->setCurrentIndex(form->ComboBox4->findText(u"SIM"_s, Qt::MatchContains));
+        form->SpeedButton1->click();
+        form->putStrToSg(u"? SN\r\n"_s);
+        form->ApdComPort1->write("? SN\r\n");
+        settle(300);
+    }
+    QImage image = form->grab().toImage();
+    const int menuAt = int(args.indexOf(u"--menu"_s));
+    if (menuAt > 0 && menuAt + 1 < args.size()) {
+        auto* menu = form->findChild<QMenu*>(args[menuAt + 1]);
+        if (menu) {
+            menu->popup(form->mapToGlobal(QPoint(10, 30)));
+            settle(200);
+            image = menu->grab().toImage();
+        }
+    }
+    image.save(args[1]);
+    delete form;
+    return 0;
+}

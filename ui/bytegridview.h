@@ -1,0 +1,47 @@
+#pragma once
+
+#include "monitor/bytemonitor.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTableView>
+
+class ByteGridModel;
+
+// The byte monitor on screen: 256 columns of 18 by 16 pixels, black, no scroll bars. It shows a
+// ByteMonitor and leaves the drawing of each cell and the keys to its owner (drawCell, keyDown),
+// so the rules stay in one place.
+class ByteGridView : public QTableView {
+    Q_OBJECT
+public:
+    explicit ByteGridView(ByteMonitor& monitor, QWidget* parent = nullptr);
+
+    // The monitor has changed: repaint once and show its current cell.
+    void refresh();
+    // Show the monitor's current cell without repainting the content.
+    void followCurrentCell();
+
+    // The selected block; the current cell when nothing is selected.
+    ByteMonitor::Selection selectedBlock() const;
+
+    QFont cellFont() const { return cellFont_; }
+    QFont smallCellFont() const { return smallCellFont_; }
+
+Q_SIGNALS:
+    void drawCell(QPainter* painter, int column, int row, const QRect& rect, bool selected);
+    void keyDown(QKeyEvent* event);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    ByteMonitor& monitor_;
+    ByteGridModel* model_;
+    QFont cellFont_;
+    QFont smallCellFont_;
+};
+
+// Draws one cell as the monitor's look says, with the selection laid over it.
+void paintByteCell(QPainter* painter, const QRect& rect, const ByteMonitor::CellLook& look,
+                   const QFont& font, const QFont& smallFont, bool selected);

@@ -1,0 +1,144 @@
+#include "codeeditor.h"
+
+#include "fonts.h"
+
+#include <QPainter>
+
+namespace {
+// Character height 15 pixels.
+constexpr int kFontPixels = 15;
+constexpr int kRightEdgeColumn = 256;
+} // namespace
+
+CodeEditor::CodeEditor(QWidget* parent)
+    : QsciScintilla(parent) {
+    // Scintilla takes sizes in points; 96 dots per inch is the design's.
+    QFont font = fixedJapaneseFont(11);
+    font.setPointSizeF(kFontPixels * 72.0 / 96.0);
+    setFont(font);
+    // The edge column is measured in the default style's blanks, so that style gets the font too.
+    SendScintilla(SCI_STYLESETFONT, static_cast<unsigned long>(STYLE_DEFAULT),
+                  font.family().toUtf8().constData());
+    SendScintilla(SCI_STYLESETSIZEFRACTIONAL, static_cast<unsigned long>(STYLE_DEFAULT),
+                  static_cast<long>(font.pointSizeF() * int(SC_FONT_SIZE_MULTIPLIER)));
+    setUtf8(true);
+    setPaper(Qt::black);
+    setColor(Qt::white);
+    setCaretForegroundColor(Qt::white);
+    setSelectionForegroundColor(Qt::white);
+    setSelectionBackgroundColor(palette().color(QPalette::Highlight));
+    setMarginWidth(0, 0);
+    setMarginWidth(1, 0);
+    setMarginWidth(2, 0);
+    setMarginsBackgroundColor(Qt::black);
+    setFolding(QsciScintilla::NoFoldStyle);
+    setWrapMode(QsciScintilla::WrapNone);
+    setEdgeMode(QsciScintilla::EdgeLine);
+    setEdgeColumn(kRightEdgeColumn);
+    setEdgeColor(QColor(64, 64, 64));
+    setAutoIndent(true);
+    setTabWidth(4);
+    setIndentationsUseTabs(true);
+    setTabIndents(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SendScintilla(SCI_SETHSCROLLBAR, 0UL, 0L);
+    setFocusPolicy(Qt::ClickFocus); // the Tab key never moves the focus into the editor
+    setWhitespaceForegroundColor(QColor(96, 96, 96));
+
+    blink_.setInterval(
+        int(SendScintilla(SCI_GETCARETPERIOD)) > 0 ? int(SendScintilla(SCI_GETCARETPERIOD)) : 500);
+    connect(&blink_, &QTimer::timeout, this, &CodeEditor::blink);
+    // A painted caret must follow the real one wherever it goes, virtual space included.
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, viewport(), [this](int) {
+        caretVisible_ = true;
+        if (paintsOwnCaret())
+            viewport()->update();
+    });
+}
+
+void CodeEditor::setShowSpecialChars(bool show) {
+    showSpecialChars_ = show;
+    setWhitespaceVisibility(show ? QsciScintilla::WsVisible : QsciScintilla::WsInvisible);
+    setEolVisibility(show);
+}
+
+void CodeEditor::setFreeCursor(bool free) {
+    freeCursor_ = free;
+    SendScintilla(SCI_SETVIRTUALSPACEOPTIONS,
+                  free ? static_cast<unsigned long>(SCVS_USERACCESSIBLE | SCVS_RECTANGULARSELECTION)
+                       : static_cast<unsigned long>(SCVS_RECTANGULARSELECTION),
+                  0L);
+    if (!free) {
+        // Leaving the free cursor puts a caret that floats past the line end back on the text.
+        const long position = long(SendScintilla(SCI_GETCURRENTPOS));
+        SendScintilla(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(position));
+    }
+}
+
+void CodeEditor::setInsertCaret(int shape) {
+    caretShape_ = (shape >= VerticalLine && shape <= Block) ? shape : VerticalLine;
+    switch (caretShape_) {
+    case VerticalLine:
+        SendScintilla(SCI_SETCARETSTYLE, static_cast<unsigned long>(CARETSTYLE_LINE));
+        break;
+    case Block:
+        SendScintilla(SCI_SETCARETSTYLE, static_cast<unsigned long>(CARETSTYLE_BLOCK));
+        break;
+    default:
+        // Scintilla has no underline or half-block caret: it is painted over the text instead.
+        SendScintilla(SCI_SETCARETSTYLE, static_cast<unsigned long>(CARETSTYLE_INVISIBLE));
+        break;
+    }
+    if (paintsOwnCaret() && hasFocus())
+        blink_.start();
+    else
+        blink_.stop();
+    viewport()->update();
+}
+
+bool CodeEditor::paintsOwnCaret() const {
+    return caretShape_ == HorizontalLine || caretShape_ == LowerHalfBlock;
+}
+
+QRect CodeEditor::caretCell() const {
+    auto* self = const_cast<CodeEditor*>(this);
+    const long position = long(self->SendScintilla(SCI_GETCURRENTPOS));
+    const long virtualSpace = long(self->SendScintilla(SCI_GETSELECTIONNCARETVIRTUALSPACE,
+                                                       self->SendScintilla(SCI_GETMAINSELECTION)));
+    const int x = int(self->SendScintilla(SCI_POINTXFROMPOSITION, 0UL, position));
+    const int y = int(self->SendScintilla(SCI_POINTYFROMPOSITION, 0UL, position));
+    const int lineHeight = int(self->SendScintilla(SCI_TEXTHEIGHT, 0UL, 0L));
+    const int spaceWidth =
+        int(self->SendScintilla(SCI_TEXTWIDTH, static_cast<unsigned long>(STYLE_DEFAULT), " "));
+    return {x + int(virtualSpace) * spaceWidth, y, spaceWidth, lineHeight};
+}
+
+void CodeEditor::paintEvent(QPaintEvent* event) {
+    QsciScintilla::paintEvent(event);
+    if (!paintsOwnCaret() || !hasFocus() || !caretVisible_)
+        return;
+    const QRect cell = caretCell();
+    QPainter painter(viewport());
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    const int height = caretShape_ == HorizontalLine ? 2 : cell.height() / 2;
+    painter.fillRect(QRect(cell.left(), cell.bottom() - height + 1, cell.width(), height),
+                     Qt::white);
+}
+
+void CodeEditor::focusInEvent(QFocusEvent* event) {
+    QsciScintilla::focusInEvent(event);
+    caretVisible_ = true;
+    if (paintsOwnCaret())
+        blink_.start();
+}
+
+void CodeEditor::focusOutEvent(QFocusEvent* event) {
+    QsciScintilla::focusOutEvent(event);
+    blink_.stop();
+    viewport()->update();
+}
+
+void CodeEditor::blink() {
+    caretVisible_ = !caretVisible_;
+    viewport()->update(caretCell().adjusted(-1, -1, 1, 1));
+}

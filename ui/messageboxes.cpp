@@ -1,0 +1,76 @@
+#include "messageboxes.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace {
+
+// The programs' messages break lines with a single CR, which a message box would not show.
+QString displayText(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+void centreOnScreen(QMessageBox& box) {
+    box.adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = box.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        box.move(frame.topLeft());
+    }
+}
+
+class ModalMessageBoxes final : public MessageBoxes {
+public:
+    void showMessage(const QString& text) override {
+        QMessageBox box(QMessageBox::NoIcon, messageBoxCaption(), displayText(text),
+                        QMessageBox::Ok);
+        centreOnScreen(box);
+        box.exec();
+    }
+
+    Answer ask(QWidget* owner, const QString& text, Buttons buttons) override {
+        QMessageBox::StandardButtons standard = QMessageBox::Yes | QMessageBox::No;
+        if (buttons == Buttons::YesNoCancel)
+            standard |= QMessageBox::Cancel;
+        QMessageBox box(QMessageBox::Question, messageBoxCaption(), displayText(text), standard,
+                        owner);
+        switch (box.exec()) {
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        default:
+            return Answer::Cancel;
+        }
+    }
+};
+
+ModalMessageBoxes& modalBoxes() {
+    static ModalMessageBoxes boxes;
+    return boxes;
+}
+
+MessageBoxes* installed = nullptr;
+QString caption;
+
+} // namespace
+
+void setMessageBoxCaption(const QString& text) {
+    caption = text;
+}
+
+QString messageBoxCaption() {
+    return caption.isEmpty() ? QGuiApplication::applicationName() : caption;
+}
+
+MessageBoxes& messageBoxes() {
+    return installed ? *installed : modalBoxes();
+}
+
+void setMessageBoxes(MessageBoxes* boxes) {
+    installed = boxes;
+}

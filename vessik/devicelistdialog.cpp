@@ -1,0 +1,59 @@
+#include "devicelistdialog.h"
+
+#include "portdiscovery.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString usbId(const std::optional<quint16>& id) {
+    return id ? QString::number(*id, 16).rightJustified(4, u'0').toUpper() : QString();
+}
+
+} // namespace
+
+DeviceListDialog::DeviceListDialog(QWidget* parent)
+    : QDialog(parent)
+    , table_(new QTableWidget(this)) {
+    setObjectName(u"DeviceListDialog"_s);
+    setWindowTitle(u"デバイスマネージャ"_s);
+    table_->setObjectName(u"DeviceTable"_s);
+    table_->setColumnCount(7);
+    table_->setHorizontalHeaderLabels(
+        {u"ポート"_s, u"説明"_s, u"製造元"_s, u"シリアル番号"_s, u"VID"_s, u"PID"_s, u"場所"_s});
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->horizontalHeader()->setStretchLastSection(true);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* again = buttons->addButton(u"再検出"_s, QDialogButtonBox::ActionRole);
+    connect(again, &QPushButton::clicked, this, &DeviceListDialog::refresh);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(table_);
+    layout->addWidget(buttons);
+    resize(720, 260);
+    refresh();
+}
+
+void DeviceListDialog::refresh() {
+    const auto ports = presentSerialPorts();
+    table_->setRowCount(int(ports.size()));
+    for (int row = 0; row < ports.size(); ++row) {
+        const SerialPortDescription& port = ports[row];
+        const QStringList cells = {port.portName,      port.description,     port.manufacturer,
+                                   port.serialNumber,  usbId(port.vendorId), usbId(port.productId),
+                                   port.systemLocation};
+        for (int column = 0; column < cells.size(); ++column)
+            table_->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+    table_->resizeColumnsToContents();
+}

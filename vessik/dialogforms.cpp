@@ -1,0 +1,69 @@
+#include "dialogforms.h"
+
+#include "mainform.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+void setUp(QDialog* dialog, const QString& className, const QString& caption) {
+    dialog->setObjectName(className);
+    dialog->setWindowTitle(caption);
+    dialog->hide();
+}
+
+VessikForms theForms;
+
+} // namespace
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent) {
+    setUp(this, u"TAboutBox"_s, u"バージョン情報"_s);
+}
+
+ThenkanForm::ThenkanForm(QWidget* parent)
+    : QDialog(parent) {
+    setUp(this, u"ThenkanForm"_s, u"@[ ] 配列データに変換"_s);
+}
+
+TkensakuForm::TkensakuForm(QWidget* parent)
+    : QDialog(parent) {
+    setUp(this, u"TkensakuForm"_s, u"検索"_s);
+}
+
+TchikanKakuninForm::TchikanKakuninForm(QWidget* parent)
+    : QDialog(parent) {
+    setUp(this, u"TchikanKakuninForm"_s, u"置換確認"_s);
+}
+
+TsetColorForm::TsetColorForm(QWidget* parent)
+    : QDialog(parent) {
+    setUp(this, u"TsetColorForm"_s, u"色設定"_s);
+}
+
+TkansanForm::TkansanForm(QWidget* parent)
+    : QDialog(parent) {
+    setUp(this, u"TkansanForm"_s, u"配列変数の添字を加減算"_s);
+}
+
+TkWordForm::TkWordForm(QWidget* parent)
+    : QDialog(parent) {
+    setUp(this, u"TkWordForm"_s, QString());
+}
+
+VessikForms& createForms(TVessik_MainForm* mainForm) {
+    theForms.mainForm = mainForm;
+    theForms.AboutBox = new TAboutBox(mainForm);
+    theForms.henkanForm = new ThenkanForm(mainForm);
+    theForms.kensakuForm = new TkensakuForm(mainForm);
+    theForms.chikanKakuninForm = new TchikanKakuninForm(mainForm);
+    theForms.setColorForm = new TsetColorForm(mainForm);
+    theForms.kansanForm = new TkansanForm(mainForm);
+    theForms.kWordForm = new TkWordForm(mainForm);
+    QObject::connect(mainForm, &QObject::destroyed, [] { theForms = VessikForms{}; });
+    return theForms;
+}
+
+VessikForms& forms() {
+    return theForms;
+}

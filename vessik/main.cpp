@@ -1,0 +1,45 @@
+#include "appinfo.h"
+#include "dialogforms.h"
+#include "fonts.h"
+#include "mainform.h"
+#include "messageboxes.h"
+#include "unixsignals.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(u"Vessik"_s);
+    QApplication::setStyle(u"Fusion"_s);
+    setMessageBoxCaption(applicationTitle());
+    installFontSubstitutions();
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(applicationTitle());
+    parser.addHelpOption();
+    const QCommandLineOption port(
+        u"port"_s, u"Lists PATH as a serial port as well, e.g. a pseudo-terminal."_s, u"PATH"_s);
+    const QCommandLineOption settings(u"settings"_s, u"Uses FILE as the settings file."_s,
+                                      u"FILE"_s);
+    const QCommandLineOption quitWhenShown(u"quit-when-shown"_s,
+                                           u"Quits as soon as the window is shown (for timing)."_s);
+    parser.addOptions({port, settings, quitWhenShown});
+    parser.process(app);
+
+    StartOptions options;
+    options.extraPorts = parser.values(port);
+    options.settingsPath = parser.value(settings);
+
+    auto* mainForm = new TVessik_MainForm(options);
+    mainForm->setAttribute(Qt::WA_DeleteOnClose);
+    createForms(mainForm);
+    closeWindowOnTerminationSignals(mainForm);
+    mainForm->show();
+    if (parser.isSet(quitWhenShown))
+        QTimer::singleShot(0, mainForm, &QWidget::close);
+    return app.exec();
+}

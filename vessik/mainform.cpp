@@ -1,0 +1,220 @@
+#include "mainform.h"
+
+#include "appinfo.h"
+#include "basic/keywordlist.h"
+#include "bytegridview.h"
+#include "codeeditor.h"
+#include "colourpanel.h"
+#include "device/portentries.h"
+#include "portlinks.h"
+#include "serialportcomponent.h"
+#include "settingsstore.h"
+#include "statuslight.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+TVessik_MainForm::TVessik_MainForm(const StartOptions& options, QWidget* parent)
+    : QMainWindow(parent)
+    , options_(options) {
+    setObjectName(u"TVessik_MainForm"_s);
+    programFolder_ = options.programFolder.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                     : options.programFolder;
+    settingsPath_ = options.settingsPath.isEmpty() ? SettingsStore::defaultPath(programFolder_)
+                                                   : options.settingsPath;
+    ApdComPort1 = new SerialPortComponent(
+        options.linkFactory ? options.linkFactory : defaultLinkFactory(), this);
+    ApdComPort1->setObjectName(u"ApdComPort1"_s);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(u"Timer1"_s);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(u"Timer2"_s);
+    Timer2->setInterval(15);
+
+    createControls();
+    createMenus();
+    // The design's client area holds everything but the menu bar.
+    resize(701, 501 + menuBar()->sizeHint().height());
+    createContextMenus();
+    createActions();
+    connectHandlers();
+    FormCreate();
+}
+
+TVessik_MainForm::~TVessik_MainForm() {
+    FormDestroy();
+}
+
+void TVessik_MainForm::connectHandlers() {
+    connect(SpeedButton1, &QPushButton::clicked, this, &TVessik_MainForm::SpeedButton1Click);
+    connect(SpeedButton3, &QPushButton::clicked, this, &TVessik_MainForm::SpeedButton3Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &TVessik_MainForm::SpeedButton2Click);
+    ComboBox4->installEventFilter(this);
+    connect(ApdComPort1, &SerialLink::dataAvailable, this,
+            &TVessik_MainForm::ApdComPort1TriggerAvail);
+    connect(ApdComPort1, &SerialLink::bytesSent, ApdStatusLight1, &StatusLight::flash);
+    connect(ApdComPort1, &SerialLink::connectionLost, this, &TVessik_MainForm::portConnectionLost);
+
+    connect(CheckBox2, &QCheckBox::toggled, this, &TVessik_MainForm::CheckBox2Click);
+    connect(CheckBox3, &QCheckBox::toggled, this, &TVessik_MainForm::CheckBox2Click);
+    connect(CheckBox4, &QCheckBox::toggled, this, &TVessik_MainForm::CheckBox4Click);
+
+    connect(StringGrid1, &ByteGridView::drawCell, this, &TVessik_MainForm::StringGrid1DrawCell);
+    connect(StringGrid1, &ByteGridView::keyDown, this, &TVessik_MainForm::StringGrid1KeyDown);
+    connect(StringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        PopupMenu3->popup(StringGrid1->viewport()->mapToGlobal(at));
+    });
+    connect(N161, &QAction::triggered, this, &TVessik_MainForm::N161Click);
+    connect(N101, &QAction::triggered, this, &TVessik_MainForm::N101Click);
+    for (QPushButton* left : {SpeedButton11, SpeedButton13}) {
+        connect(left, &QPushButton::pressed, this, &TVessik_MainForm::SpeedButton11MouseDown);
+        connect(left, &QPushButton::released, this, &TVessik_MainForm::SpeedButton11MouseUp);
+    }
+    for (QPushButton* right : {SpeedButton12, SpeedButton14}) {
+        connect(right, &QPushButton::pressed, this, &TVessik_MainForm::SpeedButton12MouseDown);
+        connect(right, &QPushButton::released, this, &TVessik_MainForm::SpeedButton12MouseUp);
+    }
+    connect(Timer2, &QTimer::timeout, this, &TVessik_MainForm::Timer2Timer);
+    connect(Timer1, &QTimer::timeout, this, &TVessik_MainForm::Timer1Timer);
+
+    connect(Memo2, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(Memo2->viewport()->mapToGlobal(at)); });
+    connect(SynEdit1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu2->popup(SynEdit1->mapToGlobal(at)); });
+
+    connect(N6, &QAction::triggered, this, &QWidget::close);
+    connect(N17, &QAction::triggered, this, &TVessik_MainForm::N17Click);
+    connect(N18, &QAction::triggered, this, &TVessik_MainForm::N18Click);
+    connect(N23, &QAction::triggered, this, &TVessik_MainForm::N23Click);
+    connect(N22, &QAction::triggered, this, &TVessik_MainForm::N22Click);
+    for (QAction* shape : {N13, N14, N15, N16})
+        connect(shape, &QAction::triggered, this, &TVessik_MainForm::N13Click);
+    connect(N43, &QAction::triggered, this, &TVessik_MainForm::N43Click);
+    connect(N44, &QAction::triggered, this, &TVessik_MainForm::N44Click);
+    connect(N54, &QAction::triggered, this, &TVessik_MainForm::N54Click);
+    connect(N55, &QAction::triggered, this, &TVessik_MainForm::N55Click);
+    connect(N59, &QAction::triggered, this, &TVessik_MainForm::N59Click);
+    connect(N60, &QAction::triggered, this, &TVessik_MainForm::N60Click);
+    connect(N62, &QAction::triggered, this, &TVessik_MainForm::N62Click);
+    connect(N63, &QAction::triggered, this, &TVessik_MainForm::N63Click);
+    for (QAction* interval : sendTimerItems)
+        connect(interval, &QAction::triggered, this, &TVessik_MainForm::N50msec1Click);
+}
+
+void TVessik_MainForm::FormCreate() {
+    // The PDF engine's control comes with the PDF text extraction; Panel9 waits for it.
+    SynEdit1->setTabWidth(4);
+    SynEdit1->setIndentationsUseTabs(true);
+    SynEdit1->clear();
+    setWindowTitle(applicationTitle());
+    Memo2->clear();
+    Label3->clear();
+    SpeedButton4->setEnabled(false);
+    Edit2->clear();
+
+    QStringList ports;
+    listSerialPorts(ports);
+    sortPortList(ports);
+    ComboBox4->addItems(ports);
+
+    const QColor face = palette().color(QPalette::Window);
+    ApdStatusLight1->setUnlitColour(face);
+    ApdStatusLight2->setUnlitColour(face);
+    fileList.clear();
+
+    const SettingsStore store(settingsPath_);
+    applySettings(readSettings(store.load(), startDefaults()));
+
+    ComboBox4->setCurrentIndex(indexOfEntry(ports, comNameString));
+    loadCommandList();
+    // The keyword candidates and the manual's discovery are built when their popup and viewer
+    // link exist; the list itself is ready.
+    (void)keywordList();
+}
+
+void TVessik_MainForm::FormDestroy() {
+    if (destroyed_)
+        return;
+    destroyed_ = true;
+    endDialogue();
+    if (ApdComPort1->isOpen())
+        ApdComPort1->close(); // an error here is of no interest any more
+    const SettingsStore store(settingsPath_);
+    QString error;
+    if (!store.save(collectSettings(), &error))
+        reportSettingsNotSaved(settingsPath_, error);
+}
+
+void TVessik_MainForm::closeEvent(QCloseEvent* event) {
+    FormDestroy();
+    event->accept();
+}
+
+void TVessik_MainForm::keyPressEvent(QKeyEvent* event) {
+    FormKeyDown(event);
+    if (!event->isAccepted())
+        QMainWindow::keyPressEvent(event);
+}
+
+// The three tests are independent, as a key may be more than one of them.
+void TVessik_MainForm::FormKeyDown(QKeyEvent* event) {
+    event->ignore();
+    if (event->key() == Qt::Key_F1) {
+        showKeywordHelper(true);
+        event->accept();
+    }
+    if (event->key() == Qt::Key_F2) {
+        showKeywordHelper(false);
+        event->accept();
+    }
+    const auto mods = event->modifiers();
+    if (event->key() == Qt::Key_Space && mods.testFlag(Qt::ControlModifier) &&
+        mods.testFlag(Qt::ShiftModifier)) {
+        showKeywordHelper(false);
+        event->accept();
+    }
+}
+
+void TVessik_MainForm::showKeywordHelper(bool viewer, const QString& keyword) {
+    // The manual look-up and the keyword candidates arrive with the manual viewer and the
+    // candidates popup; until then the keys do nothing.
+    Q_UNUSED(viewer);
+    Q_UNUSED(keyword);
+}
+
+bool TVessik_MainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ComboBox4 && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        ComboBox4KeyDown(key);
+        if (key->isAccepted())
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TVessik_MainForm::ComboBox4KeyDown(QKeyEvent* event) {
+    FormKeyDown(event);
+}
+
+void TVessik_MainForm::Timer1Timer() {
+    // Each tick switches the timer off first; a dialogue step that wants another tick switches it
+    // on again. The dialogues come with the program transfer.
+    Timer1->stop();
+}
+
+void TVessik_MainForm::endDialogue() {
+    CmdMode = 0;
+    Timer1->stop();
+}

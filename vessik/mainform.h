@@ -1,0 +1,222 @@
+#pragma once
+
+#include "monitor/bytemonitor.h"
+#include "settings/colournotation.h"
+#include "settings/vessiksettings.h"
+#include "startoptions.h"
+
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QPainter>
+#include <QStringList>
+#include <QTimer>
+
+class ByteGridView;
+class CodeEditor;
+class ColourPanel;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QStatusBar;
+class SerialPortComponent;
+class StatusLight;
+class StatusPanels;
+class DeviceListDialog;
+
+// The workbench's main window: the serial connection, command box, console, byte monitor, tool
+// row, program editor and status bar. Controls carry the names the handlers refer to them by.
+class TVessik_MainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TVessik_MainForm(const StartOptions& options = {}, QWidget* parent = nullptr);
+    ~TVessik_MainForm() override;
+
+    QString settingsPath() const { return settingsPath_; }
+    ByteMonitor& byteMonitor() { return monitor_; }
+    int sgColIndex() const { return monitor_.nextColumn(); }
+
+    // Controls, by area from top to bottom.
+    StatusLight* ApdStatusLight1 = nullptr;
+    StatusLight* ApdStatusLight2 = nullptr;
+    QComboBox* ComboBox4 = nullptr;
+    QPushButton* SpeedButton3 = nullptr;
+    QPushButton* SpeedButton2 = nullptr;
+    ColourPanel* Panel1 = nullptr;
+    QPushButton* SpeedButton1 = nullptr;
+    QComboBox* ComboBox3 = nullptr;
+    ColourPanel* Panel5 = nullptr;
+    QPushButton* SpeedButton10 = nullptr;
+    ColourPanel* Panel6 = nullptr;
+    QPushButton* SpeedButton8 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QComboBox* ComboBox5 = nullptr;
+    QComboBox* ComboBox6 = nullptr;
+    ColourPanel* Panel7 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QCheckBox* CheckBox3 = nullptr;
+    ColourPanel* Panel8 = nullptr;
+    QCheckBox* CheckBox4 = nullptr;
+    ByteGridView* StringGrid1 = nullptr;
+    QPushButton* SpeedButton11 = nullptr;
+    QPushButton* SpeedButton12 = nullptr;
+    QPushButton* SpeedButton13 = nullptr;
+    QPushButton* SpeedButton14 = nullptr;
+    QWidget* Panel9 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* SpeedButton5 = nullptr;
+    QPushButton* SpeedButton6 = nullptr;
+    ColourPanel* Panel2 = nullptr;
+    QPushButton* SpeedButton4 = nullptr;
+    QLabel* Label3 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    ColourPanel* Panel4 = nullptr;
+    QPushButton* SpeedButton9 = nullptr;
+    ColourPanel* Panel3 = nullptr;
+    QPushButton* SpeedButton7 = nullptr;
+    CodeEditor* SynEdit1 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    StatusPanels* statusPanels = nullptr;
+
+    // Components without a window.
+    SerialPortComponent* ApdComPort1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+
+    // Menus and their items.
+    QMenu* PopupMenu1 = nullptr;
+    QMenu* PopupMenu2 = nullptr;
+    QMenu* PopupMenu3 = nullptr;
+    QAction *N7 = nullptr, *N2 = nullptr, *N3 = nullptr, *N4 = nullptr, *N6 = nullptr;
+    QList<QAction*> recentFileItems; // File11 to File101
+    QAction *N34 = nullptr, *N35 = nullptr;
+    QAction *N11 = nullptr, *N17 = nullptr, *N18 = nullptr;
+    QAction* caretShapeItem = nullptr;
+    QAction *N13 = nullptr, *N14 = nullptr, *N15 = nullptr, *N16 = nullptr;
+    QAction *N21 = nullptr, *N23 = nullptr, *N22 = nullptr;
+    QAction *N29 = nullptr, *N26 = nullptr, *N46 = nullptr, *N28 = nullptr, *N48 = nullptr;
+    QAction *N58 = nullptr, *N59 = nullptr, *N60 = nullptr;
+    QAction *N61 = nullptr, *N62 = nullptr, *N63 = nullptr;
+    QAction* sendTimerItem = nullptr;
+    QList<QAction*> sendTimerItems; // "50 msec" to "500 msec"
+    QAction* Dalvo11 = nullptr;
+    QAction *autoOffItem = nullptr, *N54 = nullptr, *N55 = nullptr;
+    QAction *PdfToTxtexe1 = nullptr, *N25 = nullptr;
+    QAction *N31 = nullptr, *N42 = nullptr, *N43 = nullptr, *N44 = nullptr;
+    QList<QAction*> controlCharacterItems; // STX021 to CRLF0D0A1
+    QAction *N51 = nullptr, *N52 = nullptr, *CtrlX1 = nullptr, *N39 = nullptr, *N40 = nullptr;
+    QAction *N161 = nullptr, *N101 = nullptr;
+    QAction *FileOpenExecute = nullptr, *SearchExecute = nullptr, *SearchNextExecute = nullptr,
+            *SearchPrevExecute = nullptr, *SearchReplaceExecute = nullptr,
+            *SearchReplaceUpdate = nullptr, *FileSaveExecute = nullptr, *FileNewExecute = nullptr,
+            *CloseSearhText = nullptr;
+
+    // Fields.
+    bool FSearchFromCaret = false;
+    QString comNameString;
+    QString lastPath;
+    bool sendFlag = false;
+    bool listFlag = false;
+    bool transferFlag = false;
+    QStringList fileList;
+    int CmdMode = 0;
+    int Memo2LastRow = 0;
+    int sendIdx = 0;
+    QString lastCommand;
+    int sgCurMode = 0;
+    QString RefFileName;
+    ColourValue commentColour = 0;
+    ColourValue basicColour = 0;
+    ColourValue reserveColour = 0;
+    ColourValue stringColour = 0;
+    ColourValue searchColour = 0;
+
+public Q_SLOTS:
+    // Start and end.
+    void FormCreate();
+    void FormDestroy();
+    void FormKeyDown(QKeyEvent* event);
+    void showKeywordHelper(bool viewer, const QString& keyword = QString());
+
+    // The serial connection.
+    void listSerialPorts(QStringList& entries);
+    void SpeedButton1Click();
+    void SpeedButton3Click();
+    void SpeedButton2Click();
+    void ComboBox4KeyDown(QKeyEvent* event);
+    void ApdComPort1TriggerAvail(qint64 count);
+    void portConnectionLost(const QString& reason);
+
+    // Line end and test mode.
+    void CheckBox2Click();
+    void CheckBox4Click();
+
+    // The byte monitor.
+    void putStrToSg(const QString& sent);
+    void StringGrid1DrawCell(QPainter* painter, int column, int row, const QRect& rect,
+                             bool selected);
+    void StringGrid1KeyDown(QKeyEvent* event);
+    void N161Click();
+    void N101Click();
+    void SpeedButton11MouseDown();
+    void SpeedButton11MouseUp();
+    void SpeedButton12MouseDown();
+    void SpeedButton12MouseUp();
+    void Timer2Timer();
+
+    // The device dialogue's timer.
+    void Timer1Timer();
+
+    // Options held as menu check marks.
+    void N17Click();
+    void N18Click();
+    void N23Click();
+    void N22Click();
+    void N13Click();
+    void N43Click();
+    void N44Click();
+    void N54Click();
+    void N55Click();
+    void N59Click();
+    void N60Click();
+    void N62Click();
+    void N63Click();
+    void N50msec1Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void createMenus();
+    void createContextMenus();
+    void createActions();
+    void connectHandlers();
+
+    void applySettings(const VessikSettings& settings);
+    VessikSettings collectSettings() const;
+    StartDefaults startDefaults() const;
+    void loadCommandList();
+
+    void showPortOpen();
+    void showPortClosed();
+    void endDialogue();
+    void copyGridSelection(ByteMonitor::CopyForm form);
+    void setSendTimerCaption(const QString& caption);
+
+    StartOptions options_;
+    QString programFolder_;
+    QString settingsPath_;
+    ByteMonitor monitor_;
+    DeviceListDialog* deviceList_ = nullptr;
+    bool destroyed_ = false;
+};

@@ -1,0 +1,181 @@
+#include "mainform.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QAction* item(QMenu* menu, const QString& name, const QString& caption,
+              const QKeySequence& shortcut = {}) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    return action;
+}
+
+QMenu* submenu(QMenu* parent, const QString& name, const QString& caption) {
+    QMenu* menu = parent->addMenu(caption);
+    menu->setObjectName(name + u"Menu"_s);
+    menu->menuAction()->setObjectName(name);
+    return menu;
+}
+
+// An on/off option: the parent item carries the check mark, its two sub-items set and clear it.
+QAction* option(QMenu* parent, const QString& name, const QString& caption, QAction** on,
+                const QString& onName, const QString& onCaption, QAction** off,
+                const QString& offName, const QString& offCaption) {
+    QMenu* menu = submenu(parent, name, caption);
+    QAction* holder = menu->menuAction();
+    holder->setCheckable(true);
+    QAction* first = item(menu, onName, onCaption);
+    QAction* second = item(menu, offName, offCaption);
+    *on = first;
+    *off = second;
+    return holder;
+}
+
+} // namespace
+
+void TVessik_MainForm::createMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(u"MainMenu1"_s);
+
+    QMenu* file = bar->addMenu(u"　ファイル　"_s);
+    file->setObjectName(u"FileMenu"_s);
+    N7 = item(file, u"N7"_s, u"新規作成"_s, QKeySequence(Qt::CTRL | Qt::Key_N));
+    N2 = item(file, u"N2"_s, u"開く..."_s, QKeySequence(Qt::CTRL | Qt::Key_O));
+    file->addSeparator();
+    for (int n = 1; n <= 10; ++n) {
+        QAction* recent = item(file, u"File%11"_s.arg(n), QString());
+        recent->setVisible(false);
+        recentFileItems << recent;
+    }
+    file->addSeparator();
+    N3 = item(file, u"N3"_s, u"名前を付けて保存..."_s);
+    N4 = item(file, u"N4"_s, u"上書き保存"_s, QKeySequence(Qt::CTRL | Qt::Key_S));
+    N4->setEnabled(false);
+    file->addSeparator();
+    N6 = item(file, u"N6"_s, u"終了"_s);
+
+    QMenu* editor = bar->addMenu(u"　エディター　"_s);
+    editor->setObjectName(u"EditorMenu"_s);
+    N34 = item(editor, u"N34"_s, u"検索..."_s, QKeySequence(Qt::CTRL | Qt::Key_F));
+    N35 = item(editor, u"N35"_s, u"置換..."_s, QKeySequence(Qt::CTRL | Qt::Key_R));
+    editor->addSeparator();
+    N11 = option(editor, u"N11"_s, u"特殊文字を表示"_s, &N17, u"N17"_s, u"する"_s, &N18, u"N18"_s,
+                 u"しない"_s);
+    QMenu* caret = submenu(editor, u"CaretShape"_s, u"キャレット形状"_s);
+    caretShapeItem = caret->menuAction();
+    N13 = item(caret, u"N13"_s, u"垂直線（標準）"_s);
+    N14 = item(caret, u"N14"_s, u"水平線"_s);
+    N15 = item(caret, u"N15"_s, u"四角"_s);
+    N16 = item(caret, u"N16"_s, u"四角下半分"_s);
+    N21 = option(editor, u"N21"_s, u"フリーカーソル"_s, &N23, u"N23"_s, u"有効"_s, &N22, u"N22"_s,
+                 u"無効"_s);
+    editor->addSeparator();
+    N29 = item(editor, u"N29"_s, u"文字色設定 ..."_s);
+    editor->addSeparator();
+    N26 = item(editor, u"N26"_s, u"使用変数を表示"_s);
+    editor->addSeparator();
+    N46 = item(editor, u"N46"_s, u"選択範囲の配列データの添字を加減算"_s);
+    editor->addSeparator();
+    N28 = item(editor, u"N28"_s, u"＠[0..255] 配列データに変換"_s);
+    editor->addSeparator();
+    N48 = item(editor, u"N48"_s, u"コード整形（インデント調整のみ）"_s);
+    editor->addSeparator();
+    N58 = option(editor, u"N58"_s, u"ダブルクリックで入力候補を表示"_s, &N59, u"N59"_s, u"する"_s,
+                 &N60, u"N60"_s, u"しない"_s);
+    N61 = option(editor, u"N61"_s, u"ダブルクリックでマニュアル検索を表示"_s, &N62, u"N62"_s,
+                 u"する"_s, &N63, u"N63"_s, u"しない"_s);
+
+    QMenu* sending = bar->addMenu(u"　送信設定　"_s);
+    sending->setObjectName(u"SendMenu"_s);
+    QMenu* timer = submenu(sending, u"SendTimer"_s, u"送信タイマー"_s);
+    sendTimerItem = timer->menuAction();
+    for (const int ms : {50, 100, 200, 300, 400, 500})
+        sendTimerItems << item(timer, u"N%1msec1"_s.arg(ms), u"%1 msec"_s.arg(ms));
+
+    QMenu* help = bar->addMenu(u"　ヘルプ　"_s);
+    help->setObjectName(u"HelpMenu"_s);
+    Dalvo11 =
+        item(help, u"Dalvo11"_s, u"Dalvo1 ソフトウェア リファレンスマニュアル（テキスト版）"_s);
+    help->addSeparator();
+    autoOffItem = option(help, u"AutoOff"_s, u"終了時、上記 ↑ を終了"_s, &N54, u"N54"_s, u"する"_s,
+                         &N55, u"N55"_s, u"しない"_s);
+    autoOffItem->setChecked(true);
+    help->addSeparator();
+    PdfToTxtexe1 = item(help, u"PdfToTxtexe1"_s, u"PDF ファイルから 文字列を抽出 ,,,"_s);
+    help->addSeparator();
+    N25 = item(help, u"N25"_s, u"バージョン情報"_s);
+}
+
+void TVessik_MainForm::createContextMenus() {
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(u"PopupMenu1"_s);
+    N31 = item(PopupMenu1, u"N31"_s, u"クリア"_s);
+    PopupMenu1->addSeparator();
+    N42 = option(PopupMenu1, u"N42"_s, u"エラーメッセージを表示"_s, &N43, u"N43"_s, u"する"_s, &N44,
+                 u"N44"_s, u"しない"_s);
+    N42->setChecked(true);
+    PopupMenu1->addSeparator();
+    const QList<std::pair<QString, QString>> controls = {
+        {u"STX021"_s, u"STX <$02>"_s},
+        {u"STX022"_s, u"ETX <$03>"_s},
+        {u"EOT041"_s, u"EOT <$04>"_s},
+        {u"EOT042"_s, u"ENQ <$05>"_s},
+        {u"ACK061"_s, u"ACK <$06>"_s},
+        {u"ACK062"_s, u"NAK <$15>"_s},
+        {u"N36"_s, u"CR <$0D>"_s},
+        {u"LF0A1"_s, u"LF <$0A>"_s},
+        {u"CRLF0D0A1"_s, u"CRLF <$0D><$0A>"_s},
+    };
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        if (i == 6 || i == 8)
+            PopupMenu1->addSeparator();
+        controlCharacterItems << item(PopupMenu1, controls[i].first, controls[i].second);
+    }
+
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(u"PopupMenu2"_s);
+    N51 = item(PopupMenu2, u"N51"_s, u"コピー Ctrl+C"_s);
+    N52 = item(PopupMenu2, u"N52"_s, u"ペースト Ctrl+V"_s);
+    PopupMenu2->addSeparator();
+    CtrlX1 = item(PopupMenu2, u"CtrlX1"_s, u"カット Ctrl+X"_s);
+    PopupMenu2->addSeparator();
+    N39 = item(PopupMenu2, u"N39"_s, u"現在行をそのまま送信"_s);
+    N40 = item(PopupMenu2, u"N40"_s, u"選択行をそのまま送信"_s);
+
+    PopupMenu3 = new QMenu(this);
+    PopupMenu3->setObjectName(u"PopupMenu3"_s);
+    N161 = item(PopupMenu3, u"N161"_s, u"16進コピー"_s);
+    N101 = item(PopupMenu3, u"N101"_s, u"10進コピー"_s);
+}
+
+void TVessik_MainForm::createActions() {
+    auto action = [this](const QString& name, const QKeySequence& shortcut = {}) {
+        auto* a = new QAction(this);
+        a->setObjectName(name);
+        a->setShortcut(shortcut);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+        return a;
+    };
+    // Ctrl+O, Ctrl+F, Ctrl+R and Ctrl+N are held by the menu items that do the same; a second
+    // holder of a key would make it ambiguous and neither would run.
+    FileOpenExecute = action(u"FileOpenExecute"_s);
+    SearchExecute = action(u"SearchExecute"_s);
+    SearchNextExecute = action(u"SearchNextExecute"_s, QKeySequence(Qt::Key_F3));
+    SearchPrevExecute = action(u"SearchPrevExecute"_s, QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    SearchReplaceExecute = action(u"SearchReplaceExecute"_s);
+    SearchReplaceUpdate = action(u"SearchReplaceUpdate"_s);
+    // Ctrl+S falls to this action while "上書き保存" is disabled.
+    FileSaveExecute = action(u"FileSaveExecute"_s, QKeySequence(Qt::CTRL | Qt::Key_S));
+    FileSaveExecute->setEnabled(!N4->isEnabled());
+    connect(N4, &QAction::changed, this, [this] { FileSaveExecute->setEnabled(!N4->isEnabled()); });
+    FileNewExecute = action(u"FileNewExecute"_s);
+    CloseSearhText = action(u"CloseSearhText"_s, QKeySequence(Qt::Key_Escape));
+}

@@ -1,0 +1,104 @@
+#include "mainform.h"
+
+#include "codeeditor.h"
+#include "colourpanel.h"
+#include "device/lineendchoice.h"
+#include "device/sendtimer.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+
+void TVessik_MainForm::CheckBox2Click() {
+    const LineEndBox changed = sender() == CheckBox2 ? LineEndBox::Cr : LineEndBox::CrLf;
+    const LineEndChoice choice =
+        afterLineEndBoxChange({CheckBox2->isChecked(), CheckBox3->isChecked()}, changed);
+    // Switching a box by program runs this again for that box, which then changes nothing.
+    CheckBox2->setChecked(choice.cr);
+    CheckBox3->setChecked(choice.crlf);
+    Panel7->setColour(lineEndMissing(choice) ? QColor(Qt::yellow) : QColor());
+}
+
+void TVessik_MainForm::CheckBox4Click() {
+    Panel8->setColour(CheckBox4->isChecked() ? QColor(Qt::yellow) : QColor());
+}
+
+void TVessik_MainForm::N17Click() {
+    SynEdit1->setShowSpecialChars(true);
+    N11->setChecked(true);
+}
+
+void TVessik_MainForm::N18Click() {
+    SynEdit1->setShowSpecialChars(false);
+    N11->setChecked(false);
+}
+
+void TVessik_MainForm::N23Click() {
+    SynEdit1->setFreeCursor(true);
+    N21->setChecked(true);
+}
+
+void TVessik_MainForm::N22Click() {
+    SynEdit1->setFreeCursor(false);
+    N21->setChecked(false);
+}
+
+void TVessik_MainForm::N13Click() {
+    // The stored numbers follow the editor's caret types: "四角" is 3, "四角下半分" 2.
+    const QObject* item = sender();
+    int shape = CodeEditor::VerticalLine;
+    if (item == N14)
+        shape = CodeEditor::HorizontalLine;
+    else if (item == N15)
+        shape = CodeEditor::Block;
+    else if (item == N16)
+        shape = CodeEditor::LowerHalfBlock;
+    SynEdit1->setInsertCaret(shape);
+}
+
+void TVessik_MainForm::N43Click() {
+    N42->setChecked(true);
+}
+
+void TVessik_MainForm::N44Click() {
+    N42->setChecked(false);
+}
+
+void TVessik_MainForm::N54Click() {
+    autoOffItem->setChecked(true);
+}
+
+void TVessik_MainForm::N55Click() {
+    autoOffItem->setChecked(false);
+}
+
+// The two double-click options exclude each other when set from the menu.
+void TVessik_MainForm::N59Click() {
+    N58->setChecked(true);
+    N61->setChecked(false);
+}
+
+void TVessik_MainForm::N60Click() {
+    N58->setChecked(false);
+}
+
+void TVessik_MainForm::N62Click() {
+    N58->setChecked(false);
+    N61->setChecked(true);
+}
+
+void TVessik_MainForm::N63Click() {
+    N61->setChecked(false);
+}
+
+void TVessik_MainForm::N50msec1Click() {
+    const auto* item = qobject_cast<const QAction*>(sender());
+    if (!item)
+        return;
+    setSendTimerCaption(sendTimerCaptionChosen(item->text()));
+    Timer1->setInterval(sendTimerInterval(item->text()));
+}
+
+void TVessik_MainForm::setSendTimerCaption(const QString& caption) {
+    sendTimerItem->setText(caption);
+}

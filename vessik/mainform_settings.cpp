@@ -1,0 +1,136 @@
+#include "mainform.h"
+
+#include "codeeditor.h"
+#include "colourpanel.h"
+#include "comboitems.h"
+#include "device/commanditems.h"
+#include "device/lineparameters.h"
+#include "device/sendtimer.h"
+#include "text/textfile.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+
+namespace {
+
+// A restored text selects the entry it names, so the list opens on it.
+void restoreBoxText(QComboBox* box, const QString& text, int entry) {
+    if (entry >= 0)
+        box->setCurrentIndex(entry);
+    else
+        box->setEditText(text);
+}
+
+void restoreBoxText(QComboBox* box, const QString& text) {
+    restoreBoxText(box, text, box->findText(text));
+}
+
+// A command list larger than this is not a list of commands.
+constexpr qint64 kLargestCommandList = 4 << 20;
+
+} // namespace
+
+StartDefaults TVessik_MainForm::startDefaults() const {
+    StartDefaults defaults;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QSize size = frameGeometry().size();
+    defaults.top = area.top() + (area.height() - size.height()) / 2;
+    defaults.left = area.left() + (area.width() - size.width()) / 2;
+    defaults.lastPath = QDir::toNativeSeparators(QDir(programFolder_).absolutePath() + u'/');
+    return defaults;
+}
+
+// In the order of the settings table, so that a rule that depends on an earlier key sees it.
+void TVessik_MainForm::applySettings(const VessikSettings& s) {
+    comNameString = s.comName;
+    move(s.left, s.top); // as stored, even off the screen
+    Edit1->setText(s.number);
+    lastPath = s.lastPath;
+    restoreBoxText(ComboBox2, s.baud);
+    if (s.showSpecialChars)
+        N17Click();
+    SynEdit1->setInsertCaret(s.caretType);
+    Timer1->setInterval(s.interval);
+    setSendTimerCaption(sendTimerCaptionAtStart(s.interval));
+    if (s.freeCursor)
+        N23Click();
+    CheckBox1->setChecked(s.cmtCheck);
+    restoreBoxText(ComboBox1, s.dataBits);
+    restoreBoxText(ComboBox5, s.stopBits);
+    restoreBoxText(ComboBox6, s.parity, parityEntryFor(itemsOf(ComboBox6), s.parity));
+    CheckBox2->setChecked(s.cr); // the click rule runs: a box switched on switches the other off
+    CheckBox3->setChecked(s.crlf);
+    CheckBox4->setChecked(s.hex);
+    commentColour = s.commentColour;
+    basicColour = s.basicColour;
+    reserveColour = s.reserveColour;
+    stringColour = s.stringColour;
+    searchColour = s.searchColour;
+    N42->setChecked(s.errorMessage);
+    autoOffItem->setChecked(s.autoOff);
+    N58->setChecked(s.n58);
+    N61->setChecked(s.n61);
+    Panel7->setColour(!CheckBox2->isChecked() && !CheckBox3->isChecked() ? QColor(Qt::yellow)
+                                                                         : QColor());
+    Panel8->setColour(CheckBox4->isChecked() ? QColor(Qt::yellow) : QColor());
+
+    fileList.clear();
+    for (size_t n = 0; n < s.recentFiles.size(); ++n) {
+        QAction* item = recentFileItems[qsizetype(n)];
+        const QString& path = s.recentFiles[n];
+        item->setText(path);
+        item->setVisible(!path.isEmpty());
+        if (!path.isEmpty())
+            fileList << path;
+    }
+}
+
+VessikSettings TVessik_MainForm::collectSettings() const {
+    VessikSettings s;
+    s.comName = comNameString;
+    s.top = y();
+    s.left = x();
+    s.number = Edit1->text();
+    s.lastPath = lastPath;
+    s.baud = ComboBox2->currentText();
+    s.showSpecialChars = N11->isChecked();
+    s.caretType = SynEdit1->insertCaret();
+    s.interval = Timer1->interval();
+    s.freeCursor = N21->isChecked();
+    s.cmtCheck = CheckBox1->isChecked();
+    s.dataBits = ComboBox1->currentText();
+    s.stopBits = ComboBox5->currentText();
+    s.parity = ComboBox6->currentText();
+    s.cr = CheckBox2->isChecked();
+    s.crlf = CheckBox3->isChecked();
+    s.hex = CheckBox4->isChecked();
+    s.commentColour = commentColour;
+    s.basicColour = basicColour;
+    s.reserveColour = reserveColour;
+    s.stringColour = stringColour;
+    s.searchColour = searchColour;
+    s.errorMessage = N42->isChecked();
+    s.autoOff = autoOffItem->isChecked();
+    s.n58 = N58->isChecked();
+    s.n61 = N61->isChecked();
+    for (qsizetype n = 0; n < qsizetype(s.recentFiles.size()); ++n)
+        s.recentFiles[size_t(n)] = n < fileList.size() ? fileList[n] : QString();
+    return s;
+}
+
+void TVessik_MainForm::loadCommandList() {
+    ComboBox3->clear();
+    QFile file(QDir(programFolder_).filePath(commandListFileName()));
+    if (!file.exists() || !file.open(QIODevice::ReadOnly) || file.size() > kLargestCommandList) {
+        ComboBox3->addItems(builtInCommandItems());
+        return;
+    }
+    ComboBox3->addItems(splitTextLines(decodeTextFile(file.readAll()).text));
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "serialportcomponent.h"
+
+// Real ports through QSerialPort; the port "SIM" is the simulated module, served in-process.
+SerialPortComponent::LinkFactory defaultLinkFactory();
+
+// The port list entry of the simulated module.
+QString simulatedModuleEntry();

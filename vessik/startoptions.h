@@ -1,0 +1,20 @@
+#pragma once
+
+#include "serialportcomponent.h"
+
+#include <QString>
+#include <QStringList>
+
+// What the program was started with; tests give the window their own.
+struct StartOptions {
+    // The settings file; empty means the usual place (see SettingsStore).
+    QString settingsPath;
+    // Ports named on the command line, such as pseudo-terminals; listed with the system's ports.
+    QStringList extraPorts;
+    // Whether the system's own serial ports are listed (tests leave them out).
+    bool listSystemPorts = true;
+    // Creates the link for a port name; empty means real ports plus the simulated module.
+    SerialPortComponent::LinkFactory linkFactory;
+    // The folder the program's companion files are looked for in; empty means its own folder.
+    QString programFolder;
+};
