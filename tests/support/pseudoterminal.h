@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+// The far end of a serial line for tests: a pseudo-terminal whose slave path a port opens, while
+// the test reads and writes the master. Closing the master is a cable pulled out.
+class PseudoTerminal {
+public:
+    PseudoTerminal() {
+        master_ = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+        if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0)
+            return;
+        termios raw{};
+        tcgetattr(master_, &raw);
+        cfmakeraw(&raw);
+        tcsetattr(master_, TCSANOW, &raw);
+        slavePath_ = QString::fromLocal8Bit(ptsname(master_));
+    }
+    ~PseudoTerminal() { closeMaster(); }
+    PseudoTerminal(const PseudoTerminal&) = delete;
+    PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+    bool isValid() const { return !slavePath_.isEmpty(); }
+    const QString& slavePath() const { return slavePath_; }
+
+    bool write(const QByteArray& bytes) {
+        return master_ >= 0 &&
+               ::write(master_, bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size());
+    }
+
+    // What has arrived from the port so far; never blocks.
+    QByteArray readAvailable() {
+        QByteArray bytes;
+        char buffer[4096];
+        for (;;) {
+            const ssize_t got = master_ >= 0 ? ::read(master_, buffer, sizeof buffer) : -1;
+            if (got <= 0)
+                break;
+            bytes.append(buffer, got);
+        }
+        return bytes;
+    }
+
+    void closeMaster() {
+        if (master_ >= 0)
+            ::close(master_);
+        master_ = -1;
+    }
+
+private:
+    int master_ = -1;
+    QString slavePath_;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "mainform.h"
+#include "pseudoterminal.h"
+#include "scriptedmessageboxes.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A main window on its own settings file in a folder of its own, with a pseudo-terminal in its
+// port list and scripted message boxes.
+class MainFormTest : public ::testing::Test {
+protected:
+    QString settingsPath() const { return folder.filePath(QStringLiteral("Vessik.ini")); }
+
+    void writeSettings(const QByteArray& bytes) {
+        QFile file(settingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray writtenSettings() {
+        QFile file(settingsPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    TVessik_MainForm& start() {
+        StartOptions options;
+        options.settingsPath = settingsPath();
+        options.programFolder = folder.path();
+        options.listSystemPorts = false;
+        if (far.isValid())
+            options.extraPorts << far.slavePath();
+        form = std::make_unique<TVessik_MainForm>(options);
+        return *form;
+    }
+
+    // Closes the window as the user does; the settings file is written.
+    void closeForm() {
+        if (form)
+            form->close();
+        form.reset();
+    }
+
+    int entryOf(const QString& portName) const {
+        return form->ComboBox4->findText(portName, Qt::MatchContains);
+    }
+
+    QTemporaryDir folder;
+    PseudoTerminal far;
+    ScriptedMessageBoxes boxes;
+    std::unique_ptr<TVessik_MainForm> form;
+};
