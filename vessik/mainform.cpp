@@ -92,7 +92,7 @@ void TVessik_MainForm::connectHandlers() {
     connect(Memo2, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(Memo2->viewport()->mapToGlobal(at)); });
     connect(SynEdit1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu2->popup(SynEdit1->mapToGlobal(at)); });
+            [this](const QPoint& at) { PopupMenu2->popup(SynEdit1->viewport()->mapToGlobal(at)); });
 
     connect(N6, &QAction::triggered, this, &QWidget::close);
     connect(N17, &QAction::triggered, this, &TVessik_MainForm::N17Click);

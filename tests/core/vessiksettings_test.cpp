@@ -1,3 +1,4 @@
+#include "profilelines.h"
 #include "settings/vessiksettings.h"
 
 #include <QStringList>
@@ -12,19 +13,6 @@ const StartDefaults kStart{300, 400, u"/opt/vessik/"_s};
 
 VessikSettings readFrom(const QByteArray& bytes) {
     return readSettings(ProfileFile::fromBytes(bytes), kStart);
-}
-
-// The key lines of a written file, "Section/Key=value", in file order.
-QStringList keyLines(const QByteArray& bytes) {
-    QStringList result;
-    QString section;
-    for (const QString& line : QString::fromUtf8(bytes).split(u"\r\n"_s, Qt::SkipEmptyParts)) {
-        if (line.startsWith(u'['))
-            section = line.mid(1, line.size() - 2);
-        else
-            result << section + u'/' + line;
-    }
-    return result;
 }
 
 } // namespace
@@ -54,7 +42,7 @@ TEST(VessikSettings, FirstStartWithoutAFileUsesTheDefaults) {
 TEST(VessikSettings, AWrittenFileHoldsEveryKeyInTableOrder) {
     ProfileFile profile;
     writeSettings(profile, defaultSettings(kStart));
-    const QStringList written = keyLines(profile.toBytes());
+    const QStringList written = profileKeyLines(profile.toBytes());
     const QStringList expected = {
         u"Comport/ComName="_s,
         u"Comport/baud=115200"_s,

@@ -1,9 +1,13 @@
 #include "mainformfixture.h"
 
 #include "bytegridview.h"
+#include "codeeditor.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 using namespace Qt::Literals::StringLiterals;
@@ -66,4 +70,22 @@ TEST_F(MainFormTest, HoldingTheScrollButtonsMovesTheCurrentColumn) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.byteMonitor().currentColumn() == 0; }, 5000));
     QTest::mouseRelease(f.SpeedButton11, Qt::LeftButton);
     EXPECT_EQ(f.StringGrid1->currentIndex().column(), 0);
+}
+
+TEST_F(MainFormTest, EachAreaOpensItsContextMenu) {
+    TVessik_MainForm& f = start();
+    f.show();
+    const std::pair<QWidget*, QMenu*> areas[] = {
+        {f.Memo2->viewport(), f.PopupMenu1},
+        {f.SynEdit1->viewport(), f.PopupMenu2},
+        {f.StringGrid1->viewport(), f.PopupMenu3},
+    };
+    for (const auto& [area, menu] : areas) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                area->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(area, &event);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }, 2000))
+            << menu->objectName().toStdString();
+        menu->hide();
+    }
 }

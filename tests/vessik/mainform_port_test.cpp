@@ -58,6 +58,8 @@ TEST_F(MainFormTest, OpeningAndClosingAPort) {
     EXPECT_EQ(f.byteMonitor().cellText(3, 0), u">"_s);
     EXPECT_EQ(f.byteMonitor().cellText(2, 2), u"0A"_s);
     EXPECT_TRUE(f.ApdStatusLight2->isLit());
+    ASSERT_TRUE(f.ApdComPort1->write("LIST\r\n"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.ApdStatusLight1->isLit(); }, 5000));
 
     f.SpeedButton1->click();
     EXPECT_FALSE(f.ApdComPort1->isOpen());

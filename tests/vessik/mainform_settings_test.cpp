@@ -1,4 +1,5 @@
 #include "mainformfixture.h"
+#include "profilelines.h"
 
 #include "codeeditor.h"
 #include "colourpanel.h"
@@ -13,19 +14,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// The "Section/Key" of every key line, in file order.
-QStringList keysOf(const QByteArray& bytes) {
-    QStringList keys;
-    QString section;
-    for (const QString& line : QString::fromUtf8(bytes).split(u"\r\n"_s, Qt::SkipEmptyParts)) {
-        if (line.startsWith(u'['))
-            section = line.mid(1, line.size() - 2);
-        else
-            keys << section + u'/' + line.section(u'=', 0, 0);
-    }
-    return keys;
-}
 
 QString valueOf(const QByteArray& bytes, const QString& key) {
     for (const QString& line : QString::fromUtf8(bytes).split(u"\r\n"_s)) {
@@ -61,7 +49,9 @@ TEST_F(MainFormTest, FirstStartWithoutASettingsFile) {
     EXPECT_EQ(f.lastPath, QDir::toNativeSeparators(folder.path() + u'/'));
 
     closeForm();
-    const QStringList keys = keysOf(writtenSettings());
+    QStringList keys;
+    for (const QString& line : profileKeyLines(writtenSettings()))
+        keys << line.section(u'=', 0, 0);
     EXPECT_EQ(keys.size(), 37);
     EXPECT_EQ(keys.first(), u"Comport/ComName"_s);
     EXPECT_EQ(keys.last(), u"FileList/File10"_s);
