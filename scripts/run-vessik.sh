@@ -4,5 +4,13 @@
 # Arguments are passed on, e.g. --port /dev/pts/4 to list a pseudo-terminal as a port.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/build.sh >/dev/null
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! ./scripts/build.sh >"$log" 2>&1; then
+  cat "$log" >&2
+  echo "run-vessik: the build failed" >&2
+  exit 1
+fi
+rm -f "$log"
+trap - EXIT
 exec ./build/bin/Vessik "$@"

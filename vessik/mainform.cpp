@@ -114,7 +114,7 @@ void TVessik_MainForm::connectHandlers() {
 }
 
 void TVessik_MainForm::FormCreate() {
-    // The PDF engine's control comes with the PDF text extraction; Panel9 waits for it.
+    // Panel9 waits for the PDF engine's control, which comes with the PDF text extraction.
     SynEdit1->setTabWidth(4);
     SynEdit1->setIndentationsUseTabs(true);
     SynEdit1->clear();
@@ -139,9 +139,10 @@ void TVessik_MainForm::FormCreate() {
 
     ComboBox4->setCurrentIndex(indexOfEntry(ports, comNameString));
     loadCommandList();
-    // The keyword candidates and the manual's discovery are built when their popup and viewer
-    // link exist; the list itself is ready.
+    // Built now, so the first candidates popup does not pay for it.
     (void)keywordList();
+    // The manual's discovery, the search-text plug-in and the highlighter join here as they are
+    // built.
 }
 
 void TVessik_MainForm::FormDestroy() {
