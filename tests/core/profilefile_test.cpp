@@ -1,3 +1,4 @@
+#include "rawbytes.h"
 #include "settings/profilefile.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ TEST(ProfileFile, DecodesTheEncodingsAFileMayHave) {
 }
 
 TEST(ProfileFile, BinaryBytesGiveAnEmptyProfile) {
-    const ProfileFile profile = ProfileFile::fromBytes(QByteArray("[Form]\nTop=5\n\0\x01\x02", 14));
+    const ProfileFile profile = ProfileFile::fromBytes(rawBytes("[Form]\nTop=5\n\0\x01\x02"));
     EXPECT_TRUE(profile.isEmpty());
 }
 

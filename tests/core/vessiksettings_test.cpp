@@ -1,4 +1,5 @@
 #include "profilelines.h"
+#include "rawbytes.h"
 #include "settings/vessiksettings.h"
 
 #include <QStringList>
@@ -150,9 +151,8 @@ TEST(VessikSettings, RoundTripKeepsEveryValueAndPirroIsAlwaysZero) {
 
 TEST(VessikSettings, GarbageOrBinaryFilesReadAsDefaults) {
     const QByteArray files[] = {
-        QByteArray("\x7F"
-                   "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0[Form]\nTop=1\n",
-                   32),
+        rawBytes("\x7F"
+                 "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0[Form]\nTop=1\n"),
         QByteArray("not a profile file at all\n=== ]]] [[[\nTop=1\n"),
     };
     for (const QByteArray& bytes : files) {

@@ -5,6 +5,7 @@
 #include "serialportcomponent.h"
 #include "statuslight.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -139,4 +140,14 @@ TEST_F(MainFormTest, TheSimulatedModuleAnswersThroughThePortList) {
         reply += f.byteMonitor().cellText(3, column);
     EXPECT_TRUE(reply.startsWith(u"? SNCRLF"_s)) << reply.toStdString();
     EXPECT_TRUE(reply.endsWith(u"CRLF>"_s)) << reply.toStdString();
+}
+
+TEST_F(MainFormTest, TheDeviceManagerButtonListsTheSerialDevices) {
+    TVessik_MainForm& f = start();
+    f.show();
+    f.SpeedButton2->click();
+    auto* devices = f.findChild<QDialog*>(u"DeviceListDialog"_s);
+    ASSERT_NE(devices, nullptr);
+    EXPECT_TRUE(devices->isVisible());
+    EXPECT_FALSE(devices->isModal()) << "the window stays usable beside it";
 }

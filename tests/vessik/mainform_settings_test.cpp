@@ -1,5 +1,6 @@
 #include "mainformfixture.h"
 #include "profilelines.h"
+#include "rawbytes.h"
 
 #include "codeeditor.h"
 #include "colourpanel.h"
@@ -127,7 +128,7 @@ TEST_F(MainFormTest, NoLineEndMarksThePanelYellow) {
 
 TEST_F(MainFormTest, DamagedSettingsFilesStartWithDefaults) {
     const QByteArray files[] = {
-        QByteArray("\x00\x01\x02\xff\xfe garbage \x00[Comport]\nbaud=1\n", 34),
+        rawBytes("\x00\x01\x02\xff\xfe garbage \x00[Comport]\nbaud=1\n"),
         QByteArray("[Comport]\nbaud\n[Timer]\nInterval=fast\n[Color]\nString=clPlaid\n"),
     };
     for (const QByteArray& bytes : files) {
