@@ -10,6 +10,7 @@
 #include "serialportcomponent.h"
 #include "settingsstore.h"
 #include "statuslight.h"
+#include "statuslightcontroller.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -44,6 +45,9 @@ TVessik_MainForm::TVessik_MainForm(const StartOptions& options, QWidget* parent)
     Timer2->setInterval(15);
 
     createControls();
+    ApdSLController1 =
+        new StatusLightController(ApdComPort1, ApdStatusLight1, ApdStatusLight2, this);
+    ApdSLController1->setObjectName(u"ApdSLController1"_s);
     createMenus();
     // The design's client area holds everything but the menu bar.
     resize(701, 501 + menuBar()->sizeHint().height());
@@ -64,7 +68,6 @@ void TVessik_MainForm::connectHandlers() {
     ComboBox4->installEventFilter(this);
     connect(ApdComPort1, &SerialLink::dataAvailable, this,
             &TVessik_MainForm::ApdComPort1TriggerAvail);
-    connect(ApdComPort1, &SerialLink::bytesSent, ApdStatusLight1, &StatusLight::flash);
     connect(ApdComPort1, &SerialLink::connectionLost, this, &TVessik_MainForm::portConnectionLost);
 
     connect(CheckBox2, &QCheckBox::toggled, this, &TVessik_MainForm::CheckBox2Click);

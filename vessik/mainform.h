@@ -25,6 +25,8 @@ class QPushButton;
 class QStatusBar;
 class SerialPortComponent;
 class StatusLight;
+class StatusLightController;
+class QActionGroup;
 class StatusPanels;
 class DeviceListDialog;
 
@@ -87,6 +89,8 @@ public:
 
     // Components without a window.
     SerialPortComponent* ApdComPort1 = nullptr;
+    StatusLightController* ApdSLController1 = nullptr;
+    QActionGroup* ActionList1 = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
 

@@ -1,6 +1,7 @@
 #include "mainform.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -156,8 +157,11 @@ void TVessik_MainForm::createContextMenus() {
 }
 
 void TVessik_MainForm::createActions() {
+    ActionList1 = new QActionGroup(this);
+    ActionList1->setObjectName(u"ActionList1"_s);
+    ActionList1->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
     auto action = [this](const QString& name, const QKeySequence& shortcut = {}) {
-        auto* a = new QAction(this);
+        auto* a = new QAction(ActionList1);
         a->setObjectName(name);
         a->setShortcut(shortcut);
         a->setShortcutContext(Qt::WindowShortcut);

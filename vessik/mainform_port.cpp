@@ -10,7 +10,7 @@
 #include "portdiscovery.h"
 #include "portlinks.h"
 #include "serialportcomponent.h"
-#include "statuslight.h"
+#include "statuslightcontroller.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -67,8 +67,7 @@ void TVessik_MainForm::SpeedButton1Click() {
 }
 
 void TVessik_MainForm::showPortOpen() {
-    ApdStatusLight1->setDriven(true);
-    ApdStatusLight2->setDriven(true);
+    ApdSLController1->setMonitoring(true);
     Panel1->setColour(Qt::green);
     SpeedButton1->setText(u"CLOSE"_s);
     Panel3->setColour(Qt::red);
@@ -84,8 +83,7 @@ void TVessik_MainForm::showPortOpen() {
 }
 
 void TVessik_MainForm::showPortClosed() {
-    ApdStatusLight1->setDriven(false);
-    ApdStatusLight2->setDriven(false);
+    ApdSLController1->setMonitoring(false);
     Panel1->setColour(QColor());
     SpeedButton1->setText(u"OPEN"_s);
     QPalette openText = SpeedButton1->palette();
@@ -140,7 +138,6 @@ void TVessik_MainForm::ApdComPort1TriggerAvail(qint64 count) {
     const QByteArray block = ApdComPort1->read(ApdComPort1->bytesAvailable());
     if (block.isEmpty())
         return;
-    ApdStatusLight2->flash();
     if (!transferFlag && !listFlag) {
         for (const char byte : block)
             monitor_.recordReceivedByte(static_cast<unsigned char>(byte));
