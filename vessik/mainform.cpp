@@ -5,6 +5,7 @@
 #include "bytegridview.h"
 #include "codeeditor.h"
 #include "colourpanel.h"
+#include "comboitems.h"
 #include "device/portentries.h"
 #include "portlinks.h"
 #include "serialportcomponent.h"
@@ -127,10 +128,7 @@ void TVessik_MainForm::FormCreate() {
     SpeedButton4->setEnabled(false);
     Edit2->clear();
 
-    QStringList ports;
-    listSerialPorts(ports);
-    sortPortList(ports);
-    ComboBox4->addItems(ports);
+    fillPortList();
 
     const QColor face = palette().color(QPalette::Window);
     ApdStatusLight1->setUnlitColour(face);
@@ -140,7 +138,7 @@ void TVessik_MainForm::FormCreate() {
     const SettingsStore store(settingsPath_);
     applySettings(readSettings(store.load(), startDefaults()));
 
-    ComboBox4->setCurrentIndex(indexOfEntry(ports, comNameString));
+    ComboBox4->setCurrentIndex(indexOfEntry(itemsOf(ComboBox4), comNameString));
     loadCommandList();
     // Built now, so the first candidates popup does not pay for it.
     (void)keywordList();

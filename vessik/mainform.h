@@ -211,6 +211,10 @@ private:
     StartDefaults startDefaults() const;
     void loadCommandList();
 
+    void fillPortList();
+    void clearTransferFlags();
+    void showLineEndWarning();
+    void showTestModeWarning();
     void showPortOpen();
     void showPortClosed();
     void endDialogue();

@@ -16,10 +16,19 @@ void TVessik_MainForm::CheckBox2Click() {
     // Switching a box by program runs this again for that box, which then changes nothing.
     CheckBox2->setChecked(choice.cr);
     CheckBox3->setChecked(choice.crlf);
-    Panel7->setColour(lineEndMissing(choice) ? QColor(Qt::yellow) : QColor());
+    showLineEndWarning();
 }
 
 void TVessik_MainForm::CheckBox4Click() {
+    showTestModeWarning();
+}
+
+void TVessik_MainForm::showLineEndWarning() {
+    const bool missing = lineEndMissing({CheckBox2->isChecked(), CheckBox3->isChecked()});
+    Panel7->setColour(missing ? QColor(Qt::yellow) : QColor());
+}
+
+void TVessik_MainForm::showTestModeWarning() {
     Panel8->setColour(CheckBox4->isChecked() ? QColor(Qt::yellow) : QColor());
 }
 

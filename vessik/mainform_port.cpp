@@ -27,11 +27,22 @@ void TVessik_MainForm::listSerialPorts(QStringList& entries) {
     entries << simulatedModuleEntry();
 }
 
-void TVessik_MainForm::SpeedButton1Click() {
-    Edit2->clear();
+void TVessik_MainForm::fillPortList() {
+    QStringList ports;
+    listSerialPorts(ports);
+    sortPortList(ports);
+    ComboBox4->addItems(ports);
+}
+
+void TVessik_MainForm::clearTransferFlags() {
     listFlag = false;
     transferFlag = false;
     sendFlag = false;
+}
+
+void TVessik_MainForm::SpeedButton1Click() {
+    Edit2->clear();
+    clearTransferFlags();
 
     if (SpeedButton1->text() != u"OPEN"_s) {
         ApdComPort1->close();
@@ -102,9 +113,7 @@ void TVessik_MainForm::showPortClosed() {
 }
 
 void TVessik_MainForm::portConnectionLost(const QString& reason) {
-    listFlag = false;
-    transferFlag = false;
-    sendFlag = false;
+    clearTransferFlags();
     endDialogue();
     showPortClosed();
     messageBoxes().showMessage(u"ポートとの接続が切れたため、ポートを閉じました．\r"_s +
@@ -113,11 +122,8 @@ void TVessik_MainForm::portConnectionLost(const QString& reason) {
 
 void TVessik_MainForm::SpeedButton3Click() {
     ComboBox4->clear();
-    QStringList ports;
-    listSerialPorts(ports);
-    sortPortList(ports);
-    ComboBox4->addItems(ports);
-    ComboBox4->setCurrentIndex(indexOfEntry(ports, comNameString));
+    fillPortList();
+    ComboBox4->setCurrentIndex(indexOfEntry(itemsOf(ComboBox4), comNameString));
 }
 
 void TVessik_MainForm::SpeedButton2Click() {

@@ -77,9 +77,8 @@ void TVessik_MainForm::applySettings(const VessikSettings& s) {
     autoOffItem->setChecked(s.autoOff);
     N58->setChecked(s.n58);
     N61->setChecked(s.n61);
-    Panel7->setColour(!CheckBox2->isChecked() && !CheckBox3->isChecked() ? QColor(Qt::yellow)
-                                                                         : QColor());
-    Panel8->setColour(CheckBox4->isChecked() ? QColor(Qt::yellow) : QColor());
+    showLineEndWarning();
+    showTestModeWarning();
 
     fileList.clear();
     for (size_t n = 0; n < s.recentFiles.size(); ++n) {
