@@ -1,4 +1,4 @@
-#include "settings/vessiksettings.h"
+#include <core/settings/vessiksettings.h>
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
-#include "portdiscovery.h"
+#include <serial/portdiscovery.h>
 
-#include "device/portentries.h"
+#include <core/device/portentries.h>
 
 #include <QSerialPortInfo>
 

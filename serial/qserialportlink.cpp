@@ -1,4 +1,4 @@
-#include "qserialportlink.h"
+#include <serial/qserialportlink.h>
 
 #include <QMetaObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "seriallink.h"
+#include <serial/seriallink.h>
 
 #include <QSerialPort>
 

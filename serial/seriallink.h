@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/lineparameters.h"
+#include <core/device/lineparameters.h>
 
 #include <QByteArray>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "basicexpression.h"
+#include <sim/basicexpression.h>
 
-#include "basicsyntax.h"
+#include <sim/basicsyntax.h>
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "basicvariables.h"
+#include <sim/basicvariables.h>
 
 #include <QByteArray>
 

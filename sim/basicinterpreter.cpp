@@ -1,7 +1,7 @@
-#include "basicinterpreter.h"
+#include <sim/basicinterpreter.h>
 
-#include "basicstatements.h"
-#include "basicsyntax.h"
+#include <sim/basicstatements.h>
+#include <sim/basicsyntax.h>
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "basicexpression.h"
-#include "basicprogram.h"
-#include "basicvariables.h"
+#include <sim/basicexpression.h>
+#include <sim/basicprogram.h>
+#include <sim/basicvariables.h>
 
 #include <QByteArray>
 

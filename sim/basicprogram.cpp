@@ -1,4 +1,4 @@
-#include "basicprogram.h"
+#include <sim/basicprogram.h>
 
 bool BasicProgram::store(int number, const QByteArray& text) {
     const auto existing = lines_.find(number);

@@ -1,6 +1,6 @@
-#include "basicstatements.h"
+#include <sim/basicstatements.h>
 
-#include "basicsyntax.h"
+#include <sim/basicsyntax.h>
 
 using BasicSyntax::skipBlanks;
 using Error = BasicExpression::Error;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "basicexpression.h"
-#include "basicvariables.h"
+#include <sim/basicexpression.h>
+#include <sim/basicvariables.h>
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "basicsyntax.h"
+#include <sim/basicsyntax.h>
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "dalvo1simulator.h"
+#include <sim/dalvo1simulator.h>
 
-#include "basicsyntax.h"
+#include <sim/basicsyntax.h>
 
 #include <QList>
 

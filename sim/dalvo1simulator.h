@@ -1,8 +1,8 @@
 #pragma once
 
-#include "basicinterpreter.h"
-#include "basicprogram.h"
-#include "outputqueue.h"
+#include <sim/basicinterpreter.h>
+#include <sim/basicprogram.h>
+#include <sim/outputqueue.h>
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "outputqueue.h"
+#include <sim/outputqueue.h>
 
 #include <algorithm>
 

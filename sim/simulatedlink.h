@@ -1,8 +1,8 @@
 #pragma once
 
-#include "dalvo1simulator.h"
-#include "seriallink.h"
-#include "simulatorpump.h"
+#include <sim/dalvo1simulator.h>
+#include <serial/seriallink.h>
+#include <sim/simulatorpump.h>
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "simulatorpump.h"
+#include <sim/simulatorpump.h>
 
 #include <QPointer>
 

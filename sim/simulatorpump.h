@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dalvo1simulator.h"
+#include <sim/dalvo1simulator.h>
 
 #include <QByteArray>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "bytegridview.h"
+#include <ui/bytegridview.h>
 
 #include <QAbstractTableModel>
 #include <QHeaderView>

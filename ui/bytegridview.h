@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monitor/bytemonitor.h"
+#include <core/monitor/bytemonitor.h>
 
 #include <QKeyEvent>
 #include <QPainter>

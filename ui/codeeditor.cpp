@@ -1,6 +1,6 @@
-#include "codeeditor.h"
+#include <ui/codeeditor.h>
 
-#include "fonts.h"
+#include <ui/fonts.h>
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "colourpanel.h"
+#include <ui/colourpanel.h>
 
 #include <QAbstractButton>
 #include <QApplication>

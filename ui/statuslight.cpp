@@ -1,4 +1,4 @@
-#include "statuslight.h"
+#include <ui/statuslight.h>
 
 #include <QPainter>
 

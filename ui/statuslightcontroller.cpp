@@ -1,7 +1,7 @@
-#include "statuslightcontroller.h"
+#include <ui/statuslightcontroller.h>
 
-#include "seriallink.h"
-#include "statuslight.h"
+#include <serial/seriallink.h>
+#include <ui/statuslight.h>
 
 StatusLightController::StatusLightController(SerialLink* link, StatusLight* sendLight,
                                              StatusLight* receiveLight, QObject* parent)

@@ -1,4 +1,4 @@
-#include "statuspanels.h"
+#include <ui/statuspanels.h>
 
 #include <numeric>
 

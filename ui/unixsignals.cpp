@@ -1,4 +1,4 @@
-#include "unixsignals.h"
+#include <ui/unixsignals.h>
 
 #include <QPointer>
 #include <QSocketNotifier>

@@ -1,6 +1,6 @@
-#include "devicelistdialog.h"
+#include <vessik/devicelistdialog.h>
 
-#include "portdiscovery.h"
+#include <serial/portdiscovery.h>
 
 #include <QDialogButtonBox>
 #include <QHeaderView>

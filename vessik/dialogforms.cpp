@@ -1,6 +1,6 @@
-#include "dialogforms.h"
+#include <vessik/dialogforms.h>
 
-#include "mainform.h"
+#include <vessik/mainform.h>
 
 using namespace Qt::Literals::StringLiterals;
 

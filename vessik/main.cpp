@@ -1,9 +1,9 @@
-#include "appinfo.h"
-#include "dialogforms.h"
-#include "fonts.h"
-#include "mainform.h"
-#include "messageboxes.h"
-#include "unixsignals.h"
+#include <core/appinfo.h>
+#include <vessik/dialogforms.h>
+#include <ui/fonts.h>
+#include <vessik/mainform.h>
+#include <ui/messageboxes.h>
+#include <ui/unixsignals.h>
 
 #include <QApplication>
 #include <QCommandLineParser>

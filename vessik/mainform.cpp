@@ -1,17 +1,17 @@
-#include "mainform.h"
+#include <vessik/mainform.h>
 
-#include "appinfo.h"
-#include "basic/keywordlist.h"
-#include "bytegridview.h"
-#include "codeeditor.h"
-#include "colourpanel.h"
-#include "comboitems.h"
-#include "device/portentries.h"
-#include "portlinks.h"
-#include "serialportcomponent.h"
-#include "settingsstore.h"
-#include "statuslight.h"
-#include "statuslightcontroller.h"
+#include <core/appinfo.h>
+#include <core/basic/keywordlist.h>
+#include <ui/bytegridview.h>
+#include <ui/codeeditor.h>
+#include <ui/colourpanel.h>
+#include <vessik/comboitems.h>
+#include <core/device/portentries.h>
+#include <vessik/portlinks.h>
+#include <serial/serialportcomponent.h>
+#include <vessik/settingsstore.h>
+#include <ui/statuslight.h>
+#include <ui/statuslightcontroller.h>
 
 #include <QAction>
 #include <QCheckBox>

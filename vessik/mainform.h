@@ -1,9 +1,9 @@
 #pragma once
 
-#include "monitor/bytemonitor.h"
-#include "settings/colournotation.h"
-#include "settings/vessiksettings.h"
-#include "startoptions.h"
+#include <core/monitor/bytemonitor.h>
+#include <core/settings/colournotation.h>
+#include <core/settings/vessiksettings.h>
+#include <vessik/startoptions.h>
 
 #include <QKeyEvent>
 #include <QMainWindow>

@@ -1,11 +1,11 @@
-#include "mainform.h"
+#include <vessik/mainform.h>
 
-#include "bytegridview.h"
-#include "codeeditor.h"
-#include "colourpanel.h"
-#include "fonts.h"
-#include "statuslight.h"
-#include "statuspanels.h"
+#include <ui/bytegridview.h>
+#include <ui/codeeditor.h>
+#include <ui/colourpanel.h>
+#include <ui/fonts.h>
+#include <ui/statuslight.h>
+#include <ui/statuspanels.h>
 
 #include <QCheckBox>
 #include <QComboBox>

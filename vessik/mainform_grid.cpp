@@ -1,6 +1,6 @@
-#include "mainform.h"
+#include <vessik/mainform.h>
 
-#include "bytegridview.h"
+#include <ui/bytegridview.h>
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "mainform.h"
+#include <vessik/mainform.h>
 
 #include <QAction>
 #include <QActionGroup>

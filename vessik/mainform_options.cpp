@@ -1,9 +1,9 @@
-#include "mainform.h"
+#include <vessik/mainform.h>
 
-#include "codeeditor.h"
-#include "colourpanel.h"
-#include "device/lineendchoice.h"
-#include "device/sendtimer.h"
+#include <ui/codeeditor.h>
+#include <ui/colourpanel.h>
+#include <core/device/lineendchoice.h>
+#include <core/device/sendtimer.h>
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,16 +1,16 @@
-#include "mainform.h"
+#include <vessik/mainform.h>
 
-#include "bytegridview.h"
-#include "colourpanel.h"
-#include "comboitems.h"
-#include "device/lineparameters.h"
-#include "device/portentries.h"
-#include "devicelistdialog.h"
-#include "messageboxes.h"
-#include "portdiscovery.h"
-#include "portlinks.h"
-#include "serialportcomponent.h"
-#include "statuslightcontroller.h"
+#include <ui/bytegridview.h>
+#include <ui/colourpanel.h>
+#include <vessik/comboitems.h>
+#include <core/device/lineparameters.h>
+#include <core/device/portentries.h>
+#include <vessik/devicelistdialog.h>
+#include <ui/messageboxes.h>
+#include <serial/portdiscovery.h>
+#include <vessik/portlinks.h>
+#include <serial/serialportcomponent.h>
+#include <ui/statuslightcontroller.h>
 
 #include <QComboBox>
 #include <QLineEdit>

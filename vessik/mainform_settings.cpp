@@ -1,12 +1,12 @@
-#include "mainform.h"
+#include <vessik/mainform.h>
 
-#include "codeeditor.h"
-#include "colourpanel.h"
-#include "comboitems.h"
-#include "device/commanditems.h"
-#include "device/lineparameters.h"
-#include "device/sendtimer.h"
-#include "text/textfile.h"
+#include <ui/codeeditor.h>
+#include <ui/colourpanel.h>
+#include <vessik/comboitems.h>
+#include <core/device/commanditems.h>
+#include <core/device/lineparameters.h>
+#include <core/device/sendtimer.h>
+#include <core/text/textfile.h>
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
-#include "portlinks.h"
+#include <vessik/portlinks.h>
 
-#include "qserialportlink.h"
-#include "simulatedlink.h"
+#include <serial/qserialportlink.h>
+#include <sim/simulatedlink.h>
 
 SerialPortComponent::LinkFactory defaultLinkFactory() {
     return [](const QString& portName) -> std::unique_ptr<SerialLink> {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serialportcomponent.h"
+#include <serial/serialportcomponent.h>
 
 // Real ports through QSerialPort; the port "SIM" is the simulated module, served in-process.
 SerialPortComponent::LinkFactory defaultLinkFactory();

@@ -1,6 +1,6 @@
-#include "settingsstore.h"
+#include <vessik/settingsstore.h>
 
-#include "messageboxes.h"
+#include <ui/messageboxes.h>
 
 #include <QCoreApplication>
 #include <QDir>

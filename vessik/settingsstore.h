@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/profilefile.h"
-#include "settings/vessiksettings.h"
+#include <core/settings/profilefile.h>
+#include <core/settings/vessiksettings.h>
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "serialportcomponent.h"
+#include <serial/serialportcomponent.h>
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "basic/keywordlist.h"
+#include <core/basic/keywordlist.h>
 
 namespace {
 

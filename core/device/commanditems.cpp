@@ -1,4 +1,4 @@
-#include "device/commanditems.h"
+#include <core/device/commanditems.h>
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "device/controlcodes.h"
+#include <core/device/controlcodes.h>
 
 #include <array>
 

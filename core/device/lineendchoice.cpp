@@ -1,4 +1,4 @@
-#include "device/lineendchoice.h"
+#include <core/device/lineendchoice.h>
 
 LineEndChoice afterLineEndBoxChange(LineEndChoice choice, LineEndBox changed) {
     if (changed == LineEndBox::Cr && choice.cr)

@@ -1,8 +1,8 @@
-#include "device/lineparameters.h"
+#include <core/device/lineparameters.h>
 
-#include "device/portentries.h"
-#include "text/integertext.h"
-#include "text/textrules.h"
+#include <core/device/portentries.h>
+#include <core/text/integertext.h>
+#include <core/text/textrules.h>
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,6 +1,6 @@
-#include "device/portentries.h"
+#include <core/device/portentries.h>
 
-#include "text/integertext.h"
+#include <core/text/integertext.h>
 
 #include <algorithm>
 

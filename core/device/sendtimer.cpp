@@ -1,7 +1,7 @@
-#include "device/sendtimer.h"
+#include <core/device/sendtimer.h>
 
-#include "text/integertext.h"
-#include "text/textrules.h"
+#include <core/text/integertext.h>
+#include <core/text/textrules.h>
 
 using namespace Qt::Literals::StringLiterals;
 

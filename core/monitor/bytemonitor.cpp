@@ -1,8 +1,8 @@
-#include "monitor/bytemonitor.h"
+#include <core/monitor/bytemonitor.h>
 
-#include "device/controlcodes.h"
-#include "text/ansicodepage.h"
-#include "text/integertext.h"
+#include <core/device/controlcodes.h>
+#include <core/text/ansicodepage.h>
+#include <core/text/integertext.h>
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "settings/colournotation.h"
+#include <core/settings/colournotation.h>
 
-#include "text/integertext.h"
+#include <core/text/integertext.h>
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "settings/profilefile.h"
+#include <core/settings/profilefile.h>
 
-#include "text/ansicodepage.h"
+#include <core/text/ansicodepage.h>
 
 #include <QStringDecoder>
 

@@ -1,6 +1,6 @@
-#include "settings/vessiksettings.h"
+#include <core/settings/vessiksettings.h>
 
-#include "text/integertext.h"
+#include <core/text/integertext.h>
 
 #include <array>
 

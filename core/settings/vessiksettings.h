@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/colournotation.h"
-#include "settings/profilefile.h"
+#include <core/settings/colournotation.h>
+#include <core/settings/profilefile.h>
 
 #include <QString>
 

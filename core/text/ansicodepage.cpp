@@ -1,4 +1,4 @@
-#include "text/ansicodepage.h"
+#include <core/text/ansicodepage.h>
 
 #include <QStringDecoder>
 #include <QStringEncoder>

@@ -1,4 +1,4 @@
-#include "text/integertext.h"
+#include <core/text/integertext.h>
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "text/textfile.h"
+#include <core/text/textfile.h>
 
-#include "text/ansicodepage.h"
+#include <core/text/ansicodepage.h>
 
 #include <QStringDecoder>
 

@@ -1,4 +1,4 @@
-#include "text/textrules.h"
+#include <core/text/textrules.h>
 
 QString trimText(const QString& text) {
     qsizetype begin = 0;

@@ -2,8 +2,8 @@
 // the first line of its output, then serves the module until SIGTERM or SIGINT, or until the
 // line goes dead (--close-after).
 
-#include "ptyserver.h"
-#include "signalwatcher.h"
+#include <sim/tool/ptyserver.h>
+#include <sim/tool/signalwatcher.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

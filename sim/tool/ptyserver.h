@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dalvo1simulator.h"
-#include "simulatorpump.h"
+#include <sim/dalvo1simulator.h>
+#include <sim/simulatorpump.h>
 
 #include <QByteArray>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "signalwatcher.h"
+#include <sim/tool/signalwatcher.h>
 
 #include <QSocketNotifier>
 

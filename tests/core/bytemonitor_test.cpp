@@ -1,4 +1,4 @@
-#include "monitor/bytemonitor.h"
+#include <core/monitor/bytemonitor.h>
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "settings/colournotation.h"
+#include <core/settings/colournotation.h>
 
 #include <gtest/gtest.h>
 

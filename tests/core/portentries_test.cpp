@@ -1,5 +1,5 @@
-#include "device/lineparameters.h"
-#include "device/portentries.h"
+#include <core/device/lineparameters.h>
+#include <core/device/portentries.h>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "rawbytes.h"
-#include "settings/profilefile.h"
+#include <core/settings/profilefile.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "text/ansicodepage.h"
-#include "text/integertext.h"
-#include "text/textrules.h"
+#include <core/text/ansicodepage.h>
+#include <core/text/integertext.h>
+#include <core/text/textrules.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "profilelines.h"
 #include "rawbytes.h"
-#include "settings/vessiksettings.h"
+#include <core/settings/vessiksettings.h>
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "basic/keywordlist.h"
-#include "device/controlcodes.h"
-#include "device/lineendchoice.h"
+#include <core/basic/keywordlist.h>
+#include <core/device/controlcodes.h>
+#include <core/device/lineendchoice.h>
 
 #include <gtest/gtest.h>
 

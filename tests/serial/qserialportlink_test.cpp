@@ -1,6 +1,6 @@
 #include "eventwait.h"
 #include "pseudoterminal.h"
-#include "qserialportlink.h"
+#include <serial/qserialportlink.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "serialportcomponent.h"
+#include <serial/serialportcomponent.h>
 
 #include <gtest/gtest.h>
 

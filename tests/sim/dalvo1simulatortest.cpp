@@ -1,4 +1,4 @@
-#include "dalvo1simulator.h"
+#include <sim/dalvo1simulator.h>
 #include "simulatorhost.h"
 
 #include <gtest/gtest.h>

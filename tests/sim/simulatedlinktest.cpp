@@ -1,4 +1,4 @@
-#include "simulatedlink.h"
+#include <sim/simulatedlink.h>
 #include "eventwait.h"
 
 #include <gtest/gtest.h>

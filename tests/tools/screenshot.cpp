@@ -1,10 +1,10 @@
 // Shows the main window as a user would see it and saves it as a PNG, so a change to the window
 // can be looked at without a desktop: screenshot OUT.png [--open] [--bytes TEXT] [--menu NAME]
-#include "appinfo.h"
-#include "dialogforms.h"
-#include "fonts.h"
-#include "mainform.h"
-#include "messageboxes.h"
+#include <core/appinfo.h>
+#include <vessik/dialogforms.h>
+#include <ui/fonts.h>
+#include <vessik/mainform.h>
+#include <ui/messageboxes.h>
 
 #include <QApplication>
 #include <QComboBox>

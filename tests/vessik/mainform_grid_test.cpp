@@ -1,7 +1,7 @@
 #include "mainformfixture.h"
 
-#include "bytegridview.h"
-#include "codeeditor.h"
+#include <ui/bytegridview.h>
+#include <ui/codeeditor.h>
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,9 @@
 #include "mainformfixture.h"
 
-#include "bytegridview.h"
-#include "colourpanel.h"
-#include "serialportcomponent.h"
-#include "statuslight.h"
+#include <ui/bytegridview.h>
+#include <ui/colourpanel.h>
+#include <serial/serialportcomponent.h>
+#include <ui/statuslight.h>
 
 #include <QDialog>
 #include <QLineEdit>

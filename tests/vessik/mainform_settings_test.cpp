@@ -2,8 +2,8 @@
 #include "profilelines.h"
 #include "rawbytes.h"
 
-#include "codeeditor.h"
-#include "colourpanel.h"
+#include <ui/codeeditor.h>
+#include <ui/colourpanel.h>
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainform.h"
+#include <vessik/mainform.h>
 #include "pseudoterminal.h"
 #include "scriptedmessageboxes.h"
 
