@@ -1,5 +1,7 @@
 #include <core/device/commanditems.h>
 
+#include <core/text/textfile.h>
+
 using namespace Qt::Literals::StringLiterals;
 
 QStringList builtInCommandItems() {
@@ -18,4 +20,8 @@ QStringList builtInCommandItems() {
         u"END    (プログラム終了)"_s,
         u"SSAVE  (パラメータ保存)"_s,
     };
+}
+
+QStringList commandListItems(const QByteArray& bytes) {
+    return splitTextLines(decodeTextFile(bytes).text);
 }
