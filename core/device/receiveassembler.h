@@ -18,8 +18,8 @@ struct ReceivedLine {
 // Cuts the bytes the module sends into console lines. CR and LF each end a line and are never
 // stored; empty lines give nothing. The part of a line from its first apostrophe on is a BASIC
 // comment and is decoded as UTF-8 (invalid sequences become U+FFFD); the rest shows one character
-// per byte (0x80-0xFF as U+0080-U+00FF). A line not starting with a digit that holds "ERROR" in
-// any case gets the time appended; one that holds " error" stops work.
+// per byte (0x80-0xFF as U+0080-U+00FF). A line without a comment that does not start with a digit
+// and holds "ERROR" in any case gets the time appended; one that holds " error" stops work.
 //
 // The pending line keeps at most kRawCapacity bytes: a longer line without a line end is cut into
 // console lines of that many bytes, so memory stays bounded and no byte is lost.
@@ -31,9 +31,10 @@ public:
     // The clock stamps error reports; the default is the local time now.
     explicit ReceiveAssembler(Clock clock = {});
 
-    // Consumes bytes up to and including the first one that finishes a line, or all of them.
-    // Returns how many were consumed; *finished holds the line when one was finished and shows
-    // (an empty line finishes but shows nothing).
+    // Consumes bytes up to and including the first one that finishes a line that shows, or all of
+    // them; empty lines show nothing and are passed over. Returns how many were consumed (at least
+    // one when size is above 0); *finished holds the line when one was finished. The caller stops
+    // there when the line stops work, before the rest of the block is handled.
     qsizetype feed(const char* data, qsizetype size, std::optional<ReceivedLine>* finished);
 
     // At the end of a block: a pending ">" prompt, or ">>" while no program lines are being sent,
