@@ -37,8 +37,8 @@ QByteArray listingBlock(qsizetype size) {
 
 } // namespace
 
-// The whole receive path of one block: every byte into the grid, lines cut and built, the prompt
-// taken at the end.
+// The whole receive path of one block, as the device session runs it: lines cut and built, the
+// block recorded in the grid, the prompt taken at the end.
 static void BM_ReceiveBlock(benchmark::State& state) {
     const QByteArray block = listingBlock(state.range(0));
     ReceiveAssembler assembler([] { return QDateTime(QDate(2024, 1, 1), QTime(0, 0)); });
@@ -50,8 +50,6 @@ static void BM_ReceiveBlock(benchmark::State& state) {
         while (left > 0) {
             std::optional<ReceivedLine> line;
             const qsizetype used = assembler.feed(data, left, &line);
-            for (qsizetype i = 0; i < used; ++i)
-                grid.recordReceivedByte(static_cast<unsigned char>(data[i]));
             if (line) {
                 benchmark::DoNotOptimize(line->text.constData());
                 ++lines;
@@ -59,6 +57,7 @@ static void BM_ReceiveBlock(benchmark::State& state) {
             data += used;
             left -= used;
         }
+        grid.recordReceivedBytes(block.constData(), block.size());
         grid.finishReceivedBlock();
         std::optional<QString> prompt = assembler.takePrompt(false);
         benchmark::DoNotOptimize(prompt);

@@ -26,13 +26,13 @@ QList<SerialPortDescription> presentSerialPorts() {
     return ports;
 }
 
-QStringList presentSerialPortEntries() {
-    QStringList entries;
+QList<PortEntry> presentSerialPortEntries() {
+    QList<PortEntry> entries;
     for (const SerialPortDescription& port : presentSerialPorts())
-        entries << portEntryText(port.description, port.portName);
+        entries << portEntry(port.description, port.portName);
     return entries;
 }
 
-QString extraPortEntry(const QString& path) {
-    return portEntryText(QString(), path);
+PortEntry extraPortEntry(const QString& path) {
+    return portEntry(QString(), path);
 }

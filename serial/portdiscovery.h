@@ -1,5 +1,7 @@
 #pragma once
 
+#include <core/device/portentries.h>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,7 +23,7 @@ struct SerialPortDescription {
 QList<SerialPortDescription> presentSerialPorts();
 
 // One port list entry per present port: its description and its port name in parentheses.
-QStringList presentSerialPortEntries();
+QList<PortEntry> presentSerialPortEntries();
 
 // The entry of a port named on the command line (a pseudo-terminal, say).
-QString extraPortEntry(const QString& path);
+PortEntry extraPortEntry(const QString& path);

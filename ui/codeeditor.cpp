@@ -12,7 +12,7 @@ constexpr int kRightEdgeColumn = 256;
 
 CodeEditor::CodeEditor(QWidget* parent)
     : QsciScintilla(parent) {
-    // Scintilla takes sizes in points; 96 dots per inch is the design's.
+    // Scintilla takes sizes in points; the editor's font is laid out for 96 dots per inch.
     QFont font = fixedJapaneseFont(11);
     font.setPointSizeF(kFontPixels * 72.0 / 96.0);
     setFont(font);

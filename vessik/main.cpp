@@ -1,9 +1,9 @@
 #include <core/appinfo.h>
-#include <vessik/dialogforms.h>
 #include <ui/fonts.h>
-#include <vessik/mainform.h>
 #include <ui/messageboxes.h>
 #include <ui/unixsignals.h>
+#include <vessik/dialogforms.h>
+#include <vessik/mainform.h>
 
 #include <QApplication>
 #include <QCommandLineParser>

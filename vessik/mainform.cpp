@@ -2,16 +2,16 @@
 
 #include <core/appinfo.h>
 #include <core/basic/keywordlist.h>
+#include <core/device/portentries.h>
+#include <serial/serialportcomponent.h>
 #include <ui/bytegridview.h>
 #include <ui/codeeditor.h>
 #include <ui/colourpanel.h>
-#include <vessik/comboitems.h>
-#include <core/device/portentries.h>
-#include <vessik/portlinks.h>
-#include <serial/serialportcomponent.h>
-#include <vessik/settingsstore.h>
 #include <ui/statuslight.h>
 #include <ui/statuslightcontroller.h>
+#include <vessik/comboitems.h>
+#include <vessik/portlinks.h>
+#include <vessik/settingsstore.h>
 
 #include <QAction>
 #include <QCheckBox>
@@ -36,9 +36,9 @@ TVessik_MainForm::TVessik_MainForm(const StartOptions& options, QWidget* parent)
                                                      : options.programFolder;
     settingsPath_ = options.settingsPath.isEmpty() ? SettingsStore::defaultPath(programFolder_)
                                                    : options.settingsPath;
-    ApdComPort1 = new SerialPortComponent(
-        options.linkFactory ? options.linkFactory : defaultLinkFactory(), this);
-    ApdComPort1->setObjectName(u"ApdComPort1"_s);
+    session_ =
+        new DeviceSession(options.linkFactory ? options.linkFactory : defaultLinkFactory(), this);
+    session_->setObjectName(u"DeviceSession"_s);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(u"Timer1"_s);
     Timer2 = new QTimer(this);
@@ -47,10 +47,10 @@ TVessik_MainForm::TVessik_MainForm(const StartOptions& options, QWidget* parent)
 
     createControls();
     ApdSLController1 =
-        new StatusLightController(ApdComPort1, ApdStatusLight1, ApdStatusLight2, this);
+        new StatusLightController(&session_->link(), ApdStatusLight1, ApdStatusLight2, this);
     ApdSLController1->setObjectName(u"ApdSLController1"_s);
     createMenus();
-    // The design's client area holds everything but the menu bar.
+    // The window's layout is 701 x 501 below the menu bar.
     resize(701, 501 + menuBar()->sizeHint().height());
     createContextMenus();
     createActions();
@@ -67,13 +67,23 @@ void TVessik_MainForm::connectHandlers() {
     connect(SpeedButton3, &QPushButton::clicked, this, &TVessik_MainForm::SpeedButton3Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &TVessik_MainForm::SpeedButton2Click);
     ComboBox4->installEventFilter(this);
-    connect(ApdComPort1, &SerialLink::dataAvailable, this,
-            &TVessik_MainForm::ApdComPort1TriggerAvail);
-    connect(ApdComPort1, &SerialLink::connectionLost, this, &TVessik_MainForm::portConnectionLost);
+    connect(session_, &DeviceSession::lost, this, &TVessik_MainForm::portConnectionLost);
+    connect(session_, &DeviceSession::lineReceived, this, &TVessik_MainForm::appendConsoleLine);
+    connect(session_, &DeviceSession::promptSeen, this, &TVessik_MainForm::appendConsoleLine);
+    connect(session_, &DeviceSession::gridChanged, StringGrid1, &ByteGridView::refresh);
+    connect(session_, &DeviceSession::dialogueReset, this, &TVessik_MainForm::showDialogueIdle);
+    connect(session_, &DeviceSession::errorStopped, this, &TVessik_MainForm::errorStop);
 
     connect(CheckBox2, &QCheckBox::toggled, this, &TVessik_MainForm::CheckBox2Click);
     connect(CheckBox3, &QCheckBox::toggled, this, &TVessik_MainForm::CheckBox2Click);
     connect(CheckBox4, &QCheckBox::toggled, this, &TVessik_MainForm::CheckBox4Click);
+    connect(ComboBox3, &QComboBox::activated, this, &TVessik_MainForm::ComboBox3Change);
+    connect(SpeedButton7, &QPushButton::clicked, this, &TVessik_MainForm::SpeedButton7Click);
+    connect(SpeedButton9, &QPushButton::clicked, this, &TVessik_MainForm::SpeedButton9Click);
+    for (QAction* control : controlCharacterItems)
+        connect(control, &QAction::triggered, this, &TVessik_MainForm::STX021Click);
+    connect(N31, &QAction::triggered, this, &TVessik_MainForm::N31Click);
+    Memo2->installEventFilter(this);
 
     connect(StringGrid1, &ByteGridView::drawCell, this, &TVessik_MainForm::StringGrid1DrawCell);
     connect(StringGrid1, &ByteGridView::keyDown, this, &TVessik_MainForm::StringGrid1KeyDown);
@@ -138,7 +148,7 @@ void TVessik_MainForm::FormCreate() {
     const SettingsStore store(settingsPath_);
     applySettings(readSettings(store.load(), startDefaults()));
 
-    ComboBox4->setCurrentIndex(indexOfEntry(itemsOf(ComboBox4), comNameString));
+    ComboBox4->setCurrentIndex(indexOfEntry(portEntriesOf(ComboBox4), comNameString));
     loadCommandList();
     // Built now, so the first candidates popup does not pay for it.
     (void)keywordList();
@@ -151,8 +161,8 @@ void TVessik_MainForm::FormDestroy() {
         return;
     destroyed_ = true;
     endDialogue();
-    if (ApdComPort1->isOpen())
-        ApdComPort1->close(); // an error here is of no interest any more
+    if (session_->isOpen())
+        session_->close(); // an error here is of no interest any more
     const SettingsStore store(settingsPath_);
     QString error;
     if (!store.save(collectSettings(), &error))
@@ -203,6 +213,15 @@ bool TVessik_MainForm::eventFilter(QObject* watched, QEvent* event) {
         if (key->isAccepted())
             return true;
     }
+    if (watched == Memo2 && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        key->ignore();
+        Memo2KeyDown(key);
+        if (!key->isAccepted())
+            Memo2KeyPress(key);
+        if (key->isAccepted())
+            return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -217,6 +236,6 @@ void TVessik_MainForm::Timer1Timer() {
 }
 
 void TVessik_MainForm::endDialogue() {
-    CmdMode = 0;
+    session_->setCmdMode(0);
     Timer1->stop();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <core/device/portentries.h>
 #include <core/monitor/bytemonitor.h>
 #include <core/settings/colournotation.h>
 #include <core/settings/vessiksettings.h>
+#include <session/devicesession.h>
 #include <vessik/startoptions.h>
 
 #include <QKeyEvent>
@@ -23,10 +25,10 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
-class SerialPortComponent;
 class StatusLight;
 class StatusLightController;
 class QActionGroup;
+class QTextBlock;
 class StatusPanels;
 class DeviceListDialog;
 
@@ -39,108 +41,8 @@ public:
     ~TVessik_MainForm() override;
 
     QString settingsPath() const { return settingsPath_; }
-    ByteMonitor& byteMonitor() { return monitor_; }
-    int sgColIndex() const { return monitor_.nextColumn(); }
-
-    // Controls, by area from top to bottom.
-    StatusLight* ApdStatusLight1 = nullptr;
-    StatusLight* ApdStatusLight2 = nullptr;
-    QComboBox* ComboBox4 = nullptr;
-    QPushButton* SpeedButton3 = nullptr;
-    QPushButton* SpeedButton2 = nullptr;
-    ColourPanel* Panel1 = nullptr;
-    QPushButton* SpeedButton1 = nullptr;
-    QComboBox* ComboBox3 = nullptr;
-    ColourPanel* Panel5 = nullptr;
-    QPushButton* SpeedButton10 = nullptr;
-    ColourPanel* Panel6 = nullptr;
-    QPushButton* SpeedButton8 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QPlainTextEdit* Memo2 = nullptr;
-    QComboBox* ComboBox2 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QComboBox* ComboBox5 = nullptr;
-    QComboBox* ComboBox6 = nullptr;
-    ColourPanel* Panel7 = nullptr;
-    QCheckBox* CheckBox2 = nullptr;
-    QCheckBox* CheckBox3 = nullptr;
-    ColourPanel* Panel8 = nullptr;
-    QCheckBox* CheckBox4 = nullptr;
-    ByteGridView* StringGrid1 = nullptr;
-    QPushButton* SpeedButton11 = nullptr;
-    QPushButton* SpeedButton12 = nullptr;
-    QPushButton* SpeedButton13 = nullptr;
-    QPushButton* SpeedButton14 = nullptr;
-    QWidget* Panel9 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QPushButton* SpeedButton5 = nullptr;
-    QPushButton* SpeedButton6 = nullptr;
-    ColourPanel* Panel2 = nullptr;
-    QPushButton* SpeedButton4 = nullptr;
-    QLabel* Label3 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    ColourPanel* Panel4 = nullptr;
-    QPushButton* SpeedButton9 = nullptr;
-    ColourPanel* Panel3 = nullptr;
-    QPushButton* SpeedButton7 = nullptr;
-    CodeEditor* SynEdit1 = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
-    StatusPanels* statusPanels = nullptr;
-
-    // Components without a window.
-    SerialPortComponent* ApdComPort1 = nullptr;
-    StatusLightController* ApdSLController1 = nullptr;
-    QActionGroup* ActionList1 = nullptr;
-    QTimer* Timer1 = nullptr;
-    QTimer* Timer2 = nullptr;
-
-    // Menus and their items.
-    QMenu* PopupMenu1 = nullptr;
-    QMenu* PopupMenu2 = nullptr;
-    QMenu* PopupMenu3 = nullptr;
-    QAction *N7 = nullptr, *N2 = nullptr, *N3 = nullptr, *N4 = nullptr, *N6 = nullptr;
-    QList<QAction*> recentFileItems; // File11 to File101
-    QAction *N34 = nullptr, *N35 = nullptr;
-    QAction *N11 = nullptr, *N17 = nullptr, *N18 = nullptr;
-    QAction* caretShapeItem = nullptr;
-    QAction *N13 = nullptr, *N14 = nullptr, *N15 = nullptr, *N16 = nullptr;
-    QAction *N21 = nullptr, *N23 = nullptr, *N22 = nullptr;
-    QAction *N29 = nullptr, *N26 = nullptr, *N46 = nullptr, *N28 = nullptr, *N48 = nullptr;
-    QAction *N58 = nullptr, *N59 = nullptr, *N60 = nullptr;
-    QAction *N61 = nullptr, *N62 = nullptr, *N63 = nullptr;
-    QAction* sendTimerItem = nullptr;
-    QList<QAction*> sendTimerItems; // "50 msec" to "500 msec"
-    QAction* Dalvo11 = nullptr;
-    QAction *autoOffItem = nullptr, *N54 = nullptr, *N55 = nullptr;
-    QAction *PdfToTxtexe1 = nullptr, *N25 = nullptr;
-    QAction *N31 = nullptr, *N42 = nullptr, *N43 = nullptr, *N44 = nullptr;
-    QList<QAction*> controlCharacterItems; // STX021 to CRLF0D0A1
-    QAction *N51 = nullptr, *N52 = nullptr, *CtrlX1 = nullptr, *N39 = nullptr, *N40 = nullptr;
-    QAction *N161 = nullptr, *N101 = nullptr;
-    QAction *FileOpenExecute = nullptr, *SearchExecute = nullptr, *SearchNextExecute = nullptr,
-            *SearchPrevExecute = nullptr, *SearchReplaceExecute = nullptr,
-            *SearchReplaceUpdate = nullptr, *FileSaveExecute = nullptr, *FileNewExecute = nullptr,
-            *CloseSearhText = nullptr;
-
-    // Fields.
-    bool FSearchFromCaret = false;
-    QString comNameString;
-    QString lastPath;
-    bool sendFlag = false;
-    bool listFlag = false;
-    bool transferFlag = false;
-    QStringList fileList;
-    int CmdMode = 0;
-    int Memo2LastRow = 0;
-    int sendIdx = 0;
-    QString lastCommand;
-    int sgCurMode = 0;
-    QString RefFileName;
-    ColourValue commentColour = 0;
-    ColourValue basicColour = 0;
-    ColourValue reserveColour = 0;
-    ColourValue stringColour = 0;
-    ColourValue searchColour = 0;
+    // The connection to the module that the window shows and drives.
+    DeviceSession& session() { return *session_; }
 
 public Q_SLOTS:
     // Start and end.
@@ -150,7 +52,7 @@ public Q_SLOTS:
     void showKeywordHelper(bool viewer, const QString& keyword = QString());
 
     // The serial connection.
-    void listSerialPorts(QStringList& entries);
+    void listSerialPorts(QList<PortEntry>& entries);
     void SpeedButton1Click();
     void SpeedButton3Click();
     void SpeedButton2Click();
@@ -158,9 +60,20 @@ public Q_SLOTS:
     void ApdComPort1TriggerAvail(qint64 count);
     void portConnectionLost(const QString& reason);
 
-    // Line end and test mode.
+    // Direct sending: line end, test mode, the command box, BREAK, RESET, control characters.
     void CheckBox2Click();
     void CheckBox4Click();
+    void ComboBox3Change();
+    void SpeedButton7Click();
+    void SpeedButton9Click();
+    void STX021Click();
+
+    // The console.
+    void Memo2KeyPress(QKeyEvent* event);
+    void Memo2KeyDown(QKeyEvent* event);
+    void Memo2Click();
+    void N31Click();
+    void errorStop(const QString& message);
 
     // The byte monitor.
     void putStrToSg(const QString& sent);
@@ -215,16 +128,110 @@ private:
     void clearTransferFlags();
     void showLineEndWarning();
     void showTestModeWarning();
-    void showPortOpen();
-    void showPortClosed();
+    void showPortLook(bool open);
+    void appendConsoleLine(const QString& line);
+    void removeConsoleLine(const QTextBlock& block);
+    void showDialogueIdle();
     void endDialogue();
     void copyGridSelection(ByteMonitor::CopyForm form);
     void setSendTimerCaption(const QString& caption);
 
+    // Controls, by area from top to bottom.
+    StatusLight* ApdStatusLight1 = nullptr;
+    StatusLight* ApdStatusLight2 = nullptr;
+    QComboBox* ComboBox4 = nullptr;
+    QPushButton* SpeedButton3 = nullptr;
+    QPushButton* SpeedButton2 = nullptr;
+    ColourPanel* Panel1 = nullptr;
+    QPushButton* SpeedButton1 = nullptr;
+    QComboBox* ComboBox3 = nullptr;
+    ColourPanel* Panel5 = nullptr;
+    QPushButton* SpeedButton10 = nullptr;
+    ColourPanel* Panel6 = nullptr;
+    QPushButton* SpeedButton8 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QComboBox* ComboBox5 = nullptr;
+    QComboBox* ComboBox6 = nullptr;
+    ColourPanel* Panel7 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QCheckBox* CheckBox3 = nullptr;
+    ColourPanel* Panel8 = nullptr;
+    QCheckBox* CheckBox4 = nullptr;
+    ByteGridView* StringGrid1 = nullptr;
+    QPushButton* SpeedButton11 = nullptr;
+    QPushButton* SpeedButton12 = nullptr;
+    QPushButton* SpeedButton13 = nullptr;
+    QPushButton* SpeedButton14 = nullptr;
+    QWidget* Panel9 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* SpeedButton5 = nullptr;
+    QPushButton* SpeedButton6 = nullptr;
+    ColourPanel* Panel2 = nullptr;
+    QPushButton* SpeedButton4 = nullptr;
+    QLabel* Label3 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    ColourPanel* Panel4 = nullptr;
+    QPushButton* SpeedButton9 = nullptr;
+    ColourPanel* Panel3 = nullptr;
+    QPushButton* SpeedButton7 = nullptr;
+    CodeEditor* SynEdit1 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    StatusPanels* statusPanels = nullptr;
+
+    // Components without a window.
+    StatusLightController* ApdSLController1 = nullptr;
+    QActionGroup* ActionList1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+
+    // Menus and their items.
+    QMenu* PopupMenu1 = nullptr;
+    QMenu* PopupMenu2 = nullptr;
+    QMenu* PopupMenu3 = nullptr;
+    QAction *N7 = nullptr, *N2 = nullptr, *N3 = nullptr, *N4 = nullptr, *N6 = nullptr;
+    QList<QAction*> recentFileItems; // File11 to File101
+    QAction *N34 = nullptr, *N35 = nullptr;
+    QAction *N11 = nullptr, *N17 = nullptr, *N18 = nullptr;
+    QAction* caretShapeItem = nullptr;
+    QAction *N13 = nullptr, *N14 = nullptr, *N15 = nullptr, *N16 = nullptr;
+    QAction *N21 = nullptr, *N23 = nullptr, *N22 = nullptr;
+    QAction *N29 = nullptr, *N26 = nullptr, *N46 = nullptr, *N28 = nullptr, *N48 = nullptr;
+    QAction *N58 = nullptr, *N59 = nullptr, *N60 = nullptr;
+    QAction *N61 = nullptr, *N62 = nullptr, *N63 = nullptr;
+    QAction* sendTimerItem = nullptr;
+    QList<QAction*> sendTimerItems; // "50 msec" to "500 msec"
+    QAction* Dalvo11 = nullptr;
+    QAction *autoOffItem = nullptr, *N54 = nullptr, *N55 = nullptr;
+    QAction *PdfToTxtexe1 = nullptr, *N25 = nullptr;
+    QAction *N31 = nullptr, *N42 = nullptr, *N43 = nullptr, *N44 = nullptr;
+    QList<QAction*> controlCharacterItems; // STX021 to CRLF0D0A1
+    QAction *N51 = nullptr, *N52 = nullptr, *CtrlX1 = nullptr, *N39 = nullptr, *N40 = nullptr;
+    QAction *N161 = nullptr, *N101 = nullptr;
+    QAction *FileOpenExecute = nullptr, *SearchExecute = nullptr, *SearchNextExecute = nullptr,
+            *SearchPrevExecute = nullptr, *SearchReplaceExecute = nullptr,
+            *SearchReplaceUpdate = nullptr, *FileSaveExecute = nullptr, *FileNewExecute = nullptr,
+            *CloseSearhText = nullptr;
+
+    // Fields.
+    bool FSearchFromCaret = false;
+    QString comNameString;
+    QString lastPath;
+    QStringList fileList;
+    int sgCurMode = 0;
+    QString RefFileName;
+    ColourValue commentColour = 0;
+    ColourValue basicColour = 0;
+    ColourValue reserveColour = 0;
+    ColourValue stringColour = 0;
+    ColourValue searchColour = 0;
+
     StartOptions options_;
     QString programFolder_;
     QString settingsPath_;
-    ByteMonitor monitor_;
+    DeviceSession* session_ = nullptr;
     DeviceListDialog* deviceList_ = nullptr;
     bool destroyed_ = false;
 };

@@ -154,7 +154,7 @@ void TVessik_MainForm::createControls() {
     rows->addLayout(consoleRow);
 
     // The byte monitor between its two pairs of scroll buttons.
-    StringGrid1 = named(new ByteGridView(monitor_), u"StringGrid1"_s);
+    StringGrid1 = named(new ByteGridView(session_->monitor()), u"StringGrid1"_s);
     StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     SpeedButton11 = button(u"SpeedButton11"_s, u"<"_s);
     SpeedButton12 = button(u"SpeedButton12"_s, u">"_s);

@@ -7,13 +7,13 @@
 #include <QKeyEvent>
 
 void TVessik_MainForm::putStrToSg(const QString& sent) {
-    monitor_.putStrToSg(sent);
+    session_->monitor().putStrToSg(sent);
     StringGrid1->refresh();
 }
 
 void TVessik_MainForm::StringGrid1DrawCell(QPainter* painter, int column, int row,
                                            const QRect& rect, bool selected) {
-    paintByteCell(painter, rect, monitor_.cellLook(row, column), StringGrid1->cellFont(),
+    paintByteCell(painter, rect, session_->monitor().cellLook(row, column), StringGrid1->cellFont(),
                   StringGrid1->smallCellFont(), selected);
 }
 
@@ -25,7 +25,7 @@ void TVessik_MainForm::StringGrid1KeyDown(QKeyEvent* event) {
 }
 
 void TVessik_MainForm::copyGridSelection(ByteMonitor::CopyForm form) {
-    const QString text = monitor_.copyText(StringGrid1->selectedBlock(), form);
+    const QString text = session_->monitor().copyText(StringGrid1->selectedBlock(), form);
     if (!text.isEmpty())
         QGuiApplication::clipboard()->setText(text);
 }
@@ -59,6 +59,6 @@ void TVessik_MainForm::SpeedButton12MouseUp() {
 }
 
 void TVessik_MainForm::Timer2Timer() {
-    if (monitor_.scrollStep(sgCurMode))
+    if (session_->monitor().scrollStep(sgCurMode))
         StringGrid1->followCurrentCell();
 }

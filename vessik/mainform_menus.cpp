@@ -51,7 +51,7 @@ void TVessik_MainForm::createMenus() {
     N2 = item(file, u"N2"_s, u"開く..."_s, QKeySequence(Qt::CTRL | Qt::Key_O));
     file->addSeparator();
     for (int n = 1; n <= 10; ++n) {
-        QAction* recent = item(file, u"File%11"_s.arg(n), QString());
+        QAction* recent = item(file, u"File%1"_s.arg(n) + u'1', QString());
         recent->setVisible(false);
         recentFileItems << recent;
     }
@@ -97,8 +97,10 @@ void TVessik_MainForm::createMenus() {
     sending->setObjectName(u"SendMenu"_s);
     QMenu* timer = submenu(sending, u"SendTimer"_s, u"送信タイマー"_s);
     sendTimerItem = timer->menuAction();
-    for (const int ms : {50, 100, 200, 300, 400, 500})
+    for (const int ms : {50, 100, 200, 300, 400, 500}) {
         sendTimerItems << item(timer, u"N%1msec1"_s.arg(ms), u"%1 msec"_s.arg(ms));
+        sendTimerItems.last()->setData(ms);
+    }
 
     QMenu* help = bar->addMenu(u"　ヘルプ　"_s);
     help->setObjectName(u"HelpMenu"_s);

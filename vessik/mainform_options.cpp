@@ -1,9 +1,9 @@
 #include <vessik/mainform.h>
 
-#include <ui/codeeditor.h>
-#include <ui/colourpanel.h>
 #include <core/device/lineendchoice.h>
 #include <core/device/sendtimer.h>
+#include <ui/codeeditor.h>
+#include <ui/colourpanel.h>
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,10 +16,12 @@ void TVessik_MainForm::CheckBox2Click() {
     // Switching a box by program runs this again for that box, which then changes nothing.
     CheckBox2->setChecked(choice.cr);
     CheckBox3->setChecked(choice.crlf);
+    session_->setLineEnd({CheckBox2->isChecked(), CheckBox3->isChecked()});
     showLineEndWarning();
 }
 
 void TVessik_MainForm::CheckBox4Click() {
+    session_->setTestMode(CheckBox4->isChecked());
     showTestModeWarning();
 }
 
@@ -105,7 +107,7 @@ void TVessik_MainForm::N50msec1Click() {
     if (!item)
         return;
     setSendTimerCaption(sendTimerCaptionChosen(item->text()));
-    Timer1->setInterval(sendTimerInterval(item->text()));
+    Timer1->setInterval(item->data().toInt());
 }
 
 void TVessik_MainForm::setSendTimerCaption(const QString& caption) {

@@ -1,12 +1,12 @@
 #include <vessik/mainform.h>
 
-#include <ui/codeeditor.h>
-#include <ui/colourpanel.h>
-#include <vessik/comboitems.h>
 #include <core/device/commanditems.h>
 #include <core/device/lineparameters.h>
 #include <core/device/sendtimer.h>
 #include <core/text/textfile.h>
+#include <ui/codeeditor.h>
+#include <ui/colourpanel.h>
+#include <vessik/comboitems.h>
 
 #include <QAction>
 #include <QCheckBox>
@@ -77,6 +77,8 @@ void TVessik_MainForm::applySettings(const VessikSettings& s) {
     autoOffItem->setChecked(s.autoOff);
     N58->setChecked(s.n58);
     N61->setChecked(s.n61);
+    session_->setLineEnd({CheckBox2->isChecked(), CheckBox3->isChecked()});
+    session_->setTestMode(CheckBox4->isChecked());
     showLineEndWarning();
     showTestModeWarning();
 

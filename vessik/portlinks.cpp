@@ -11,6 +11,6 @@ SerialPortComponent::LinkFactory defaultLinkFactory() {
     };
 }
 
-QString simulatedModuleEntry() {
-    return SimulatedLink::displayName();
+PortEntry simulatedModuleEntry() {
+    return {SimulatedLink::displayName(), SimulatedLink::portName()};
 }

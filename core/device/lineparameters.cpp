@@ -21,11 +21,11 @@ int parityEntryFor(const QStringList& entries, const QString& text) {
     return -1;
 }
 
-std::variant<OpenRequest, OpenRefusal> evaluateOpen(const QString& selectedEntry,
+std::variant<OpenRequest, OpenRefusal> evaluateOpen(const QString& selectedPortName,
                                                     const QString& baudText,
                                                     const QString& dataBitsText,
                                                     const QString& stopBitsText, int parityIndex) {
-    const QString portName = portNameForOpening(selectedEntry);
+    const QString portName = portNameForOpening(selectedPortName);
 
     // The baud text is converted before the port is checked, so a typing error in it is what
     // the user hears about first.

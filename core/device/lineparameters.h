@@ -27,9 +27,10 @@ struct OpenRefusal {
 };
 
 // Reads the port choice and the four line-parameter boxes the way "OPEN" does.
-// selectedEntry is the port list's current entry, empty when none is selected.
+// selectedPortName is the port name of the port list's current entry, empty when none is
+// selected.
 // parityIndex is the parity box's selected entry, -1 when none.
-std::variant<OpenRequest, OpenRefusal> evaluateOpen(const QString& selectedEntry,
+std::variant<OpenRequest, OpenRefusal> evaluateOpen(const QString& selectedPortName,
                                                     const QString& baudText,
                                                     const QString& dataBitsText,
                                                     const QString& stopBitsText, int parityIndex);

@@ -6,16 +6,16 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-int portNumberOf(const QString& entry) {
-    const qsizetype open = entry.indexOf(u'(');
-    const qsizetype close = entry.indexOf(u')');
-    if (open < 0 || close <= open)
-        return 0;
-    QString inner = entry.mid(open + 1, close - open - 1);
-    const qsizetype com = inner.indexOf(u"COM"_s);
+int comNumberOf(const QString& portName) {
+    QString number = portName;
+    const qsizetype com = number.indexOf(u"COM"_s);
     if (com >= 0)
-        inner.remove(com, 3);
-    return platformStrToInt(inner).value_or(0);
+        number.remove(com, 3);
+    return platformStrToInt(number).value_or(0);
+}
+
+int portNumberOf(const QString& entry) {
+    return comNumberOf(portNameOf(entry));
 }
 
 QString portNameOf(const QString& entry) {
@@ -28,9 +28,9 @@ QString portNameOf(const QString& entry) {
     return entry.mid(open + 1, close - open - 1).trimmed();
 }
 
-QString portNameForOpening(const QString& entry) {
-    const QString name = portNameOf(entry);
-    if (name.startsWith(u"COM"_s, Qt::CaseInsensitive) && portNumberOf(entry) <= 0)
+QString portNameForOpening(const QString& portName) {
+    const QString name = portName.trimmed();
+    if (name.startsWith(u"COM"_s, Qt::CaseInsensitive) && comNumberOf(name) <= 0)
         return {};
     return name;
 }
@@ -79,19 +79,23 @@ bool naturalLess(const QString& a, const QString& b) {
     return a.size() - i < b.size() - j;
 }
 
-void sortPortList(QStringList& entries) {
-    std::stable_sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
-        const int na = portNumberOf(a);
-        const int nb = portNumberOf(b);
+PortEntry portEntry(const QString& description, const QString& portName) {
+    return {portEntryText(description, portName), portName};
+}
+
+void sortPortList(QList<PortEntry>& entries) {
+    std::stable_sort(entries.begin(), entries.end(), [](const PortEntry& a, const PortEntry& b) {
+        const int na = comNumberOf(a.portName);
+        const int nb = comNumberOf(b.portName);
         if (na != nb)
             return na < nb;
-        return naturalLess(portNameOf(a), portNameOf(b));
+        return naturalLess(a.portName, b.portName);
     });
 }
 
-int indexOfEntry(const QStringList& entries, const QString& text) {
+int indexOfEntry(const QList<PortEntry>& entries, const QString& text) {
     for (int i = 0; i < entries.size(); ++i) {
-        if (entries[i].compare(text, Qt::CaseInsensitive) == 0)
+        if (entries[i].text.compare(text, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;

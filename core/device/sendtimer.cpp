@@ -12,10 +12,3 @@ QString sendTimerCaptionAtStart(int intervalMs) {
 QString sendTimerCaptionChosen(const QString& itemCaption) {
     return u"送信タイマー = "_s + itemCaption;
 }
-
-int sendTimerInterval(const QString& itemCaption) {
-    const qsizetype unit = itemCaption.indexOf(u" msec"_s);
-    const QString number = trimText(unit >= 0 ? itemCaption.left(unit) : itemCaption);
-    const auto value = platformStrToInt(number);
-    return value && *value > 0 ? *value : 200;
-}

@@ -9,6 +9,3 @@ QString sendTimerCaptionAtStart(int intervalMs);
 
 // The submenu's caption after an interval item was chosen: "送信タイマー = 100 msec".
 QString sendTimerCaptionChosen(const QString& itemCaption);
-
-// The interval an item stands for: the number before " msec", 200 when there is none.
-int sendTimerInterval(const QString& itemCaption);

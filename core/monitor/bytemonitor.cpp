@@ -100,6 +100,17 @@ void ByteMonitor::recordReceivedByte(unsigned char byte) {
     advance();
 }
 
+void ByteMonitor::recordReceivedBytes(const char* data, qsizetype size) {
+    // A full grid shows the last kColumns - 1 bytes with an empty column after them; every column
+    // that holds them was emptied when it scrolled in, so earlier bytes leave no trace.
+    constexpr qsizetype kShown = kColumns - 1;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (nextColumn_ == kShown && size - i > kShown)
+            i = size - kShown;
+        recordReceivedByte(static_cast<unsigned char>(data[i]));
+    }
+}
+
 void ByteMonitor::finishReceivedBlock() {
     if (nextColumn_ > 0)
         currentColumn_ = nextColumn_ - 1;

@@ -39,6 +39,10 @@ public:
 
     // One received byte into rows 2 and 3 at the next column; the cell becomes current.
     void recordReceivedByte(unsigned char byte);
+    // The bytes of a block, each as recordReceivedByte() records it. Once the grid is full, bytes
+    // that would scroll out again before the block ends are passed over, so a large block costs
+    // no more than the grid's width.
+    void recordReceivedBytes(const char* data, qsizetype size);
     // After the last byte of a block the last written column becomes current.
     void finishReceivedBlock();
 

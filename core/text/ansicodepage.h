@@ -3,10 +3,11 @@
 #include <QByteArray>
 #include <QString>
 
-// The "system ANSI code page" of the program's users is CP932 (Shift-JIS with the Windows
-// mappings). Every conversion to and from it goes through these two functions, so the code page
-// can be changed in one place.
+// The module's users write their programs and command files in CP932 (Shift-JIS with the
+// vendor's extensions), the "ANSI code page" of what they send. Every conversion to and from it
+// goes through these two functions, so the code page can be changed in one place.
 
-// Characters the code page lacks become "?", as the Windows conversion does.
+// Characters the code page lacks become "?", so a line keeps its length and the user sees where
+// something could not be sent.
 QByteArray toAnsi(const QString& text);
 QString fromAnsi(const QByteArray& bytes);

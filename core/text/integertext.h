@@ -10,5 +10,5 @@
 // into the signed range, as colour values such as "$FF00000F" need.
 std::optional<int> platformStrToInt(const QString& text);
 
-// The message of a failed conversion, as the standard error box shows it.
+// The message of a failed conversion, shown to the user as it is.
 QString notAnIntegerMessage(const QString& text);

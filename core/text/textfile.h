@@ -13,8 +13,8 @@ struct DecodedText {
 };
 
 // Reads a text file's bytes: a byte-order mark selects UTF-8 or UTF-16 in either byte order.
-// Without one, text that is valid UTF-8 and not plain ASCII is UTF-8 (what editors on this
-// platform write), anything else is the ANSI code page.
+// Without one, text that is valid UTF-8 and not plain ASCII is UTF-8 (what most editors write
+// today), anything else is the ANSI code page.
 DecodedText decodeTextFile(const QByteArray& bytes);
 
 // The lines of a text: CR LF, LF and CR each end a line; a line end at the very end does not

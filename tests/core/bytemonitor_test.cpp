@@ -160,3 +160,27 @@ TEST(ByteMonitor, ClearingCellsKeepsTheNextColumn) {
     grid.reset();
     EXPECT_EQ(grid.nextColumn(), 0);
 }
+
+// A block recorded at once must leave the grid exactly as byte after byte does, from any start.
+TEST(ByteMonitor, ABlockRecordsAsItsBytesDo) {
+    QByteArray block;
+    for (int i = 0; i < 1200; ++i)
+        block += char((i * 37) % 256);
+    for (const int sentLength : {0, 6, 300}) {
+        for (const qsizetype size : {1, 249, 250, 255, 256, 600, 1200}) {
+            SCOPED_TRACE(sentLength);
+            SCOPED_TRACE(size);
+            ByteMonitor bulk;
+            ByteMonitor single;
+            for (ByteMonitor* grid : {&bulk, &single})
+                grid->putStrToSg(QString(sentLength, u'S'));
+            bulk.recordReceivedBytes(block.constData(), size);
+            for (qsizetype i = 0; i < size; ++i)
+                single.recordReceivedByte(static_cast<unsigned char>(block[i]));
+            EXPECT_EQ(bulk.nextColumn(), single.nextColumn());
+            EXPECT_EQ(bulk.currentColumn(), single.currentColumn());
+            for (int r = 0; r < ByteMonitor::kRows; ++r)
+                EXPECT_EQ(row(bulk, r, 0, 255), row(single, r, 0, 255)) << "row " << r;
+        }
+    }
+}

@@ -21,30 +21,38 @@ TEST(PortEntries, NumberAndNameOfAnEntry) {
         {u"Broken )COM3("_s, 0, QString(), QString()},
         {u"Odd (COMx)"_s, 0, u"COMx"_s, QString()},
         {u"USB Serial (FTDI) (ttyUSB1)"_s, 0, u"ttyUSB1"_s, u"ttyUSB1"_s},
+        // The number and the name come from the same parentheses.
+        {u"USB Serial (2) (COM5)"_s, 5, u"COM5"_s, u"COM5"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry.toStdString());
         EXPECT_EQ(portNumberOf(c.entry), c.number);
         EXPECT_EQ(portNameOf(c.entry), c.name);
-        EXPECT_EQ(portNameForOpening(c.entry), c.forOpening);
+        EXPECT_EQ(portNameForOpening(portNameOf(c.entry)), c.forOpening);
     }
 }
 
 TEST(PortEntries, SortingOrdersByComNumberThenNaturally) {
-    QStringList entries = {
-        u"USB Serial Device (COM12)"_s, u"FT232R USB UART (ttyUSB10)"_s,
-        u"USB Serial Device (COM3)"_s,  u"FT232R USB UART (ttyUSB2)"_s,
-        u"CDC ACM (ttyACM0)"_s,
-    };
+    QList<PortEntry> entries;
+    for (const QString& text :
+         {u"USB Serial Device (COM12)"_s, u"FT232R USB UART (ttyUSB10)"_s,
+          u"USB Serial Device (COM3)"_s, u"FT232R USB UART (ttyUSB2)"_s, u"CDC ACM (ttyACM0)"_s})
+        entries << PortEntry{text, portNameOf(text)};
+    // A path with parentheses sorts and opens by the name the item carries.
+    entries << portEntry(QString(), u"/tmp/probe(2)"_s);
     sortPortList(entries);
+    QStringList texts;
+    for (const PortEntry& entry : entries)
+        texts << entry.text;
     const QStringList expected = {
-        u"CDC ACM (ttyACM0)"_s,          u"FT232R USB UART (ttyUSB2)"_s,
-        u"FT232R USB UART (ttyUSB10)"_s, u"USB Serial Device (COM3)"_s,
-        u"USB Serial Device (COM12)"_s,
+        u"Serial Port (/tmp/probe(2))"_s, u"CDC ACM (ttyACM0)"_s,
+        u"FT232R USB UART (ttyUSB2)"_s,   u"FT232R USB UART (ttyUSB10)"_s,
+        u"USB Serial Device (COM3)"_s,    u"USB Serial Device (COM12)"_s,
     };
-    EXPECT_EQ(entries, expected);
+    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(entries.first().portName, u"/tmp/probe(2)"_s);
     EXPECT_EQ(portEntryText(QString(), u"ttyS4"_s), u"Serial Port (ttyS4)"_s);
-    EXPECT_EQ(indexOfEntry(entries, u"usb serial device (com3)"_s), 3);
+    EXPECT_EQ(indexOfEntry(entries, u"usb serial device (com3)"_s), 4);
     EXPECT_EQ(indexOfEntry(entries, u"USB Serial Device (COM4)"_s), -1);
 }
 
@@ -99,7 +107,8 @@ TEST(OpenEvaluation, ReadsTheBoxesOrRefuses) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto result = evaluateOpen(c.entry, c.baud, c.dataBits, c.stopBits, c.parityIndex);
+        const auto result =
+            evaluateOpen(portNameOf(c.entry), c.baud, c.dataBits, c.stopBits, c.parityIndex);
         if (!c.refusal.isEmpty()) {
             ASSERT_TRUE(std::holds_alternative<OpenRefusal>(result));
             EXPECT_EQ(std::get<OpenRefusal>(result).message, c.refusal);

@@ -34,6 +34,14 @@ public:
                ::write(master_, bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size());
     }
 
+    // Writes what the terminal takes now; the count written, 0 when its buffer is full.
+    qsizetype writeSome(const QByteArray& bytes) {
+        if (master_ < 0)
+            return 0;
+        const ssize_t written = ::write(master_, bytes.constData(), size_t(bytes.size()));
+        return written > 0 ? qsizetype(written) : 0;
+    }
+
     // What has arrived from the port so far; never blocks.
     QByteArray readAvailable() {
         QByteArray bytes;

@@ -1,10 +1,10 @@
 // Shows the main window as a user would see it and saves it as a PNG, so a change to the window
 // can be looked at without a desktop: screenshot OUT.png [--open] [--bytes TEXT] [--menu NAME]
 #include <core/appinfo.h>
-#include <vessik/dialogforms.h>
 #include <ui/fonts.h>
-#include <vessik/mainform.h>
 #include <ui/messageboxes.h>
+#include <vessik/dialogforms.h>
+#include <vessik/mainform.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -41,10 +41,10 @@ int main(int argc, char** argv) {
     };
     settle(300);
     if (args.contains(u"--open"_s)) {
-        form->ComboBox4->setCurrentIndex(form->ComboBox4->findText(u"SIM"_s, Qt::MatchContains));
-        form->SpeedButton1->click();
-        form->putStrToSg(u"? SN\r\n"_s);
-        form->ApdComPort1->write("? SN\r\n");
+        auto* ports = form->findChild<QComboBox*>(u"ComboBox4"_s);
+        ports->setCurrentIndex(ports->findText(u"SIM"_s, Qt::MatchContains));
+        form->findChild<QPushButton*>(u"SpeedButton1"_s)->click();
+        form->session().sendString(u"? SN"_s);
         settle(300);
     }
     QImage image = form->grab().toImage();

@@ -25,7 +25,7 @@ QColor fillOfCell(ByteGridView* grid, int row, int column) {
 TEST_F(MainFormTest, GridCopiesItsSelection) {
     TVessik_MainForm& f = start();
     f.putStrToSg(u"A~\r\n"_s);
-    ByteGridView* grid = f.StringGrid1;
+    ByteGridView* grid = child<ByteGridView>(u"StringGrid1"_s);
     grid->selectionModel()->select(
         QItemSelection(grid->model()->index(0, 0), grid->model()->index(1, 3)),
         QItemSelectionModel::ClearAndSelect);
@@ -34,7 +34,7 @@ TEST_F(MainFormTest, GridCopiesItsSelection) {
     QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), u"41\t7E\t0D\t0A\r\nA\tDEL\tCR\tLF\r\n"_s);
 
-    f.N101->trigger();
+    child<QAction>(u"N101"_s)->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), u"65\t126\t13\t10\r\n10\t0\t0\t0\r\n"_s);
 }
 
@@ -42,43 +42,44 @@ TEST_F(MainFormTest, GridCellsAreDrawnByWhatTheyHold) {
     TVessik_MainForm& f = start();
     f.show();
     f.putStrToSg(u"P\r"_s);
-    f.StringGrid1->clearSelection();
-    f.StringGrid1->setCurrentIndex({});
-    EXPECT_EQ(fillOfCell(f.StringGrid1, 0, 0), QColor(166, 202, 240)) << "sky blue";
-    EXPECT_EQ(fillOfCell(f.StringGrid1, 0, 1), QColor(252, 203, 131)) << "light orange";
-    EXPECT_EQ(fillOfCell(f.StringGrid1, 1, 1), QColor(Qt::red));
-    EXPECT_EQ(fillOfCell(f.StringGrid1, 3, 5), QColor(Qt::black));
+    child<ByteGridView>(u"StringGrid1"_s)->clearSelection();
+    child<ByteGridView>(u"StringGrid1"_s)->setCurrentIndex({});
+    EXPECT_EQ(fillOfCell(child<ByteGridView>(u"StringGrid1"_s), 0, 0), QColor(166, 202, 240))
+        << "sky blue";
+    EXPECT_EQ(fillOfCell(child<ByteGridView>(u"StringGrid1"_s), 0, 1), QColor(252, 203, 131))
+        << "light orange";
+    EXPECT_EQ(fillOfCell(child<ByteGridView>(u"StringGrid1"_s), 1, 1), QColor(Qt::red));
+    EXPECT_EQ(fillOfCell(child<ByteGridView>(u"StringGrid1"_s), 3, 5), QColor(Qt::black));
 }
 
 TEST_F(MainFormTest, HoldingTheScrollButtonsMovesTheCurrentColumn) {
     TVessik_MainForm& f = start();
     f.show();
     f.putStrToSg(QString(41, u'x')); // columns 0 to 40
-    f.StringGrid1->setCurrentIndex(f.StringGrid1->model()->index(0, 10));
+    child<ByteGridView>(u"StringGrid1"_s)
+        ->setCurrentIndex(child<ByteGridView>(u"StringGrid1"_s)->model()->index(0, 10));
 
-    QTest::mousePress(f.SpeedButton14, Qt::LeftButton);
-    EXPECT_TRUE(f.Timer2->isActive());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.byteMonitor().currentColumn() == 40; }, 5000));
-    EXPECT_FALSE(QTest::qWaitFor([&] { return f.byteMonitor().currentColumn() > 40; }, 100));
-    EXPECT_EQ(f.byteMonitor().currentColumn(), 40) << "stops at the last used column";
-    QTest::mouseRelease(f.SpeedButton14, Qt::LeftButton);
-    EXPECT_FALSE(f.Timer2->isActive());
-    EXPECT_EQ(f.sgCurMode, 0);
+    QTest::mousePress(child<QPushButton>(u"SpeedButton14"_s), Qt::LeftButton);
+    EXPECT_TRUE(child<QTimer>(u"Timer2"_s)->isActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.session().monitor().currentColumn() == 40; }, 5000));
+    EXPECT_FALSE(QTest::qWaitFor([&] { return f.session().monitor().currentColumn() > 40; }, 100));
+    EXPECT_EQ(f.session().monitor().currentColumn(), 40) << "stops at the last used column";
+    QTest::mouseRelease(child<QPushButton>(u"SpeedButton14"_s), Qt::LeftButton);
+    EXPECT_FALSE(child<QTimer>(u"Timer2"_s)->isActive());
 
-    QTest::mousePress(f.SpeedButton11, Qt::LeftButton);
-    EXPECT_EQ(f.sgCurMode, 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.byteMonitor().currentColumn() == 0; }, 5000));
-    QTest::mouseRelease(f.SpeedButton11, Qt::LeftButton);
-    EXPECT_EQ(f.StringGrid1->currentIndex().column(), 0);
+    QTest::mousePress(child<QPushButton>(u"SpeedButton11"_s), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.session().monitor().currentColumn() == 0; }, 5000));
+    QTest::mouseRelease(child<QPushButton>(u"SpeedButton11"_s), Qt::LeftButton);
+    EXPECT_EQ(child<ByteGridView>(u"StringGrid1"_s)->currentIndex().column(), 0);
 }
 
 TEST_F(MainFormTest, EachAreaOpensItsContextMenu) {
     TVessik_MainForm& f = start();
     f.show();
     const std::pair<QWidget*, QMenu*> areas[] = {
-        {f.Memo2->viewport(), f.PopupMenu1},
-        {f.SynEdit1->viewport(), f.PopupMenu2},
-        {f.StringGrid1->viewport(), f.PopupMenu3},
+        {child<QPlainTextEdit>(u"Memo2"_s)->viewport(), child<QMenu>(u"PopupMenu1"_s)},
+        {child<CodeEditor>(u"SynEdit1"_s)->viewport(), child<QMenu>(u"PopupMenu2"_s)},
+        {child<ByteGridView>(u"StringGrid1"_s)->viewport(), child<QMenu>(u"PopupMenu3"_s)},
     };
     for (const auto& [area, menu] : areas) {
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),

@@ -1,8 +1,8 @@
 #include "mainformfixture.h"
 
+#include <serial/serialportcomponent.h>
 #include <ui/bytegridview.h>
 #include <ui/colourpanel.h>
-#include <serial/serialportcomponent.h>
 #include <ui/statuslight.h>
 
 #include <QDialog>
@@ -14,14 +14,18 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 void expectClosedLook(const TVessik_MainForm& f) {
-    EXPECT_EQ(f.SpeedButton1->text(), u"OPEN"_s);
-    for (const ColourPanel* panel : {f.Panel1, f.Panel2, f.Panel3, f.Panel4, f.Panel5, f.Panel6})
+    EXPECT_EQ(childOf<QPushButton>(f, u"SpeedButton1"_s)->text(), u"OPEN"_s);
+    for (const ColourPanel* panel :
+         {childOf<ColourPanel>(f, u"Panel1"_s), childOf<ColourPanel>(f, u"Panel2"_s),
+          childOf<ColourPanel>(f, u"Panel3"_s), childOf<ColourPanel>(f, u"Panel4"_s),
+          childOf<ColourPanel>(f, u"Panel5"_s), childOf<ColourPanel>(f, u"Panel6"_s)})
         EXPECT_TRUE(panel->hasFaceColour()) << panel->objectName().toStdString();
-    EXPECT_EQ(f.SpeedButton7->palette().color(QPalette::ButtonText), QColor(Qt::black));
-    EXPECT_TRUE(f.SpeedButton3->isEnabled());
-    EXPECT_FALSE(f.SpeedButton4->isEnabled());
-    EXPECT_FALSE(f.ApdStatusLight1->isDriven());
-    EXPECT_FALSE(f.ApdStatusLight2->isDriven());
+    EXPECT_EQ(childOf<QPushButton>(f, u"SpeedButton7"_s)->palette().color(QPalette::ButtonText),
+              QColor(Qt::black));
+    EXPECT_TRUE(childOf<QPushButton>(f, u"SpeedButton3"_s)->isEnabled());
+    EXPECT_FALSE(childOf<QPushButton>(f, u"SpeedButton4"_s)->isEnabled());
+    EXPECT_FALSE(childOf<StatusLight>(f, u"ApdStatusLight1"_s)->isDriven());
+    EXPECT_FALSE(childOf<StatusLight>(f, u"ApdStatusLight2"_s)->isDriven());
 }
 
 } // namespace
@@ -31,57 +35,61 @@ TEST_F(MainFormTest, OpeningAndClosingAPort) {
     TVessik_MainForm& f = start();
     expectClosedLook(f);
     f.putStrToSg(u"old\r\n"_s);
-    f.Edit2->setText(u"stale"_s);
-    f.listFlag = true;
+    child<QLineEdit>(u"Edit2"_s)->setText(u"stale"_s);
+    f.session().flags().listFlag = true;
 
-    f.ComboBox4->setCurrentIndex(entryOf(far.slavePath()));
-    f.SpeedButton1->click();
-    ASSERT_TRUE(f.ApdComPort1->isOpen()) << boxes.messages.join(u'|').toStdString();
+    child<QComboBox>(u"ComboBox4"_s)->setCurrentIndex(entryOf(far.slavePath()));
+    const QString opened = child<QComboBox>(u"ComboBox4"_s)->currentText();
+    child<QPushButton>(u"SpeedButton1"_s)->click();
+    ASSERT_TRUE(f.session().isOpen()) << boxes.messages.join(u'|').toStdString();
     EXPECT_TRUE(boxes.messages.isEmpty());
-    EXPECT_EQ(f.SpeedButton1->text(), u"CLOSE"_s);
-    EXPECT_EQ(f.Panel1->colour(), QColor(Qt::green));
-    EXPECT_EQ(f.Panel3->colour(), QColor(Qt::red));
-    EXPECT_EQ(f.SpeedButton7->palette().color(QPalette::ButtonText), QColor(Qt::white));
-    EXPECT_EQ(f.Panel4->colour(), QColor(Qt::yellow));
-    for (const ColourPanel* panel : {f.Panel2, f.Panel5, f.Panel6})
+    EXPECT_EQ(child<QPushButton>(u"SpeedButton1"_s)->text(), u"CLOSE"_s);
+    EXPECT_EQ(child<ColourPanel>(u"Panel1"_s)->colour(), QColor(Qt::green));
+    EXPECT_EQ(child<ColourPanel>(u"Panel3"_s)->colour(), QColor(Qt::red));
+    EXPECT_EQ(child<QPushButton>(u"SpeedButton7"_s)->palette().color(QPalette::ButtonText),
+              QColor(Qt::white));
+    EXPECT_EQ(child<ColourPanel>(u"Panel4"_s)->colour(), QColor(Qt::yellow));
+    for (const ColourPanel* panel :
+         {child<ColourPanel>(u"Panel2"_s), child<ColourPanel>(u"Panel5"_s),
+          child<ColourPanel>(u"Panel6"_s)})
         EXPECT_EQ(panel->colour(), QColor(Qt::green)) << panel->objectName().toStdString();
-    EXPECT_FALSE(f.SpeedButton3->isEnabled());
-    EXPECT_TRUE(f.SpeedButton4->isEnabled());
-    EXPECT_TRUE(f.Edit2->text().isEmpty());
-    EXPECT_FALSE(f.listFlag);
-    EXPECT_EQ(f.comNameString, f.ComboBox4->currentText());
-    EXPECT_EQ(f.byteMonitor().lastUsedColumn(), -1) << "opening clears the grid";
-    EXPECT_EQ(f.sgColIndex(), 0);
+    EXPECT_FALSE(child<QPushButton>(u"SpeedButton3"_s)->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(u"SpeedButton4"_s)->isEnabled());
+    EXPECT_TRUE(child<QLineEdit>(u"Edit2"_s)->text().isEmpty());
+    EXPECT_FALSE(f.session().flags().listFlag);
+    EXPECT_EQ(f.session().monitor().lastUsedColumn(), -1) << "opening clears the grid";
+    EXPECT_EQ(f.session().monitor().nextColumn(), 0);
 
     // What the module sends shows in the grid's lower rows, and the receive light goes on.
     ASSERT_TRUE(far.write(">\r\n"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.sgColIndex() == 3; }, 5000));
-    EXPECT_EQ(f.byteMonitor().cellText(3, 0), u">"_s);
-    EXPECT_EQ(f.byteMonitor().cellText(2, 2), u"0A"_s);
-    EXPECT_TRUE(f.ApdStatusLight2->isLit());
-    ASSERT_TRUE(f.ApdComPort1->write("LIST\r\n"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return f.ApdStatusLight1->isLit(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.session().monitor().nextColumn() == 3; }, 5000));
+    EXPECT_EQ(f.session().monitor().cellText(3, 0), u">"_s);
+    EXPECT_EQ(f.session().monitor().cellText(2, 2), u"0A"_s);
+    EXPECT_TRUE(child<StatusLight>(u"ApdStatusLight2"_s)->isLit());
+    ASSERT_TRUE(f.session().link().write("LIST\r\n"));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return child<StatusLight>(u"ApdStatusLight1"_s)->isLit(); }, 5000));
 
-    f.SpeedButton1->click();
-    EXPECT_FALSE(f.ApdComPort1->isOpen());
+    child<QPushButton>(u"SpeedButton1"_s)->click();
+    EXPECT_FALSE(f.session().isOpen());
     expectClosedLook(f);
-    EXPECT_EQ(f.byteMonitor().cellText(3, 0), u">"_s) << "closing leaves the grid";
+    EXPECT_EQ(f.session().monitor().cellText(3, 0), u">"_s) << "closing leaves the grid";
     EXPECT_TRUE(boxes.messages.isEmpty());
 
     // The entry last opened is chosen again after a new search.
-    f.ComboBox4->setCurrentIndex(-1);
-    f.SpeedButton3->click();
-    EXPECT_EQ(f.ComboBox4->currentText(), f.comNameString);
+    child<QComboBox>(u"ComboBox4"_s)->setCurrentIndex(-1);
+    child<QPushButton>(u"SpeedButton3"_s)->click();
+    EXPECT_EQ(child<QComboBox>(u"ComboBox4"_s)->currentText(), opened);
 }
 
 TEST_F(MainFormTest, APortThatGoesAwayIsClosedWithOneMessage) {
     ASSERT_TRUE(far.isValid());
     TVessik_MainForm& f = start();
-    f.ComboBox4->setCurrentIndex(entryOf(far.slavePath()));
-    f.SpeedButton1->click();
-    ASSERT_TRUE(f.ApdComPort1->isOpen());
-    f.CmdMode = 201;
-    f.Timer1->start();
+    child<QComboBox>(u"ComboBox4"_s)->setCurrentIndex(entryOf(far.slavePath()));
+    child<QPushButton>(u"SpeedButton1"_s)->click();
+    ASSERT_TRUE(f.session().isOpen());
+    f.session().setCmdMode(201);
+    child<QTimer>(u"Timer1"_s)->start();
 
     far.closeMaster();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.messages.isEmpty(); }, 5000));
@@ -89,10 +97,10 @@ TEST_F(MainFormTest, APortThatGoesAwayIsClosedWithOneMessage) {
     ASSERT_EQ(boxes.messages.size(), 1);
     EXPECT_TRUE(
         boxes.messages.first().startsWith(u"ポートとの接続が切れたため、ポートを閉じました．\r"_s));
-    EXPECT_FALSE(f.ApdComPort1->isOpen());
+    EXPECT_FALSE(f.session().isOpen());
     expectClosedLook(f);
-    EXPECT_EQ(f.CmdMode, 0) << "a waiting dialogue ends with the port";
-    EXPECT_FALSE(f.Timer1->isActive());
+    EXPECT_EQ(f.session().cmdMode(), 0) << "a waiting dialogue ends with the port";
+    EXPECT_FALSE(child<QTimer>(u"Timer1"_s)->isActive());
 }
 
 TEST_F(MainFormTest, OpeningRefusals) {
@@ -115,12 +123,12 @@ TEST_F(MainFormTest, OpeningRefusals) {
         TVessik_MainForm& f = start();
         if (c.farEndGone)
             far.closeMaster();
-        f.ComboBox4->setCurrentIndex(c.port.isEmpty() ? -1 : entryOf(c.port));
-        f.ComboBox2->setEditText(c.baud);
+        child<QComboBox>(u"ComboBox4"_s)->setCurrentIndex(c.port.isEmpty() ? -1 : entryOf(c.port));
+        child<QComboBox>(u"ComboBox2"_s)->setEditText(c.baud);
         boxes.messages.clear();
-        f.SpeedButton1->click();
+        child<QPushButton>(u"SpeedButton1"_s)->click();
         EXPECT_EQ(boxes.messages, QStringList({c.message}));
-        EXPECT_FALSE(f.ApdComPort1->isOpen());
+        EXPECT_FALSE(f.session().isOpen());
         expectClosedLook(f);
         closeForm();
     }
@@ -128,16 +136,20 @@ TEST_F(MainFormTest, OpeningRefusals) {
 
 TEST_F(MainFormTest, TheSimulatedModuleAnswersThroughThePortList) {
     TVessik_MainForm& f = start();
-    f.ComboBox4->setCurrentIndex(entryOf(u"(SIM)"_s));
-    f.SpeedButton1->click();
-    ASSERT_TRUE(f.ApdComPort1->isOpen());
+    child<QComboBox>(u"ComboBox4"_s)->setCurrentIndex(entryOf(u"(SIM)"_s));
+    child<QPushButton>(u"SpeedButton1"_s)->click();
+    ASSERT_TRUE(f.session().isOpen());
     f.putStrToSg(u"? SN\r\n"_s);
-    ASSERT_TRUE(f.ApdComPort1->write("? SN\r\n"));
+    ASSERT_TRUE(f.session().link().write("? SN\r\n"));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return f.byteMonitor().cellText(3, f.sgColIndex() - 1) == u">"_s; }, 5000));
+        [&] {
+            return f.session().monitor().cellText(3, f.session().monitor().nextColumn() - 1) ==
+                   u">"_s;
+        },
+        5000));
     QString reply;
-    for (int column = 6; column < f.sgColIndex(); ++column)
-        reply += f.byteMonitor().cellText(3, column);
+    for (int column = 6; column < f.session().monitor().nextColumn(); ++column)
+        reply += f.session().monitor().cellText(3, column);
     EXPECT_TRUE(reply.startsWith(u"? SNCRLF"_s)) << reply.toStdString();
     EXPECT_TRUE(reply.endsWith(u"CRLF>"_s)) << reply.toStdString();
 }
@@ -145,7 +157,7 @@ TEST_F(MainFormTest, TheSimulatedModuleAnswersThroughThePortList) {
 TEST_F(MainFormTest, TheDeviceManagerButtonListsTheSerialDevices) {
     TVessik_MainForm& f = start();
     f.show();
-    f.SpeedButton2->click();
+    child<QPushButton>(u"SpeedButton2"_s)->click();
     auto* devices = f.findChild<QDialog*>(u"DeviceListDialog"_s);
     ASSERT_NE(devices, nullptr);
     EXPECT_TRUE(devices->isVisible());

@@ -32,24 +32,25 @@ TEST_F(MainFormTest, FirstStartWithoutASettingsFile) {
     EXPECT_EQ(f.x(), area.left() + (area.width() - f.frameGeometry().width()) / 2);
     EXPECT_EQ(f.y(), area.top() + (area.height() - f.frameGeometry().height()) / 2);
     EXPECT_EQ(f.windowTitle(), u"Vessik 試作版 Ver.1.36 (2023/11/14)"_s);
-    EXPECT_EQ(f.ComboBox4->currentIndex(), -1);
-    EXPECT_EQ(f.ComboBox2->currentText(), u"115200"_s);
-    EXPECT_EQ(f.ComboBox1->currentText(), u"8"_s);
-    EXPECT_EQ(f.ComboBox5->currentText(), u"1"_s);
-    EXPECT_EQ(f.ComboBox6->currentText(), u"None"_s);
-    EXPECT_TRUE(f.CheckBox3->isChecked());
-    EXPECT_FALSE(f.CheckBox2->isChecked());
-    EXPECT_TRUE(f.Panel7->hasFaceColour());
-    EXPECT_FALSE(f.CheckBox4->isChecked());
-    EXPECT_EQ(f.sendTimerItem->text(), u"タイマー = 50 msec"_s);
-    EXPECT_EQ(f.Timer1->interval(), 50);
-    EXPECT_TRUE(f.N42->isChecked());
-    EXPECT_TRUE(f.autoOffItem->isChecked());
-    EXPECT_EQ(f.Edit1->text(), u"100"_s);
-    EXPECT_FALSE(f.N4->isEnabled());
-    EXPECT_EQ(f.lastPath, QDir::toNativeSeparators(folder.path() + u'/'));
+    EXPECT_EQ(child<QComboBox>(u"ComboBox4"_s)->currentIndex(), -1);
+    EXPECT_EQ(child<QComboBox>(u"ComboBox2"_s)->currentText(), u"115200"_s);
+    EXPECT_EQ(child<QComboBox>(u"ComboBox1"_s)->currentText(), u"8"_s);
+    EXPECT_EQ(child<QComboBox>(u"ComboBox5"_s)->currentText(), u"1"_s);
+    EXPECT_EQ(child<QComboBox>(u"ComboBox6"_s)->currentText(), u"None"_s);
+    EXPECT_TRUE(child<QCheckBox>(u"CheckBox3"_s)->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(u"CheckBox2"_s)->isChecked());
+    EXPECT_TRUE(child<ColourPanel>(u"Panel7"_s)->hasFaceColour());
+    EXPECT_FALSE(child<QCheckBox>(u"CheckBox4"_s)->isChecked());
+    EXPECT_EQ(child<QMenu>(u"SendTimerMenu"_s)->title(), u"タイマー = 50 msec"_s);
+    EXPECT_EQ(child<QTimer>(u"Timer1"_s)->interval(), 50);
+    EXPECT_TRUE(child<QAction>(u"N42"_s)->isChecked());
+    EXPECT_TRUE(child<QAction>(u"AutoOff"_s)->isChecked());
+    EXPECT_EQ(child<QLineEdit>(u"Edit1"_s)->text(), u"100"_s);
+    EXPECT_FALSE(child<QAction>(u"N4"_s)->isEnabled());
 
     closeForm();
+    EXPECT_EQ(valueOf(writtenSettings(), u"lastPath"_s),
+              QDir::toNativeSeparators(folder.path() + u'/'));
     QStringList keys;
     for (const QString& line : profileKeyLines(writtenSettings()))
         keys << line.section(u'=', 0, 0);
@@ -79,24 +80,28 @@ TEST_F(MainFormTest, StoredSettingsAreAppliedAndWrittenBack) {
                   "[FileList]\r\nFile1=/home/u/a.bas\r\nFile2=\r\nFile3=/home/u/c.txt\r\n"
                   "[Mine]\r\nkept=yes\r\n");
     TVessik_MainForm& f = start();
-    EXPECT_EQ(f.ComboBox4->currentIndex(), -1) << "the stored port is not present";
-    EXPECT_EQ(f.ComboBox2->currentText(), u"9600"_s);
-    EXPECT_EQ(f.ComboBox6->currentIndex(), 1) << "the restored parity selects its entry";
+    EXPECT_EQ(child<QComboBox>(u"ComboBox4"_s)->currentIndex(), -1)
+        << "the stored port is not present";
+    EXPECT_EQ(child<QComboBox>(u"ComboBox2"_s)->currentText(), u"9600"_s);
+    EXPECT_EQ(child<QComboBox>(u"ComboBox6"_s)->currentIndex(), 1)
+        << "the restored parity selects its entry";
     EXPECT_EQ(f.pos(), QPoint(3000, -40));
-    EXPECT_TRUE(f.N11->isChecked());
-    EXPECT_TRUE(f.SynEdit1->showsSpecialChars());
-    EXPECT_EQ(f.SynEdit1->insertCaret(), CodeEditor::LowerHalfBlock);
-    EXPECT_TRUE(f.N21->isChecked());
-    EXPECT_TRUE(f.SynEdit1->freeCursor());
-    EXPECT_EQ(f.sendTimerItem->text(), u"タイマー = 300 msec"_s);
-    EXPECT_EQ(f.Timer1->interval(), 300);
-    EXPECT_TRUE(f.CheckBox3->isChecked());
-    EXPECT_FALSE(f.CheckBox2->isChecked()) << "\" CR+LF\" switched \" CR\" off";
-    EXPECT_EQ(f.Panel8->colour(), QColor(Qt::yellow));
-    EXPECT_FALSE(f.autoOffItem->isChecked());
-    EXPECT_EQ(f.fileList, QStringList({u"/home/u/a.bas"_s, u"/home/u/c.txt"_s}));
-    EXPECT_TRUE(f.recentFileItems[0]->isVisible());
-    EXPECT_FALSE(f.recentFileItems[1]->isVisible());
+    EXPECT_TRUE(child<QAction>(u"N11"_s)->isChecked());
+    EXPECT_TRUE(child<CodeEditor>(u"SynEdit1"_s)->showsSpecialChars());
+    EXPECT_EQ(child<CodeEditor>(u"SynEdit1"_s)->insertCaret(), CodeEditor::LowerHalfBlock);
+    EXPECT_TRUE(child<QAction>(u"N21"_s)->isChecked());
+    EXPECT_TRUE(child<CodeEditor>(u"SynEdit1"_s)->freeCursor());
+    EXPECT_EQ(child<QMenu>(u"SendTimerMenu"_s)->title(), u"タイマー = 300 msec"_s);
+    EXPECT_EQ(child<QTimer>(u"Timer1"_s)->interval(), 300);
+    EXPECT_TRUE(child<QCheckBox>(u"CheckBox3"_s)->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(u"CheckBox2"_s)->isChecked())
+        << "\" CR+LF\" switched \" CR\" off";
+    EXPECT_EQ(child<ColourPanel>(u"Panel8"_s)->colour(), QColor(Qt::yellow));
+    EXPECT_FALSE(child<QAction>(u"AutoOff"_s)->isChecked());
+    EXPECT_EQ(child<QAction>(u"File11"_s)->text(), u"/home/u/a.bas"_s);
+    EXPECT_TRUE(child<QAction>(u"File11"_s)->isVisible());
+    EXPECT_FALSE(child<QAction>(u"File21"_s)->isVisible());
+    EXPECT_EQ(child<QAction>(u"File31"_s)->text(), u"/home/u/c.txt"_s);
 
     closeForm();
     const QByteArray written = writtenSettings();
@@ -116,14 +121,14 @@ TEST_F(MainFormTest, StoredSettingsAreAppliedAndWrittenBack) {
 
 TEST_F(MainFormTest, NoLineEndMarksThePanelYellow) {
     writeSettings("[ComSend]\r\nCR=0\r\nCRLF=0\r\n");
-    TVessik_MainForm& f = start();
-    EXPECT_FALSE(f.CheckBox2->isChecked());
-    EXPECT_FALSE(f.CheckBox3->isChecked());
-    EXPECT_EQ(f.Panel7->colour(), QColor(Qt::yellow));
-    f.CheckBox2->setChecked(true);
-    EXPECT_TRUE(f.Panel7->hasFaceColour());
-    f.CheckBox3->setChecked(true);
-    EXPECT_FALSE(f.CheckBox2->isChecked());
+    start();
+    EXPECT_FALSE(child<QCheckBox>(u"CheckBox2"_s)->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(u"CheckBox3"_s)->isChecked());
+    EXPECT_EQ(child<ColourPanel>(u"Panel7"_s)->colour(), QColor(Qt::yellow));
+    child<QCheckBox>(u"CheckBox2"_s)->setChecked(true);
+    EXPECT_TRUE(child<ColourPanel>(u"Panel7"_s)->hasFaceColour());
+    child<QCheckBox>(u"CheckBox3"_s)->setChecked(true);
+    EXPECT_FALSE(child<QCheckBox>(u"CheckBox2"_s)->isChecked());
 }
 
 TEST_F(MainFormTest, DamagedSettingsFilesStartWithDefaults) {
@@ -133,10 +138,9 @@ TEST_F(MainFormTest, DamagedSettingsFilesStartWithDefaults) {
     };
     for (const QByteArray& bytes : files) {
         writeSettings(bytes);
-        TVessik_MainForm& f = start();
-        EXPECT_EQ(f.ComboBox2->currentText(), u"115200"_s);
-        EXPECT_EQ(f.Timer1->interval(), 50);
-        EXPECT_EQ(f.stringColour, 0x00FF00u);
+        start();
+        EXPECT_EQ(child<QComboBox>(u"ComboBox2"_s)->currentText(), u"115200"_s);
+        EXPECT_EQ(child<QTimer>(u"Timer1"_s)->interval(), 50);
         closeForm();
         EXPECT_EQ(valueOf(writtenSettings(), u"String"_s), u"clLime"_s);
     }
@@ -158,31 +162,36 @@ TEST_F(MainFormTest, SettingsThatCannotBeWrittenAreReported) {
 }
 
 TEST_F(MainFormTest, OptionItemsSetTheirChecks) {
-    TVessik_MainForm& f = start();
+    start();
     struct Step {
         QAction* item;
         QAction* holder;
         bool checked;
     };
     const Step steps[] = {
-        {f.N44, f.N42, false},        {f.N43, f.N42, true},  {f.N55, f.autoOffItem, false},
-        {f.N54, f.autoOffItem, true}, {f.N17, f.N11, true},  {f.N18, f.N11, false},
-        {f.N23, f.N21, true},         {f.N22, f.N21, false},
+        {child<QAction>(u"N44"_s), child<QAction>(u"N42"_s), false},
+        {child<QAction>(u"N43"_s), child<QAction>(u"N42"_s), true},
+        {child<QAction>(u"N55"_s), child<QAction>(u"AutoOff"_s), false},
+        {child<QAction>(u"N54"_s), child<QAction>(u"AutoOff"_s), true},
+        {child<QAction>(u"N17"_s), child<QAction>(u"N11"_s), true},
+        {child<QAction>(u"N18"_s), child<QAction>(u"N11"_s), false},
+        {child<QAction>(u"N23"_s), child<QAction>(u"N21"_s), true},
+        {child<QAction>(u"N22"_s), child<QAction>(u"N21"_s), false},
     };
     for (const Step& step : steps) {
         step.item->trigger();
         EXPECT_EQ(step.holder->isChecked(), step.checked) << step.item->objectName().toStdString();
     }
     // The double-click options exclude each other from the menu.
-    f.N59->trigger();
-    EXPECT_TRUE(f.N58->isChecked());
-    f.N62->trigger();
-    EXPECT_FALSE(f.N58->isChecked());
-    EXPECT_TRUE(f.N61->isChecked());
+    child<QAction>(u"N59"_s)->trigger();
+    EXPECT_TRUE(child<QAction>(u"N58"_s)->isChecked());
+    child<QAction>(u"N62"_s)->trigger();
+    EXPECT_FALSE(child<QAction>(u"N58"_s)->isChecked());
+    EXPECT_TRUE(child<QAction>(u"N61"_s)->isChecked());
 
-    f.sendTimerItems[5]->trigger();
-    EXPECT_EQ(f.sendTimerItem->text(), u"送信タイマー = 500 msec"_s);
-    EXPECT_EQ(f.Timer1->interval(), 500);
-    f.N15->trigger();
-    EXPECT_EQ(f.SynEdit1->insertCaret(), CodeEditor::Block);
+    child<QAction>(u"N500msec1"_s)->trigger();
+    EXPECT_EQ(child<QMenu>(u"SendTimerMenu"_s)->title(), u"送信タイマー = 500 msec"_s);
+    EXPECT_EQ(child<QTimer>(u"Timer1"_s)->interval(), 500);
+    child<QAction>(u"N15"_s)->trigger();
+    EXPECT_EQ(child<CodeEditor>(u"SynEdit1"_s)->insertCaret(), CodeEditor::Block);
 }

@@ -1,17 +1,22 @@
 #pragma once
 
-#include <vessik/mainform.h>
+#include "formchild.h"
+
 #include "pseudoterminal.h"
 #include "scriptedmessageboxes.h"
+#include <vessik/mainform.h>
 
 #include <QComboBox>
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+using namespace Qt::Literals::StringLiterals;
 
 // A main window on its own settings file in a folder of its own, with a pseudo-terminal in its
 // port list and scripted message boxes.
@@ -48,8 +53,10 @@ protected:
         form.reset();
     }
 
+    template <typename T> T* child(const QString& name) const { return childOf<T>(*form, name); }
+
     int entryOf(const QString& portName) const {
-        return form->ComboBox4->findText(portName, Qt::MatchContains);
+        return child<QComboBox>(u"ComboBox4"_s)->findText(portName, Qt::MatchContains);
     }
 
     QTemporaryDir folder;

@@ -1,0 +1,208 @@
+#include <session/devicesession.h>
+
+#include <core/device/sendtext.h>
+
+#include <QCoreApplication>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The port component hands over at most this much in one read, as a data-available count does.
+constexpr qint64 kLargestBlock = 65535;
+
+} // namespace
+
+DeviceSession::DeviceSession(SerialPortComponent::LinkFactory factory, QObject* parent)
+    : QObject(parent)
+    , port_(std::move(factory), this) {
+    port_.setObjectName(u"ApdComPort1"_s);
+    connect(&port_, &SerialLink::dataAvailable, this, &DeviceSession::receiveAvailable);
+    connect(&port_, &SerialLink::connectionLost, this, [this](const QString& reason) {
+        flags_.clear();
+        cmdMode_ = 0;
+        Q_EMIT lost(reason);
+    });
+}
+
+DeviceSession::~DeviceSession() {
+    if (port_.isOpen())
+        port_.close();
+}
+
+bool DeviceSession::open(const QString& portName, const LineParameters& parameters) {
+    if (port_.isOpen())
+        return true;
+    if (!port_.open(portName, parameters))
+        return false;
+    Q_EMIT opened();
+    return true;
+}
+
+bool DeviceSession::close() {
+    port_.close();
+    if (port_.isOpen())
+        return false;
+    flags_.clear();
+    cmdMode_ = 0;
+    Q_EMIT closed();
+    return true;
+}
+
+bool DeviceSession::isOpen() const {
+    return port_.isOpen();
+}
+
+QString DeviceSession::errorText() const {
+    return port_.errorText();
+}
+
+QString DeviceSession::portName() const {
+    return port_.portName();
+}
+
+SerialLink& DeviceSession::link() {
+    return port_;
+}
+
+void DeviceSession::setClock(ReceiveAssembler::Clock clock) {
+    receiver_ = ReceiveAssembler(std::move(clock));
+}
+
+bool DeviceSession::sendString(const QString& text) {
+    receiver_.clear();
+    const QByteArray bytes = sendBytes(text, lineEnd_);
+    const bool written = port_.write(bytes);
+    if (written)
+        Q_EMIT bytesSent(bytes);
+    if (flags_.recordsInGrid()) {
+        monitor_.putStrToSg(withLineEnd(text, lineEnd_));
+        Q_EMIT gridChanged();
+    }
+    return written;
+}
+
+bool DeviceSession::sendBreak() {
+    if (!port_.isOpen())
+        return false;
+    flags_.listFlag = false;
+    flags_.transferFlag = false;
+    return sendString(QString(QChar(kEtx)));
+}
+
+bool DeviceSession::sendReset() {
+    if (!port_.isOpen())
+        return false;
+    flags_.listFlag = false;
+    flags_.transferFlag = false;
+    return sendString(u"RESET"_s);
+}
+
+bool DeviceSession::sendCommandItem(const QString& item) {
+    const std::optional<QString> command = commandOfItem(item);
+    if (!command || !port_.isOpen())
+        return false;
+    flags_.listFlag = isListCommand(*command);
+    if (flags_.listFlag) {
+        monitor_.clearCells();
+        Q_EMIT gridChanged();
+    }
+    // A block that arrived meanwhile is shown before the command goes out.
+    QCoreApplication::processEvents();
+    return sendString(*command);
+}
+
+bool DeviceSession::sendTypedLine(const QString& consoleLine) {
+    if (!port_.isOpen())
+        return false;
+    const QString text = typedTextToSend(consoleLineCommand(consoleLine), testMode_);
+    resetGrid();
+    flags_.listFlag = isListCommand(text);
+    QCoreApplication::processEvents();
+    return sendString(text);
+}
+
+void DeviceSession::resetGrid() {
+    monitor_.reset();
+    Q_EMIT gridChanged();
+}
+
+void DeviceSession::clearReceived() {
+    receiver_.clear();
+}
+
+void DeviceSession::stopOnError(const QString& line) {
+    const QString message = errorStopMessage(line, flags_.sendFlag);
+    flags_.clear();
+    cmdMode_ = 0;
+    Q_EMIT dialogueReset();
+    // A click on the abort button or a timer tick waiting behind the error line runs now and
+    // finds nothing running.
+    QCoreApplication::processEvents();
+    Q_EMIT errorStopped(message);
+}
+
+void DeviceSession::receiveAvailable() {
+    while (port_.isOpen() && port_.bytesAvailable() > 0) {
+        const QByteArray block = port_.read(qMin(port_.bytesAvailable(), kLargestBlock));
+        if (block.isEmpty())
+            break;
+        queued_ << block;
+        // Handling a block lets events run, and another data-available may arrive inside it. Its
+        // bytes are read into the queue and handled after the current block, so lines never
+        // interleave and never come out of order.
+        if (handling_)
+            return;
+        drainQueue();
+    }
+}
+
+void DeviceSession::receiveBlock(const QByteArray& block) {
+    queued_ << block;
+    if (!handling_)
+        drainQueue();
+}
+
+void DeviceSession::drainQueue() {
+    handling_ = true;
+    while (!queued_.isEmpty()) {
+        handleBlock(queued_.takeFirst());
+        // The console repaints and clicks are handled during a long reception.
+        QCoreApplication::processEvents();
+    }
+    handling_ = false;
+}
+
+void DeviceSession::handleBlock(const QByteArray& block) {
+    Q_EMIT bytesReceived(block);
+    const char* data = block.constData();
+    qsizetype left = block.size();
+    // The grid takes the block in runs: only an error stop changes the flags mid-block, and the
+    // bytes after it are recorded by the flags as they are then.
+    const char* gridFrom = data;
+    bool recording = flags_.recordsInGrid();
+    auto recordRun = [&] {
+        if (recording)
+            monitor_.recordReceivedBytes(gridFrom, data - gridFrom);
+        gridFrom = data;
+    };
+    while (left > 0) {
+        std::optional<ReceivedLine> line;
+        const qsizetype used = receiver_.feed(data, left, &line);
+        data += used;
+        left -= used;
+        if (!line)
+            continue;
+        Q_EMIT lineReceived(line->text);
+        if (line->stopsWork) {
+            recordRun();
+            stopOnError(line->text);
+            recording = flags_.recordsInGrid();
+        }
+    }
+    recordRun();
+    if (const std::optional<QString> prompt = receiver_.takePrompt(flags_.sendFlag))
+        Q_EMIT promptSeen(*prompt);
+    monitor_.finishReceivedBlock();
+    Q_EMIT gridChanged();
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <core/device/lineendchoice.h>
+#include <core/device/lineparameters.h>
+#include <core/device/linkflags.h>
+#include <core/device/receiveassembler.h>
+#include <core/monitor/bytemonitor.h>
+#include <serial/serialportcomponent.h>
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+// One connection to the module and everything that lives as long as it: the port, the pending
+// received line, the byte monitor's contents, the line-end choice and test mode, and the flags of
+// a running request. Windows and command-line front ends only ask it and listen to it; nothing
+// about the link is ever read back from what a window shows.
+class DeviceSession : public QObject {
+    Q_OBJECT
+public:
+    explicit DeviceSession(SerialPortComponent::LinkFactory factory, QObject* parent = nullptr);
+    ~DeviceSession() override;
+
+    // The port. open() and close() report through opened()/closed(); on failure errorText() says
+    // why.
+    bool open(const QString& portName, const LineParameters& parameters);
+    bool close();
+    bool isOpen() const;
+    QString errorText() const;
+    QString portName() const;
+    SerialLink& link();
+
+    // How texts go out.
+    void setLineEnd(LineEndChoice choice) { lineEnd_ = choice; }
+    LineEndChoice lineEnd() const { return lineEnd_; }
+    void setTestMode(bool on) { testMode_ = on; }
+    bool testMode() const { return testMode_; }
+
+    // The flags of a request or transfer; the transfer dialogue sets them.
+    LinkFlags& flags() { return flags_; }
+    const LinkFlags& flags() const { return flags_; }
+    int cmdMode() const { return cmdMode_; }
+    void setCmdMode(int mode) { cmdMode_ = mode; }
+
+    // Sends a text with the chosen line end (none after a lone ETX) in the module's code page.
+    // The pending received line is dropped first; the grid shows the text unless a transfer or
+    // listing runs. False when the port is closed or refused the bytes.
+    bool sendString(const QString& text);
+    // BREAK: ETX alone. RESET: "RESET" and the line end. Both end a listing or transfer first.
+    bool sendBreak();
+    bool sendReset();
+    // A command-box item: nothing for a separator; "LIST" sets the list flag and clears the grid.
+    // Returns whether anything was sent.
+    bool sendCommandItem(const QString& item);
+    // A line typed in the console and sent with Enter: its prompt stripped, "OK" sent as a bare
+    // line end, tokens decoded in test mode; the grid is cleared and the list flag follows the
+    // command.
+    bool sendTypedLine(const QString& consoleLine);
+
+    // The byte monitor's model, fed by both directions.
+    ByteMonitor& monitor() { return monitor_; }
+    const ByteMonitor& monitor() const { return monitor_; }
+    // Empties the grid and puts its cursor at column 0.
+    void resetGrid();
+    // Drops the pending received line ("クリア").
+    void clearReceived();
+    const ReceiveAssembler& receiver() const { return receiver_; }
+
+    // Stops any request or transfer because of an error line, as a received " error" does.
+    void stopOnError(const QString& line);
+
+    // Reads and handles what the port holds, a block at a time; called on every data-available.
+    void receiveAvailable();
+    // For tests and front ends that feed bytes themselves: handles one received block exactly as
+    // bytes from the port are handled.
+    void receiveBlock(const QByteArray& block);
+
+    // Front ends whose clock is not the wall clock (tests) set the one that stamps error lines.
+    void setClock(ReceiveAssembler::Clock clock);
+
+Q_SIGNALS:
+    void opened();
+    void closed();
+    // The port went away by itself (an unplugged adapter, the far end closed).
+    void lost(const QString& reason);
+    // A finished received line, or a prompt shown as a line of its own; one console line each.
+    void lineReceived(const QString& line);
+    void promptSeen(const QString& prompt);
+    void bytesSent(const QByteArray& bytes);
+    void bytesReceived(const QByteArray& bytes);
+    // The byte monitor's contents changed; one signal per sent text or received block.
+    void gridChanged();
+    // Any request or transfer is over (CmdMode 0, flags cleared); the transfer's display resets.
+    void dialogueReset();
+    // An error line stopped work; the message is what the error box shows.
+    void errorStopped(const QString& message);
+
+private:
+    void handleBlock(const QByteArray& block);
+    void drainQueue();
+
+    SerialPortComponent port_;
+    ReceiveAssembler receiver_;
+    ByteMonitor monitor_;
+    LinkFlags flags_;
+    LineEndChoice lineEnd_;
+    bool testMode_ = false;
+    int cmdMode_ = 0;
+    // Blocks are handled one at a time in arrival order, even when handling one lets events run.
+    bool handling_ = false;
+    QList<QByteArray> queued_;
+};

@@ -1,0 +1,95 @@
+#include "fakelink.h"
+
+#include <session/devicesession.h>
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class DeviceSessionTest : public ::testing::Test {
+protected:
+    DeviceSessionTest()
+        : session([this](const QString&) {
+            auto fake = std::make_unique<FakeLink>();
+            link = fake.get();
+            return fake;
+        }) {
+        session.setClock([] { return QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 6)); });
+        QObject::connect(&session, &DeviceSession::lineReceived,
+                         [this](const QString& line) { lines << line; });
+        QObject::connect(&session, &DeviceSession::promptSeen,
+                         [this](const QString& prompt) { lines << prompt; });
+        EXPECT_TRUE(session.open(u"FAKE"_s, {}));
+    }
+
+    DeviceSession session;
+    FakeLink* link = nullptr;
+    QStringList lines;
+};
+
+// The error stop lets events run; a block arriving then must not cut into the current one.
+TEST_F(DeviceSessionTest, BlocksAreHandledInArrivalOrderAcrossAnErrorStop) {
+    bool pushed = false;
+    QObject::connect(&session, &DeviceSession::errorStopped, [&] {
+        if (!pushed) {
+            pushed = true;
+            link->push("C\r\n");
+        }
+    });
+    link->push("A error\r\nB\r\n");
+    EXPECT_EQ(lines, QStringList({u"A error (2026/01/02 03:04:05.006)"_s, u"B"_s, u"C"_s}));
+}
+
+TEST_F(DeviceSessionTest, TheGridRecordsTrafficOnlyOutsideTransfersAndListings) {
+    session.sendString(u"? SN"_s);
+    EXPECT_EQ(link->written, QByteArray("? SN\r\n"));
+    EXPECT_EQ(session.monitor().cellText(0, 0), u"3F"_s);
+    link->push("D1\r\n");
+    EXPECT_EQ(session.monitor().cellText(3, 6), u"D"_s);
+
+    session.resetGrid();
+    session.flags().listFlag = true;
+    session.sendString(u"LIST"_s);
+    link->push("10 A=1\r\n");
+    EXPECT_EQ(session.monitor().lastUsedColumn(), -1);
+
+    // An error line ends the listing, so what follows it shows again, from the byte after it.
+    link->push("x error\r\nZ");
+    EXPECT_FALSE(session.flags().listFlag);
+    EXPECT_EQ(session.monitor().cellText(3, 0), u"LF"_s);
+    EXPECT_EQ(session.monitor().cellText(3, 1), u"Z"_s);
+}
+
+TEST_F(DeviceSessionTest, SendingDropsThePendingLine) {
+    link->push(">> partial");
+    EXPECT_EQ(session.receiver().rxByteCount(), 10);
+    session.sendString(QString());
+    EXPECT_EQ(session.receiver().rxByteCount(), 0);
+    link->push("\r\n");
+    EXPECT_TRUE(lines.isEmpty());
+}
+
+TEST_F(DeviceSessionTest, NothingGoesOutWhileThePortIsClosed) {
+    session.close();
+    EXPECT_FALSE(session.sendBreak());
+    EXPECT_FALSE(session.sendReset());
+    EXPECT_FALSE(session.sendCommandItem(u"LIST"_s));
+    EXPECT_FALSE(session.sendTypedLine(u"LIST"_s));
+    EXPECT_TRUE(link->written.isEmpty());
+}
+
+TEST_F(DeviceSessionTest, ALostLineEndsWhateverRan) {
+    QSignalSpy lost(&session, &DeviceSession::lost);
+    session.flags().transferFlag = true;
+    session.setCmdMode(302);
+    Q_EMIT link->connectionLost(u"gone"_s);
+    EXPECT_EQ(lost.count(), 1);
+    EXPECT_FALSE(session.flags().transferFlag);
+    EXPECT_EQ(session.cmdMode(), 0);
+}
+
+} // namespace

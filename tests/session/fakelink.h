@@ -1,0 +1,41 @@
+#pragma once
+
+#include <serial/seriallink.h>
+
+#include <QByteArray>
+
+// A serial line the test plays the module's end of: what the session writes is kept, and what the
+// test pushes arrives as a data-available.
+class FakeLink final : public SerialLink {
+public:
+    bool open(const QString&, const LineParameters&) override {
+        open_ = true;
+        return true;
+    }
+    void close() override { open_ = false; }
+    bool isOpen() const override { return open_; }
+    bool write(const QByteArray& bytes) override {
+        if (!open_)
+            return false;
+        written += bytes;
+        return true;
+    }
+    qint64 bytesAvailable() const override { return pending_.size(); }
+    QByteArray read(qint64 maxBytes) override {
+        const QByteArray block = pending_.left(maxBytes);
+        pending_.remove(0, block.size());
+        return block;
+    }
+    QString errorText() const override { return {}; }
+
+    void push(const QByteArray& bytes) {
+        pending_ += bytes;
+        Q_EMIT dataAvailable(pending_.size());
+    }
+
+    QByteArray written;
+
+private:
+    bool open_ = false;
+    QByteArray pending_;
+};

@@ -1,0 +1,129 @@
+#include <vessik/mainform.h>
+
+#include <core/device/controltokens.h>
+#include <ui/messageboxes.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+
+#include <ui/colourpanel.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+// One console line per received line or prompt; the caret ends up right after it, so a command
+// typed next stands on the prompt's line.
+void TVessik_MainForm::appendConsoleLine(const QString& line) {
+    Memo2->appendPlainText(line);
+    Memo2->moveCursor(QTextCursor::End);
+    QScrollBar* bar = Memo2->verticalScrollBar();
+    bar->setValue(bar->maximum());
+}
+
+void TVessik_MainForm::Memo2KeyPress(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return;
+    event->accept();
+    QTextCursor cursor = Memo2->textCursor();
+    const QString line = cursor.block().text();
+    if (session_->testMode()) {
+        Memo2->appendPlainText(QString());
+        Memo2->moveCursor(QTextCursor::End);
+    } else {
+        // The module echoes what it receives, so the typed line would show twice.
+        removeConsoleLine(cursor.block());
+    }
+    if (!session_->isOpen())
+        return;
+    session_->sendTypedLine(line);
+}
+
+// Removes the line with its line break, so no empty line is left where it stood.
+void TVessik_MainForm::removeConsoleLine(const QTextBlock& block) {
+    QTextCursor cursor(block);
+    if (block.next().isValid()) {
+        cursor.setPosition(block.next().position(), QTextCursor::KeepAnchor);
+    } else if (block.previous().isValid()) {
+        cursor.setPosition(block.position() - 1);
+        cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+    } else {
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    }
+    cursor.removeSelectedText();
+    Memo2->setTextCursor(cursor);
+}
+
+void TVessik_MainForm::Memo2KeyDown(QKeyEvent* event) {
+    // Both keys work on the word at the editor's caret, not on the console's text.
+    if (event->key() == Qt::Key_F1) {
+        showKeywordHelper(true);
+        event->accept();
+    } else if (event->key() == Qt::Key_F2) {
+        showKeywordHelper(false);
+        event->accept();
+    }
+}
+
+void TVessik_MainForm::Memo2Click() {}
+
+void TVessik_MainForm::N31Click() {
+    Memo2->clear();
+    session_->resetGrid();
+    session_->clearReceived();
+}
+
+void TVessik_MainForm::ComboBox3Change() {
+    if (!session_->isOpen()) {
+        ComboBox3->setCurrentIndex(-1);
+        Memo2->setFocus();
+        return;
+    }
+    const QString item = ComboBox3->currentText();
+    session_->sendCommandItem(item);
+    Memo2->setFocus();
+}
+
+void TVessik_MainForm::SpeedButton7Click() {
+    if (session_->sendBreak())
+        Memo2->setFocus();
+}
+
+void TVessik_MainForm::SpeedButton9Click() {
+    if (session_->sendReset())
+        Memo2->setFocus();
+}
+
+void TVessik_MainForm::STX021Click() {
+    const auto* item = qobject_cast<const QAction*>(sender());
+    if (!item)
+        return;
+    const QString token = controlItemToken(item->text());
+    QTextCursor cursor = Memo2->textCursor();
+    const int column = cursor.position() - cursor.block().position();
+    const QString line = insertToken(cursor.block().text(), column, token);
+    cursor.movePosition(QTextCursor::StartOfBlock);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(line);
+    cursor.setPosition(cursor.block().position() + column + int(token.size()));
+    Memo2->setTextCursor(cursor);
+}
+
+// The transfer's display goes back to idle: whatever was running is over.
+void TVessik_MainForm::showDialogueIdle() {
+    Timer1->stop();
+    SpeedButton4->setText(u"送信"_s);
+    Panel2->setColour(QColor(Qt::green));
+    Label3->clear();
+}
+
+void TVessik_MainForm::errorStop(const QString& message) {
+    if (N42->isChecked())
+        messageBoxes().showMessage(message);
+}
