@@ -205,4 +205,5 @@ void DeviceSession::handleBlock(const QByteArray& block) {
         Q_EMIT promptSeen(*prompt);
     monitor_.finishReceivedBlock();
     Q_EMIT gridChanged();
+    Q_EMIT blockHandled();
 }

@@ -91,6 +91,8 @@ Q_SIGNALS:
     void bytesReceived(const QByteArray& bytes);
     // The byte monitor's contents changed; one signal per sent text or received block.
     void gridChanged();
+    // A received block has been handled to its end (its lines and prompt are out).
+    void blockHandled();
     // Any request or transfer is over (CmdMode 0, flags cleared); the transfer's display resets.
     void dialogueReset();
     // An error line stopped work; the message is what the error box shows.

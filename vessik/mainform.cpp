@@ -70,6 +70,7 @@ void TVessik_MainForm::connectHandlers() {
     connect(session_, &DeviceSession::lost, this, &TVessik_MainForm::portConnectionLost);
     connect(session_, &DeviceSession::lineReceived, this, &TVessik_MainForm::appendConsoleLine);
     connect(session_, &DeviceSession::promptSeen, this, &TVessik_MainForm::appendConsoleLine);
+    connect(session_, &DeviceSession::blockHandled, this, &TVessik_MainForm::showConsoleLines);
     connect(session_, &DeviceSession::gridChanged, StringGrid1, &ByteGridView::refresh);
     connect(session_, &DeviceSession::dialogueReset, this, &TVessik_MainForm::showDialogueIdle);
     connect(session_, &DeviceSession::errorStopped, this, &TVessik_MainForm::errorStop);

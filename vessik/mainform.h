@@ -130,6 +130,7 @@ private:
     void showTestModeWarning();
     void showPortLook(bool open);
     void appendConsoleLine(const QString& line);
+    void showConsoleLines();
     void removeConsoleLine(const QTextBlock& block);
     void showDialogueIdle();
     void endDialogue();
@@ -232,6 +233,8 @@ private:
     QString programFolder_;
     QString settingsPath_;
     DeviceSession* session_ = nullptr;
+    // Lines received in the current block, shown together when it ends or events are let run.
+    QStringList consoleLines_;
     DeviceListDialog* deviceList_ = nullptr;
     bool destroyed_ = false;
 };

@@ -18,11 +18,24 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-// One console line per received line or prompt; the caret ends up right after it, so a command
-// typed next stands on the prompt's line.
+// One console line per received line or prompt. Nothing can look at the console between two
+// lines of one block, so a block's lines are laid out together: a flood costs one layout per
+// block instead of one per line.
 void TVessik_MainForm::appendConsoleLine(const QString& line) {
-    Memo2->appendPlainText(line);
-    Memo2->moveCursor(QTextCursor::End);
+    consoleLines_ << line;
+}
+
+// The caret ends up right after the last line, so a command typed next stands on the prompt's
+// line, and the console scrolls to its end.
+void TVessik_MainForm::showConsoleLines() {
+    if (consoleLines_.isEmpty())
+        return;
+    QTextCursor end(Memo2->document());
+    end.movePosition(QTextCursor::End);
+    const bool empty = Memo2->document()->isEmpty();
+    end.insertText((empty ? QString() : u"\n"_s) + consoleLines_.join(u'\n'));
+    consoleLines_.clear();
+    Memo2->setTextCursor(end);
     QScrollBar* bar = Memo2->verticalScrollBar();
     bar->setValue(bar->maximum());
 }
@@ -117,6 +130,8 @@ void TVessik_MainForm::STX021Click() {
 
 // The transfer's display goes back to idle: whatever was running is over.
 void TVessik_MainForm::showDialogueIdle() {
+    // The error line is on the console before anything else can run.
+    showConsoleLines();
     Timer1->stop();
     SpeedButton4->setText(u"送信"_s);
     Panel2->setColour(QColor(Qt::green));

@@ -104,6 +104,8 @@ void TVessik_MainForm::createControls() {
     // The console with the line parameters, line end and test mode at its right edge.
     Memo2 = named(new QPlainTextEdit(), u"Memo2"_s);
     Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The module's output would otherwise pile up in the undo history as well.
+    Memo2->setUndoRedoEnabled(false);
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo2->setAttribute(Qt::WA_InputMethodEnabled, false);
