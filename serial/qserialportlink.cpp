@@ -6,6 +6,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// The platform's own words for a device that went away are about whatever call failed last
+// ("Inappropriate ioctl for device"); the user needs to hear what happened.
+const QString kDeviceGone = u"デバイスが見つかりません（取り外されたか、相手側が閉じられました）"_s;
+const QString kPortBusy = u"ポートは他のプログラムが使用中です"_s;
+
 std::optional<QSerialPort::DataBits> dataBitsOf(int bits) {
     switch (bits) {
     case 5:
@@ -74,9 +79,14 @@ bool QSerialPortLink::open(const QString& portName, const LineParameters& parame
     port_.setStopBits(*stopBits);
     port_.setParity(parityOf(parameters.parity));
     port_.setFlowControl(QSerialPort::NoFlowControl);
+    if (lock_.acquire(portName) == PortLock::Result::Busy) {
+        errorText_ = kPortBusy;
+        return false;
+    }
     if (!port_.open(QIODevice::ReadWrite)) {
         errorText_ = port_.errorString();
         port_.clearError();
+        lock_.release();
         return false;
     }
     // Modules are powered or reset through these lines on some adapters; pseudo-terminals have
@@ -92,6 +102,7 @@ void QSerialPortLink::close() {
     if (port_.isOpen())
         port_.close();
     port_.clearError();
+    lock_.release();
 }
 
 bool QSerialPortLink::isOpen() const {
@@ -124,9 +135,8 @@ void QSerialPortLink::handleError(QSerialPort::SerialPortError error) {
     // A vanished device reports its error over and over; the port is closed on the first one so
     // the user hears about it once.
     lost_ = true;
-    errorText_ = port_.errorString();
-    port_.close();
-    port_.clearError();
+    errorText_ = kDeviceGone;
+    close();
     // Reported from the event loop, not from inside the port's own notification.
     QMetaObject::invokeMethod(
         this, [this, reason = errorText_] { Q_EMIT connectionLost(reason); }, Qt::QueuedConnection);

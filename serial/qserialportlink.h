@@ -1,10 +1,12 @@
 #pragma once
 
+#include <serial/portlock.h>
 #include <serial/seriallink.h>
 
 #include <QSerialPort>
 
-// A real serial port (or a pseudo-terminal) through QSerialPort.
+// A real serial port (or a pseudo-terminal) through QSerialPort. A port another program holds
+// is not opened, and one we hold is locked against others (see PortLock).
 class QSerialPortLink : public SerialLink {
     Q_OBJECT
 public:
@@ -22,6 +24,7 @@ private:
     void handleError(QSerialPort::SerialPortError error);
 
     QSerialPort port_;
+    PortLock lock_;
     QString errorText_;
     bool lost_ = false;
 };

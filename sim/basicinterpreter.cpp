@@ -89,16 +89,17 @@ BasicInterpreter::Step BasicInterpreter::step(const BasicProgram& program, QByte
 std::optional<QByteArray> BasicInterpreter::executeDirect(const QByteArray& statement,
                                                           QByteArray& out) {
     const qsizetype pos = skipBlanks(statement, 0);
+    const QByteArray keyword = BasicSyntax::keywordAt(statement, pos);
     qsizetype stop = pos;
-    Error error = Error::Syntax;
-    if (statement.mid(pos, 1) == "?") {
-        error = BasicStatements::print(statement, pos + 1, variables_, serialNumber_, out, stop);
-    } else if (BasicSyntax::startsWithWord(statement, pos, "PRINT")) {
-        error = BasicStatements::print(statement, pos + 5, variables_, serialNumber_, out, stop);
-    } else if (BasicSyntax::startsWithWord(statement, pos, "LET")) {
-        error = BasicStatements::assign(statement, pos + 3, variables_, stop);
-    } else if (BasicSyntax::keywordAt(statement, pos).isEmpty()) {
+    Error error = Error::None;
+    if (statement.mid(pos, 1) == "?" || keyword == "PRINT") {
+        const qsizetype listPos = keyword.isEmpty() ? pos + 1 : pos + keyword.size();
+        error = BasicStatements::print(statement, listPos, variables_, serialNumber_, out, stop);
+    } else if (keyword.isEmpty()) {
         error = BasicStatements::assign(statement, pos, variables_, stop);
+    } else {
+        // A word of the module that this simulator does not act on: taken without a word.
+        return std::nullopt;
     }
     if (error == Error::None && skipBlanks(statement, stop) < statement.size()) {
         error = Error::Syntax;
@@ -124,8 +125,6 @@ BasicInterpreter::Step BasicInterpreter::execute(const BasicProgram& program,
     if (text.at(start) == '?' || keyword == "PRINT") {
         const qsizetype listPos = keyword.isEmpty() ? start + 1 : next;
         error = BasicStatements::print(text, listPos, variables_, serialNumber_, out, stop);
-    } else if (keyword == "LET") {
-        error = BasicStatements::assign(text, next, variables_, stop);
     } else if (keyword.isEmpty()) {
         error = BasicStatements::assign(text, start, variables_, stop);
     } else if (keyword == "GOTO") {

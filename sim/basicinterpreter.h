@@ -12,9 +12,9 @@
 // Runs a stored program one statement at a time, so the caller decides how fast the program
 // goes and can break it between any two statements.
 //
-// It understands PRINT (and ?), LET and plain assignments, GOTO, GOSUB/RETURN, single-line
-// IF...THEN...ELSE, FOR...NEXT, DELAY, END/STOP and comments. Statements it does not understand
-// are passed over, so a program written for the real module still runs as far as it can.
+// It understands PRINT (and ?), assignments, GOTO, GOSUB/RETURN, single-line IF...THEN...ELSE,
+// FOR...NEXT, DELAY, END/STOP and comments. The module's other statements are passed over, so a
+// program written for the real module still runs as far as it can.
 class BasicInterpreter {
 public:
     enum class Outcome { Continue, Finished, Failed };
@@ -43,8 +43,9 @@ public:
     // Runs the next statement of a running program; what it prints is appended to out.
     Step step(const BasicProgram& program, QByteArray& out);
 
-    // Runs a statement typed in command mode (PRINT, ? or an assignment). Returns the error
-    // message when it fails; nullopt when it ran.
+    // Runs a statement typed in command mode: PRINT, ? or an assignment; any other word of the
+    // module is taken and does nothing here. Returns the error message when it fails; nullopt
+    // when it ran.
     std::optional<QByteArray> executeDirect(const QByteArray& statement, QByteArray& out);
 
     void clearVariables();

@@ -1,18 +1,8 @@
 #include <sim/basicsyntax.h>
 
-#include <array>
+#include <core/basic/vocabulary.h>
 
 namespace {
-
-// Longer words come before their prefixes ("ENDIF" before "END") so the longest one wins.
-constexpr std::array kKeywords{
-    "RANDOMIZE", "RESTORE", "TXWAVE", "SPITRX", "UPRINT", "LPRINT", "RETURN", "GOSUB",
-    "PRINT",     "ENDIF",   "DELAY",  "SLEEP",  "INPUT",  "WHILE",  "UNTIL",  "I2CD",
-    "I2CR",      "I2CW",    "THEN",   "ELSE",   "STEP",   "NEXT",   "WEND",   "LOOP",
-    "GOTO",      "STOP",    "SEND",   "RECV",   "RSSI",   "WAIT",   "READ",   "DATA",
-    "SWAP",      "FOR",     "END",    "REM",    "DIM",    "FRQ",    "HOP",    "PWM",
-    "ADC",       "LET",     "IF",     "TO",     "DO",     "BW",     "SF",
-};
 
 char upper(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
@@ -45,27 +35,14 @@ bool isVariableAssignment(const QByteArray& text, qsizetype pos) {
     return pos < text.size() && text.at(pos) == '=';
 }
 
+// A comment (from an apostrophe outside a string) may hold anything, quotes included.
 bool hasOpenString(const QByteArray& text) {
     bool inString = false;
-    bool atStatementStart = true;
-    for (qsizetype pos = 0; pos < text.size(); ++pos) {
-        const char c = text.at(pos);
-        if (inString) {
-            inString = c != '"';
-            continue;
-        }
-        if (atStatementStart && !BasicSyntax::isBlank(c)) {
-            if (BasicSyntax::isCommentAt(text, pos)) {
-                return false;
-            }
-            atStatementStart = false;
-        }
+    for (const char c : text) {
         if (c == '"') {
-            inString = true;
-        } else if (c == '\'') {
+            inString = !inString;
+        } else if (c == '\'' && !inString) {
             return false;
-        } else if (c == ':') {
-            atStatementStart = true;
         }
     }
     return inString;
@@ -104,16 +81,27 @@ bool startsWithWord(const QByteArray& text, qsizetype pos, const char* word) {
 }
 
 QByteArray keywordAt(const QByteArray& text, qsizetype pos) {
-    for (const char* keyword : kKeywords) {
-        if (startsWithWord(text, pos, keyword)) {
-            return QByteArray(keyword);
+    qsizetype run = 0;
+    while (pos + run < text.size() && run < longestBasicKeyword() &&
+           (isLetter(text.at(pos + run)) || (run > 0 && isDigit(text.at(pos + run))))) {
+        ++run;
+    }
+    // The longest word wins ("ENDIF" over "END"). Digits may follow a word ("GOTO10") but a
+    // letter may not: "TOGGLE" is no "TO", "CHECK" no "CH".
+    for (qsizetype length = run; length > 0; --length) {
+        if (pos + length < text.size() && isLetter(text.at(pos + length))) {
+            continue;
+        }
+        const QByteArray word = text.mid(pos, length);
+        if (isBasicKeyword(QString::fromLatin1(word))) {
+            return word.toUpper();
         }
     }
     return {};
 }
 
 bool isCommentAt(const QByteArray& text, qsizetype pos) {
-    return (pos < text.size() && text.at(pos) == '\'') || startsWithWord(text, pos, "REM");
+    return pos < text.size() && text.at(pos) == '\'';
 }
 
 qsizetype statementEnd(const QByteArray& text, qsizetype pos) {

@@ -11,8 +11,8 @@ bool isLetter(char c);
 bool isDigit(char c);
 qsizetype skipBlanks(const QByteArray& text, qsizetype pos);
 
-// The keyword starting at pos (upper case), or an empty array. Keywords need no blank after
-// them ("GOTO10"), as the module's tokenizer reads them.
+// The word of the module's vocabulary starting at pos (upper case), or an empty array. Words
+// need no blank after them ("GOTO10"), as the module's tokenizer reads them.
 QByteArray keywordAt(const QByteArray& text, qsizetype pos);
 
 // Whether text at pos starts with word, ignoring case.
@@ -22,7 +22,7 @@ bool startsWithWord(const QByteArray& text, qsizetype pos, const char* word);
 // text. A comment runs to the end of the line.
 qsizetype statementEnd(const QByteArray& text, qsizetype pos);
 
-// Whether text at pos starts a comment ("'" or REM).
+// Whether text at pos starts a comment: an apostrophe.
 bool isCommentAt(const QByteArray& text, qsizetype pos);
 
 // Whether text (a program line without its number) is one the module accepts: its first

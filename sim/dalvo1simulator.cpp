@@ -177,39 +177,70 @@ void Dalvo1Simulator::handleCommand(const QByteArray& line) {
     }
     const QByteArray word = line.left(wordEnd).toUpper();
     const QByteArray arguments = line.mid(wordEnd).trimmed();
-    const bool bare = arguments.isEmpty();
-    if (word == "EDIT" && (bare || arguments == "0" || arguments == "1")) {
-        mode_ = arguments == "1" ? Mode::Edit : Mode::Command;
-    } else if (word == "RESET" && bare) {
-        interpreter_.clearVariables();
-        mode_ = Mode::Command;
-        sendLine(QByteArrayLiteral("Dalvo1 BASIC Ver 1.0"));
-    } else if (word == "NEW" && bare) {
-        program_.clear();
-        changeProgram();
-    } else if (word == "LIST") {
-        listProgram(arguments);
-    } else if ((word == "RUN" || word == "RESUME") && bare) {
-        startRun(word == "RUN");
-        return;
-    } else if (word == "PSAVE" && bare) {
-        savedProgram_ = program_;
-    } else if (word == "PLOAD" && bare) {
-        program_ = savedProgram_;
-        changeProgram();
-    } else if (word == "DELETE") {
-        deleteLines(arguments);
-    } else if ((word == "STOP" || word == "END" || word == "SSAVE") && bare) {
-        // Nothing to stop and no settings kept apart from the program: quietly done.
-    } else {
+    switch (runCommand(word, arguments)) {
+    case Command::Started:
+        return; // the prompt comes when the program ends
+    case Command::Done:
+        break;
+    case Command::BadArguments:
+        sendLine(QByteArrayLiteral("Syntax error"));
+        break;
+    case Command::None: {
         QByteArray printed;
         const std::optional<QByteArray> error = interpreter_.executeDirect(line, printed);
         send(printed);
         if (error) {
             sendLine(*error);
         }
+        break;
+    }
     }
     sendPrompt();
+}
+
+Dalvo1Simulator::Command Dalvo1Simulator::runCommand(const QByteArray& word,
+                                                     const QByteArray& arguments) {
+    if (word == "LIST") {
+        listProgram(arguments);
+        return Command::Done;
+    }
+    if (word == "DELETE") {
+        deleteLines(arguments);
+        return Command::Done;
+    }
+    if (word == "EDIT") {
+        if (!arguments.isEmpty() && arguments != "0" && arguments != "1") {
+            return Command::BadArguments;
+        }
+        mode_ = arguments == "1" ? Mode::Edit : Mode::Command;
+        return Command::Done;
+    }
+    static const QByteArray bareCommands[] = {"RESET", "NEW",  "RUN", "RESUME", "PSAVE",
+                                              "PLOAD", "STOP", "END", "SSAVE"};
+    if (std::find(std::begin(bareCommands), std::end(bareCommands), word) ==
+        std::end(bareCommands)) {
+        return Command::None;
+    }
+    if (!arguments.isEmpty()) {
+        return Command::BadArguments;
+    }
+    if (word == "RESET") {
+        interpreter_.clearVariables();
+        mode_ = Mode::Command;
+        sendLine(QByteArrayLiteral("Dalvo1 BASIC Ver 1.0"));
+    } else if (word == "NEW") {
+        program_.clear();
+        changeProgram();
+    } else if (word == "RUN" || word == "RESUME") {
+        return startRun(word == "RUN") ? Command::Started : Command::Done;
+    } else if (word == "PSAVE") {
+        savedProgram_ = program_;
+    } else if (word == "PLOAD") {
+        program_ = savedProgram_;
+        changeProgram();
+    }
+    // STOP, END and SSAVE: nothing to stop and no settings kept apart from the program.
+    return Command::Done;
 }
 
 void Dalvo1Simulator::listProgram(const QByteArray& arguments) {
@@ -234,13 +265,12 @@ void Dalvo1Simulator::deleteLines(const QByteArray& arguments) {
     changeProgram();
 }
 
-void Dalvo1Simulator::startRun(bool fromStart) {
+bool Dalvo1Simulator::startRun(bool fromStart) {
     const bool started = fromStart ? interpreter_.start(program_) : interpreter_.resume();
-    if (!started) {
-        sendPrompt();
-        return;
+    if (started) {
+        nextStatementMs_ = nowMs_;
     }
-    nextStatementMs_ = nowMs_;
+    return started;
 }
 
 void Dalvo1Simulator::endRun(const QByteArray& message) {

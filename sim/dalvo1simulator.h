@@ -59,11 +59,18 @@ public:
 private:
     void handleByte(char byte);
     void handleLine(const QByteArray& line);
+    // What a command line turned out to be: one of the module's commands (run, started a
+    // program, or given arguments it takes none of), or none of them.
+    enum class Command { None, Done, Started, BadArguments };
+
     void handleCommand(const QByteArray& line);
+    Command runCommand(const QByteArray& word, const QByteArray& arguments);
     void handleProgramLine(const QByteArray& line);
     void listProgram(const QByteArray& arguments);
     void deleteLines(const QByteArray& arguments);
-    void startRun(bool fromStart);
+    // Starts the program from its first line, or resumes a broken-off one; false when there
+    // is nothing to run.
+    bool startRun(bool fromStart);
     bool mayRunStatements() const;
     void endRun(const QByteArray& message);
     void changeProgram();

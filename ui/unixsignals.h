@@ -2,6 +2,13 @@
 
 class QWidget;
 
-// A desktop session that ends sends SIGTERM or SIGHUP, Ctrl+C in a terminal SIGINT: each closes
-// the window as the user's close would, so the port is closed and the settings are written.
+// A desktop session that ends sends SIGTERM or SIGHUP, Ctrl+C in a terminal SIGINT. From this
+// call on, each of them ends the program whatever it is doing: an open modal box, and any that
+// opens while the program ends, is closed as if cancelled; the main window closes as the user's
+// close would, so the port is closed and the settings are written; then the event loop ends.
+// Called before anything can show a box, so a box at start-up is no trap either.
+void endProgramOnTerminationSignals();
+
+// The window a termination signal closes. A signal that came while it was being created closes
+// it as soon as it is given here.
 void closeWindowOnTerminationSignals(QWidget* window);

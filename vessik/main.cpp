@@ -13,6 +13,8 @@ using namespace Qt::Literals::StringLiterals;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Before anything can show a box: a signal must end the program even then.
+    endProgramOnTerminationSignals();
     QApplication::setApplicationName(u"Vessik"_s);
     QApplication::setStyle(u"Fusion"_s);
     setMessageBoxCaption(applicationTitle());

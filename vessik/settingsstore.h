@@ -5,26 +5,54 @@
 
 #include <QString>
 
-// Where the settings file lives and how it is read and written. The file sits beside the program
-// under the program's name with ".ini"; where that cannot be written, in the user's configuration
-// folder. It is written to a temporary file and renamed into place, so a crash or a full disk
-// never leaves half a file.
+// Where the settings file lives and how it is read and written.
+//
+// The program's own file sits beside the program under the program's name with ".ini". Where
+// that file cannot be replaced (a read-only program folder, or a read-only file), the settings
+// are written to the user's configuration folder instead; until that copy exists, the file
+// beside the program is what is read, so the settings found there are carried over. Once the
+// copy exists it is the newer of the two and is read from then on.
+//
+// The file is written to a temporary file and renamed into place, so a crash or a full disk
+// never leaves half a file. A file that cannot be read at all is never written over: it is put
+// aside under a new name and the user is told.
 class SettingsStore {
 public:
+    // The settings file at path. When path is the program's own file in the user's
+    // configuration folder (see defaultPath), the file beside the program stands in for it until
+    // it has been written.
     explicit SettingsStore(QString path);
 
+    // The program's own settings file, for a program in programFolder.
+    static SettingsStore forProgram(const QString& programFolder, const QString& configFolder);
+    // The settings file at path, as the constructor makes it for a program in programFolder.
+    static SettingsStore at(QString path, const QString& programFolder,
+                            const QString& configFolder);
+    // Where the program's own settings are written.
     static QString defaultPath(const QString& programFolder);
+    // The user's configuration folder for the program (~/.config/Vessik).
+    static QString userConfigFolder();
+    // The settings file's name: the program's name with ".ini".
+    static QString fileName();
 
-    // The file as it stands; empty when it is missing, unreadable or too large to be settings.
+    // The settings as they stand; empty when there are none. A file that cannot be read is put
+    // aside and the user told, once.
     ProfileFile load() const;
 
     // Writes the settings into the file as it stands, keeping whatever else it holds.
     bool save(const VessikSettings& settings, QString* error) const;
 
+    // Where the settings are written.
     const QString& path() const { return path_; }
+    // Where the settings are read from: path(), or while nothing is there, the file it starts
+    // from.
+    QString readPath() const;
 
 private:
+    SettingsStore(QString path, QString seedPath);
+
     QString path_;
+    QString seedPath_;
 };
 
 // Tells the user that the settings could not be written and where they were meant to go.

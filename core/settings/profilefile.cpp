@@ -22,15 +22,44 @@ QString trimBlanks(QStringView text) {
     return text.mid(begin, end - begin).toString();
 }
 
-QString decodeProfileText(const QByteArray& bytes, bool* ok) {
-    *ok = true;
+// UTF-16 without a byte-order mark shows itself by its zero bytes: the keys, section names and
+// line ends are ASCII, so one byte of most units is zero, always on the same side (odd offsets
+// little-endian, even ones big-endian). Binary data has its zeros anywhere.
+std::optional<QStringConverter::Encoding> unmarkedUtf16(const QByteArray& bytes) {
+    const qsizetype units = bytes.size() / 2;
+    qsizetype zerosHigh = 0; // the second byte of a unit
+    qsizetype zerosLow = 0;
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+        zerosLow += bytes[i] == '\0' ? 1 : 0;
+        zerosHigh += bytes[i + 1] == '\0' ? 1 : 0;
+    }
+    const auto oneSided = [units](qsizetype zeros, qsizetype otherZeros) {
+        return zeros * 4 >= units && otherZeros * 8 <= zeros;
+    };
+    if (oneSided(zerosHigh, zerosLow))
+        return QStringConverter::Utf16LE;
+    if (oneSided(zerosLow, zerosHigh))
+        return QStringConverter::Utf16BE;
+    return std::nullopt;
+}
+
+std::optional<QString> decodeUtf16(const QByteArray& bytes, QStringConverter::Encoding encoding) {
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    // A file cut short after half a unit still has all the units before it.
+    QString text = decoder.decode(bytes.left(bytes.size() & ~qsizetype(1)));
+    if (decoder.hasError() || text.contains(QChar(u'\0')))
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QString> decodeProfileText(const QByteArray& bytes) {
     if (bytes.startsWith("\xFF\xFE"))
         return QStringDecoder(QStringConverter::Utf16LE).decode(bytes.mid(2));
     if (bytes.startsWith("\xFE\xFF"))
         return QStringDecoder(QStringConverter::Utf16BE).decode(bytes.mid(2));
     if (bytes.contains('\0')) {
-        *ok = false;
-        return {};
+        const std::optional<QStringConverter::Encoding> utf16 = unmarkedUtf16(bytes);
+        return utf16 ? decodeUtf16(bytes, *utf16) : std::nullopt;
     }
     const QByteArray body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
     QStringDecoder utf8(QStringConverter::Utf8);
@@ -65,13 +94,12 @@ ProfileFile::Line ProfileFile::parseLine(const QString& text) {
     return line;
 }
 
-ProfileFile ProfileFile::fromBytes(const QByteArray& bytes) {
+std::optional<ProfileFile> ProfileFile::parse(const QByteArray& bytes) {
+    const std::optional<QString> text = decodeProfileText(bytes);
+    if (!text)
+        return std::nullopt;
     ProfileFile profile;
-    bool ok = false;
-    const QString text = decodeProfileText(bytes, &ok);
-    if (!ok)
-        return profile;
-    QStringView rest(text);
+    QStringView rest(*text);
     while (!rest.isEmpty()) {
         qsizetype end = 0;
         while (end < rest.size() && rest[end] != u'\r' && rest[end] != u'\n')
@@ -83,6 +111,10 @@ ProfileFile ProfileFile::fromBytes(const QByteArray& bytes) {
         rest = rest.mid(qMin(end + 1, rest.size()));
     }
     return profile;
+}
+
+ProfileFile ProfileFile::fromBytes(const QByteArray& bytes) {
+    return parse(bytes).value_or(ProfileFile());
 }
 
 QByteArray ProfileFile::toBytes() const {

@@ -12,9 +12,11 @@
 // compare without regard to the case of a to z. Lines the reader does not understand are kept.
 class ProfileFile {
 public:
-    // Decodes the file's bytes: UTF-16 with a byte-order mark, UTF-8 with or without one, and
-    // otherwise the ANSI code page. Bytes that are not text at all (a NUL outside UTF-16) give an
-    // empty profile, so a damaged file reads as defaults and is replaced when written.
+    // Decodes the file's bytes: UTF-16 with a byte-order mark or recognised by its zero bytes,
+    // UTF-8 with or without a mark, and otherwise the ANSI code page. nullopt when the bytes are
+    // not text at all (NUL bytes that are not UTF-16): such a file is no profile to build on.
+    static std::optional<ProfileFile> parse(const QByteArray& bytes);
+    // As parse(), with bytes that are not text read as an empty profile.
     static ProfileFile fromBytes(const QByteArray& bytes);
 
     // UTF-8 without a byte-order mark, CR LF after every line.

@@ -38,22 +38,48 @@ TEST(ProfileFile, DecodesTheEncodingsAFileMayHave) {
         QByteArray bytes;
     };
     const QString path = u"C:\\プログラム\\a.bas"_s;
-    QByteArray utf16 = "\xFF\xFE";
-    const QString utf16Text = u"[FileList]\r\nFile1="_s + path + u"\r\n"_s;
-    utf16.append(reinterpret_cast<const char*>(utf16Text.utf16()), utf16Text.size() * 2);
-    const Case cases[] = {
-        {"utf-8", "[FileList]\r\nFile1=" + path.toUtf8() + "\r\n"},
-        {"utf-8 with bom", "\xEF\xBB\xBF[FileList]\r\nFile1=" + path.toUtf8() + "\r\n"},
-        {"cp932", "[FileList]\r\nFile1=C:\\\x83\x76\x83\x8D\x83\x4F\x83\x89\x83\x80\\a.bas\r\n"},
-        {"utf-16", utf16},
+    const QString text = u"[FileList]\r\nFile1="_s + path + u"\r\n"_s;
+    // Values all in Japanese still leave the keys, names and line ends in ASCII.
+    const QString japanese = text + u"File2=設定ファイル読み込み試験用　日本語だけの値\r\n"_s;
+    const auto utf16 = [](const QString& t, bool bigEndian) {
+        QByteArray bytes;
+        for (const QChar c : t) {
+            const char high = char(c.unicode() >> 8);
+            const char low = char(c.unicode() & 0xFF);
+            bytes += bigEndian ? high : low;
+            bytes += bigEndian ? low : high;
+        }
+        return bytes;
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(ProfileFile::fromBytes(c.bytes).value(u"FileList"_s, u"File1"_s), path) << c.name;
+    const Case cases[] = {
+        {"utf-8", text.toUtf8()},
+        {"utf-8 with bom", "\xEF\xBB\xBF" + text.toUtf8()},
+        {"cp932", "[FileList]\r\nFile1=C:\\\x83\x76\x83\x8D\x83\x4F\x83\x89\x83\x80\\a.bas\r\n"},
+        {"utf-16 with bom", "\xFF\xFE" + utf16(text, false)},
+        {"utf-16 big-endian with bom", "\xFE\xFF" + utf16(text, true)},
+        {"utf-16 without bom", utf16(text, false)},
+        {"utf-16 big-endian without bom", utf16(text, true)},
+        {"utf-16 of mostly japanese", utf16(japanese, false)},
+        {"utf-16 cut after half a unit", utf16(text, false) + 'x'},
+    };
+    for (const Case& c : cases) {
+        const std::optional<ProfileFile> profile = ProfileFile::parse(c.bytes);
+        ASSERT_TRUE(profile.has_value()) << c.name;
+        EXPECT_EQ(profile->value(u"FileList"_s, u"File1"_s), path) << c.name;
+    }
 }
 
-TEST(ProfileFile, BinaryBytesGiveAnEmptyProfile) {
-    const ProfileFile profile = ProfileFile::fromBytes(rawBytes("[Form]\nTop=5\n\0\x01\x02"));
-    EXPECT_TRUE(profile.isEmpty());
+TEST(ProfileFile, BytesThatAreNotTextAreNoProfile) {
+    const QByteArray cases[] = {
+        rawBytes("[Form]\nTop=5\n\0\x01\x02"),
+        rawBytes("\x00\x01\x02\xff\xfe garbage \x00[Comport]\nbaud=1\n"),
+        QByteArray("[Form]\r\nTop=5\r\n") + QByteArray(64, '\0'), // zeros a crash left behind
+        QByteArray(4096, '\0'),
+    };
+    for (const QByteArray& bytes : cases) {
+        EXPECT_FALSE(ProfileFile::parse(bytes).has_value()) << bytes.toHex().left(40).data();
+        EXPECT_TRUE(ProfileFile::fromBytes(bytes).isEmpty());
+    }
 }
 
 TEST(ProfileFile, AValueWithALineBreakStaysOneLine) {

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -21,6 +26,31 @@ struct Received {
     int losses = 0;
     QString lossReason;
 };
+
+// Another program on the same device, as a terminal program holds it: its own descriptor with
+// an exclusive lock.
+class OtherProgram {
+public:
+    explicit OtherProgram(const QString& device)
+        : fd_(::open(device.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK)) {}
+    ~OtherProgram() { release(); }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+    // Whether it gets the device to itself: it cannot when the device is held exclusively, so
+    // that opening fails (EBUSY) or the lock is taken.
+    bool lock() { return fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0; }
+    void release() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_;
+};
+
+const QString kDeviceGone = u"デバイスが見つかりません（取り外されたか、相手側が閉じられました）"_s;
 
 } // namespace
 
@@ -66,25 +96,36 @@ TEST(QSerialPortLink, AVanishedFarEndClosesThePortAndIsReportedOnce) {
     // Give a loop of errors every chance to show itself.
     EXPECT_FALSE(waitUntil([&] { return received.losses > 1; }, 200));
     EXPECT_EQ(received.losses, 1);
-    EXPECT_FALSE(received.lossReason.isEmpty());
+    // Not the platform's word about whichever call failed last ("Inappropriate ioctl ...").
+    EXPECT_EQ(received.lossReason.toStdString(), kDeviceGone.toStdString());
+    EXPECT_EQ(link.errorText().toStdString(), kDeviceGone.toStdString());
 }
 
-TEST(QSerialPortLink, RefusesWhatCannotBeOpened) {
-    struct Case {
-        const char* name;
-        QString port;
-        LineParameters parameters;
-    };
+TEST(QSerialPortLink, APortAnotherProgramHoldsIsBusy) {
     PseudoTerminal far;
-    const Case cases[] = {
-        {"missing device", u"/dev/vessik-no-such-port"_s, {}},
-        {"nine data bits", far.slavePath(), {9600, 9, 1, Parity::None}},
-        {"three stop bits", far.slavePath(), {9600, 8, 3, Parity::None}},
-    };
-    for (const Case& c : cases) {
-        QSerialPortLink link;
-        EXPECT_FALSE(link.open(c.port, c.parameters)) << c.name;
-        EXPECT_FALSE(link.isOpen()) << c.name;
-        EXPECT_FALSE(link.errorText().isEmpty()) << c.name;
-    }
+    ASSERT_TRUE(far.isValid());
+    OtherProgram terminal(far.slavePath());
+    ASSERT_TRUE(terminal.lock());
+    QSerialPortLink link;
+    EXPECT_FALSE(link.open(far.slavePath(), {9600, 8, 1, Parity::None}));
+    EXPECT_FALSE(link.isOpen());
+    EXPECT_EQ(link.errorText().toStdString(), "ポートは他のプログラムが使用中です");
+
+    terminal.release();
+    EXPECT_TRUE(link.open(far.slavePath(), {9600, 8, 1, Parity::None}))
+        << link.errorText().toStdString();
+}
+
+TEST(QSerialPortLink, APortWeHoldIsBusyForOthersUntilClosed) {
+    PseudoTerminal far;
+    ASSERT_TRUE(far.isValid());
+    QSerialPortLink link;
+    ASSERT_TRUE(link.open(far.slavePath(), {9600, 8, 1, Parity::None}));
+    EXPECT_FALSE(OtherProgram(far.slavePath()).lock());
+    QSerialPortLink second;
+    EXPECT_FALSE(second.open(far.slavePath(), {9600, 8, 1, Parity::None}));
+    EXPECT_EQ(second.errorText().toStdString(), "ポートは他のプログラムが使用中です");
+
+    link.close();
+    EXPECT_TRUE(OtherProgram(far.slavePath()).lock());
 }

@@ -1,5 +1,5 @@
-#include <sim/dalvo1simulator.h>
 #include "simulatorhost.h"
+#include <sim/dalvo1simulator.h>
 
 #include <gtest/gtest.h>
 
@@ -49,9 +49,9 @@ const Exchange kExchanges[] = {
      {"20   PRINT 2\r", "  10 A=1\r", "LIST\r"},
      "20   PRINT 2\r\n>  10 A=1\r\n>LIST\r\n10 A=1\r\n20 PRINT 2\r\n[20 bytes]\r\n>"},
     {"CommentBytesKeptUnchanged",
-     {"30 '\x83\x65\x83\x58\x83\x67\r", "40 REM \xe3\x81\x82\r", "LIST\r"},
-     "30 '\x83\x65\x83\x58\x83\x67\r\n>40 REM \xe3\x81\x82\r\n>LIST\r\n"
-     "30 '\x83\x65\x83\x58\x83\x67\r\n40 REM \xe3\x81\x82\r\n[24 bytes]\r\n>"},
+     {"30 '\x83\x65\x83\x58\x83\x67\r", "40 A=1 '\xe3\x81\x82\r", "LIST\r"},
+     "30 '\x83\x65\x83\x58\x83\x67\r\n>40 A=1 '\xe3\x81\x82\r\n>LIST\r\n"
+     "30 '\x83\x65\x83\x58\x83\x67\r\n40 A=1 '\xe3\x81\x82\r\n[25 bytes]\r\n>"},
     {"LineStoredInEditMode",
      {"EDIT 1\r", "10 A=1\r", "LIST\r"},
      "EDIT 1\r\n>>10 A=1\r\n>>LIST\r\n10 A=1\r\n[8 bytes]\r\n>>"},
@@ -70,6 +70,12 @@ const Exchange kExchanges[] = {
      "LIST\r\n10 A=1\r\n[8 bytes]\r\n>"},
     {"UnknownCommand", {"HELLO\r"}, "HELLO\r\nSyntax error\r\n>"},
     {"CommandWithStrayArgument", {"NEW 5\r"}, "NEW 5\r\nSyntax error\r\n>"},
+    {"CommandsOfTheModuleWithWrongArguments",
+     {"EDIT 5\r", "reset 1\r", "RUN 10\r"},
+     "EDIT 5\r\nSyntax error\r\n>reset 1\r\nSyntax error\r\n>RUN 10\r\nSyntax error\r\n>"},
+    {"DeviceWordsAsCommands",
+     {"PWR 13\r", "ubaud 9600\r", "TOGGLE\r"},
+     "PWR 13\r\n>ubaud 9600\r\n>TOGGLE\r\nSyntax error\r\n>"},
     {"ResetLeavesEditMode",
      {"EDIT 1\r", "RESET\r"},
      "EDIT 1\r\n>>RESET\r\nDalvo1 BASIC Ver 1.0\r\n>"},
@@ -91,6 +97,50 @@ const Exchange kExchanges[] = {
 
 INSTANTIATE_TEST_SUITE_P(Exchanges, SimulatorExchangeTest, ::testing::ValuesIn(kExchanges),
                          [](const auto& testCase) { return testCase.param.name; });
+
+// What the module makes of a program line: stored when its first statement starts with a word of
+// the module (any letter case, digits may follow it), an assignment or a comment, and no string
+// is left open; otherwise "Syntax error in N" and nothing stored.
+TEST(SimulatorProgramLines, StoresWhatTheModuleAccepts) {
+    struct Case {
+        const char* line;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"TXD 1", true},
+        {"PWR 13", true},
+        {"UBAUD 9600", true},
+        {"txdl \"ab\",2", true},
+        {"Xtal32k 1", true},
+        {"I2CW 1,2", true},
+        {"ENDIF", true},
+        {"ElseIf A=1 THEN", true},
+        {"GOTO10", true},
+        {"? 1", true},
+        {"A=1:TXD 1", true},
+        {"@[1]=2", true},
+        {"' it's \"a comment", true},
+        {"PRINT \"it's\" ' \"", true},
+        {"HELLO", false},
+        {"TOGGLE", false},
+        {"CHECK 1", false},
+        {"LET A=5", false},
+        {"REM note", false},
+        {"PRINT \"ab", false},
+        {"TXD 1:PRINT \"ab", false},
+        {"A", false},
+        {"@[1", false},
+    };
+    for (const Case& c : cases) {
+        SimulatorHost host;
+        const QByteArray line = QByteArray("10 ") + c.line;
+        const QByteArray answer = host.exchange(line + '\r');
+        const QByteArray expected =
+            c.stored ? line + "\r\n>" : line + "\r\nSyntax error in 10\r\n>";
+        EXPECT_EQ(text(answer), text(expected)) << c.line;
+        EXPECT_EQ(host.simulator().program().isEmpty(), !c.stored) << c.line;
+    }
+}
 
 TEST(SimulatorInput, OverlongLineIsCutAtTheLimit) {
     SimulatorHost host;

@@ -1,5 +1,6 @@
 #include "eventwait.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -25,6 +26,36 @@ bool catchesSignal(qint64 pid, int signal) {
     return false;
 }
 
+// The real program on a settings file of the test's choosing, on the offscreen platform.
+void startVessik(QProcess& vessik, const QString& settings) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    vessik.setProcessEnvironment(environment);
+    vessik.start(QStringLiteral(VESSIK_BIN_DIR "/Vessik"), {u"--settings"_s, settings});
+}
+
+// Whether the program ended by itself, cleanly, within a bounded wait; it is stopped if not.
+::testing::AssertionResult endsCleanly(QProcess& vessik) {
+    if (!vessik.waitForFinished(20000)) {
+        vessik.kill();
+        vessik.waitForFinished(5000);
+        return ::testing::AssertionFailure() << "still running";
+    }
+    if (vessik.exitStatus() != QProcess::NormalExit || vessik.exitCode() != 0)
+        return ::testing::AssertionFailure()
+               << "status " << vessik.exitStatus() << ", code " << vessik.exitCode();
+    return ::testing::AssertionSuccess();
+}
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool holdsEveryKey(const QByteArray& settings) {
+    return settings.startsWith("[Comport]\r\nComName=\r\n") && settings.contains("File10=");
+}
+
 } // namespace
 
 // A desktop session that ends signals its programs; Vessik closes as if the user closed it.
@@ -34,21 +65,58 @@ TEST(VessikProgram, EndingTheSessionClosesTheWindowAndKeepsTheSettings) {
         QTemporaryDir folder;
         const QString settings = folder.filePath(u"Vessik.ini"_s);
         QProcess vessik;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-        vessik.setProcessEnvironment(environment);
-        vessik.start(QStringLiteral(VESSIK_BIN_DIR "/Vessik"), {u"--settings"_s, settings});
+        startVessik(vessik, settings);
         ASSERT_TRUE(vessik.waitForStarted(5000));
         ASSERT_TRUE(waitUntil([&] { return catchesSignal(vessik.processId(), signal); }, 20000));
 
         ::kill(pid_t(vessik.processId()), signal);
-        ASSERT_TRUE(vessik.waitForFinished(20000));
-        EXPECT_EQ(vessik.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(vessik.exitCode(), 0);
-        QFile written(settings);
-        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-        const QByteArray bytes = written.readAll();
-        EXPECT_TRUE(bytes.startsWith("[Comport]\r\nComName=\r\n")) << bytes.left(40).toStdString();
-        EXPECT_TRUE(bytes.contains("File10=")) << "every key written";
+        EXPECT_TRUE(endsCleanly(vessik));
+        const QByteArray written = contentsOf(settings);
+        EXPECT_TRUE(holdsEveryKey(written)) << written.left(40).toStdString();
+    }
+}
+
+// A message box is no trap: the signal cancels it and the program ends as it would without it.
+TEST(VessikProgram, EndingTheSessionWithAMessageBoxUpStillEndsTheProgram) {
+    // A settings file that is not text is put aside with a message as the program starts.
+    {
+        QTemporaryDir folder;
+        const QString settings = folder.filePath(u"Vessik.ini"_s);
+        const QByteArray garbage = QByteArray(100, '\x01') + QByteArray(4, '\0');
+        {
+            QFile file(settings);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(garbage);
+        }
+        QProcess vessik;
+        startVessik(vessik, settings);
+        ASSERT_TRUE(vessik.waitForStarted(5000));
+        QString aside;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                const QStringList names =
+                    QDir(folder.path()).entryList({u"Vessik.ini.unreadable-*"_s}, QDir::Files);
+                aside = names.isEmpty() ? QString() : folder.filePath(names.first());
+                return !aside.isEmpty() && catchesSignal(vessik.processId(), SIGTERM);
+            },
+            20000));
+
+        ::kill(pid_t(vessik.processId()), SIGTERM);
+        EXPECT_TRUE(endsCleanly(vessik));
+        EXPECT_TRUE(holdsEveryKey(contentsOf(settings)));
+        EXPECT_EQ(contentsOf(aside), garbage);
+    }
+    // Settings that cannot be written are reported while the window closes.
+    {
+        QTemporaryDir folder;
+        const QString notAFolder = folder.filePath(u"not-a-folder"_s);
+        QFile(notAFolder).open(QIODevice::WriteOnly);
+        QProcess vessik;
+        startVessik(vessik, notAFolder + u"/Vessik.ini"_s);
+        ASSERT_TRUE(vessik.waitForStarted(5000));
+        ASSERT_TRUE(waitUntil([&] { return catchesSignal(vessik.processId(), SIGTERM); }, 20000));
+
+        ::kill(pid_t(vessik.processId()), SIGTERM);
+        EXPECT_TRUE(endsCleanly(vessik));
     }
 }
