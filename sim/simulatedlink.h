@@ -1,7 +1,7 @@
 #pragma once
 
-#include <sim/dalvo1simulator.h>
 #include <serial/seriallink.h>
+#include <sim/dalvo1simulator.h>
 #include <sim/simulatorpump.h>
 
 #include <QByteArray>

@@ -1,5 +1,5 @@
-#include <sim/simulatedlink.h>
 #include "eventwait.h"
+#include <sim/simulatedlink.h>
 
 #include <gtest/gtest.h>
 

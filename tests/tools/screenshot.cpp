@@ -44,8 +44,10 @@ int main(int argc, char** argv) {
         auto* ports = form->findChild<QComboBox*>(u"ComboBox4"_s);
         ports->setCurrentIndex(ports->findText(u"SIM"_s, Qt::MatchContains));
         form->findChild<QPushButton*>(u"SpeedButton1"_s)->click();
-        form->session().sendString(u"? SN"_s);
-        settle(300);
+        for (const QString& command : {u"10 PRINT \"HELLO\""_s, u"LIST"_s, u"? SN"_s}) {
+            form->session().sendString(command);
+            settle(300);
+        }
     }
     QImage image = form->grab().toImage();
     const int menuAt = int(args.indexOf(u"--menu"_s));
