@@ -6,7 +6,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The platform's own words for a device that went away are about whatever call failed last
+// The system's own words for a device that went away are about whatever call failed last
 // ("Inappropriate ioctl for device"); the user needs to hear what happened.
 const QString kDeviceGone = u"デバイスが見つかりません（取り外されたか、相手側が閉じられました）"_s;
 const QString kPortBusy = u"ポートは他のプログラムが使用中です"_s;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-// Colours are 0x00BBGGRR values and are written as the platform's colour names ("clAqua") or as
+// Colours are 0x00BBGGRR values and are written as colour names ("clAqua") or as
 // "$" and eight hexadecimal digits ("$0086B0F0").
 using ColourValue = quint32;
 

@@ -8,8 +8,9 @@
 
 // A profile (INI) file kept line by line, so that writing a value changes only that value: an
 // existing key is updated in place, a new key goes after the last key of its section and a new
-// section goes at the end of the file, as the Windows profile functions do. Section and key names
-// compare without regard to the case of a to z. Lines the reader does not understand are kept.
+// section goes at the end of the file, so a file edited by hand keeps its order. Section and key
+// names compare without regard to the case of a to z. Lines the reader does not understand are
+// kept.
 class ProfileFile {
 public:
     // Decodes the file's bytes: UTF-16 with a byte-order mark or recognised by its zero bytes,

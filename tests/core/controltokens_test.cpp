@@ -27,7 +27,7 @@ TEST(ControlTokens, DecodeNamesThenNumbersOrGiveTheTextBack) {
         {u"x<US>y<CR><LF>"_s, chars({u'x', 0x1F, u'y', 0x0D, 0x0A})},
         {u"<DEL>"_s, u"~"_s},
         {u"<del>"_s, u"<del>"_s},
-        // Numbers in the three notations the platform conversion reads.
+        // Numbers in the three notations the integer conversion reads.
         {u"<$0D><$0A>"_s, u"\r\n"_s},
         {u"<0x41>"_s, u"A"_s},
         {u"<65>"_s, u"A"_s},

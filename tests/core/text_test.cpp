@@ -46,7 +46,7 @@ TEST(IntegerText, ReadsLikeThePlatformConversion) {
         EXPECT_EQ(platformStrToInt(c.text), c.value) << c.text.toStdString();
 }
 
-TEST(AnsiCodePage, ConvertsWithTheWindowsMappings) {
+TEST(AnsiCodePage, ConvertsWithTheVendorMappings) {
     EXPECT_EQ(toAnsi(u"A~\\"_s), QByteArray("A~\\"));
     EXPECT_EQ(toAnsi(u"あ①～"_s), QByteArray("\x82\xA0\x87\x40\x81\x60"));
     // A character the code page lacks goes out as "?", not as the converter's own filler.

@@ -96,7 +96,7 @@ TEST(QSerialPortLink, AVanishedFarEndClosesThePortAndIsReportedOnce) {
     // Give a loop of errors every chance to show itself.
     EXPECT_FALSE(waitUntil([&] { return received.losses > 1; }, 200));
     EXPECT_EQ(received.losses, 1);
-    // Not the platform's word about whichever call failed last ("Inappropriate ioctl ...").
+    // Not the system's word about whichever call failed last ("Inappropriate ioctl ...").
     EXPECT_EQ(received.lossReason.toStdString(), kDeviceGone.toStdString());
     EXPECT_EQ(link.errorText().toStdString(), kDeviceGone.toStdString());
 }

@@ -1,3 +1,4 @@
+#include "eventwait.h"
 #include "mainformfixture.h"
 
 #include <serial/serialportcomponent.h>
@@ -162,4 +163,31 @@ TEST_F(MainFormTest, TheDeviceManagerButtonListsTheSerialDevices) {
     ASSERT_NE(devices, nullptr);
     EXPECT_TRUE(devices->isVisible());
     EXPECT_FALSE(devices->isModal()) << "the window stays usable beside it";
+}
+
+// The port list shows names, but opens by the name each item carries: parentheses in a path
+// cannot send it to the wrong port.
+TEST_F(MainFormTest, APortWhosePathHoldsParenthesesOpens) {
+    ASSERT_TRUE(far.isValid());
+    const QString link = folder.filePath(u"probe (2)"_s);
+    ASSERT_TRUE(QFile::link(far.slavePath(), link));
+    StartOptions options;
+    options.settingsPath = settingsPath();
+    options.programFolder = folder.path();
+    options.listSystemPorts = false;
+    options.extraPorts << link;
+    form = std::make_unique<TVessik_MainForm>(options);
+    TVessik_MainForm& f = *form;
+    auto* ports = child<QComboBox>(u"ComboBox4"_s);
+    ports->setCurrentIndex(ports->findText(link + u')', Qt::MatchEndsWith));
+    ASSERT_GE(ports->currentIndex(), 0);
+    child<QPushButton>(u"SpeedButton1"_s)->click();
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.messages.join(u'|').toStdString();
+    ASSERT_TRUE(f.session().isOpen());
+    ASSERT_TRUE(f.session().sendString(u"? SN"_s));
+    QByteArray got;
+    EXPECT_TRUE(waitUntil([&] {
+        got += far.readAvailable();
+        return got == "? SN\r\n";
+    })) << got.toStdString();
 }
