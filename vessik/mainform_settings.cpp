@@ -3,9 +3,9 @@
 #include <core/device/commanditems.h>
 #include <core/device/lineparameters.h>
 #include <core/device/sendtimer.h>
-#include <core/text/textfile.h>
 #include <ui/codeeditor.h>
 #include <ui/colourpanel.h>
+#include <ui/messageboxes.h>
 #include <vessik/comboitems.h>
 
 #include <QAction>
@@ -16,6 +16,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -126,12 +128,30 @@ VessikSettings TVessik_MainForm::collectSettings() const {
     return s;
 }
 
+// A command list that is there but cannot be read leaves the built-in commands in the box, and
+// the user learns why their own list is missing.
 void TVessik_MainForm::loadCommandList() {
     ComboBox3->clear();
-    QFile file(QDir(programFolder_).filePath(commandListFileName()));
-    if (!file.exists() || !file.open(QIODevice::ReadOnly) || file.size() > kLargestCommandList) {
+    const QString path = QDir(programFolder_).filePath(commandListFileName());
+    QFile file(path);
+    if (!file.exists()) {
         ComboBox3->addItems(builtInCommandItems());
         return;
     }
-    ComboBox3->addItems(splitTextLines(decodeTextFile(file.readAll()).text));
+    QString reason;
+    if (!file.open(QIODevice::ReadOnly))
+        reason = file.errorString();
+    else if (file.size() > kLargestCommandList)
+        reason = u"4 MiB を超えていて、コマンドリストではありません．"_s;
+    if (reason.isEmpty()) {
+        const QByteArray bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError) {
+            ComboBox3->addItems(commandListItems(bytes));
+            return;
+        }
+        reason = file.errorString();
+    }
+    ComboBox3->addItems(builtInCommandItems());
+    messageBoxes().showMessage(u"コマンドリストファイルを読み込めませんでした．\r"_s + path +
+                               u"\r"_s + reason + u"\r組み込みのコマンドを使います．"_s);
 }

@@ -1,12 +1,14 @@
 #include "mainformfixture.h"
 #include "simprocess.h"
 
+#include <core/device/commanditems.h>
 #include <ui/bytegridview.h>
 #include <ui/colourpanel.h>
 #include <vessik/comboitems.h>
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -243,6 +245,16 @@ TEST_F(ConsoleTest, ACommandListFileReplacesTheBuiltInItems) {
     commands->setCurrentIndex(0);
     Q_EMIT commands->activated(0);
     EXPECT_EQ(sent("RUN\r\nLIST\r\n"), QByteArray("RUN\r\nLIST\r\n"));
+}
+
+// A directory stands in for a file that exists but cannot be read, even by root.
+TEST_F(ConsoleTest, ACommandListThatCannotBeReadKeepsTheBuiltInItems) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(u"Vessik_CommandList.txt"_s));
+    start();
+    EXPECT_EQ(itemsOf(child<QComboBox>(u"ComboBox3"_s)), builtInCommandItems());
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_TRUE(
+        boxes.messages.first().startsWith(u"コマンドリストファイルを読み込めませんでした．\r"_s));
 }
 
 // Whatever the far end sends, the window keeps going with bounded memory.
