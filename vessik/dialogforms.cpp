@@ -26,21 +26,6 @@ ThenkanForm::ThenkanForm(QWidget* parent)
     setUp(this, u"ThenkanForm"_s, u"@[ ] 配列データに変換"_s);
 }
 
-TkensakuForm::TkensakuForm(QWidget* parent)
-    : QDialog(parent) {
-    setUp(this, u"TkensakuForm"_s, u"検索"_s);
-}
-
-TchikanKakuninForm::TchikanKakuninForm(QWidget* parent)
-    : QDialog(parent) {
-    setUp(this, u"TchikanKakuninForm"_s, u"置換確認"_s);
-}
-
-TsetColorForm::TsetColorForm(QWidget* parent)
-    : QDialog(parent) {
-    setUp(this, u"TsetColorForm"_s, u"色設定"_s);
-}
-
 TkansanForm::TkansanForm(QWidget* parent)
     : QDialog(parent) {
     setUp(this, u"TkansanForm"_s, u"配列変数の添字を加減算"_s);

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <vessik/chikankakuninform.h>
+#include <vessik/kensakuform.h>
+#include <vessik/setcolorform.h>
+
 #include <QDialog>
 
-// The windows created once at start and reused for every opening. Each gets its contents with the
-// command that opens it; until then it is an empty window that nothing opens.
+// The windows created once at start and reused for every opening. Those still without contents
+// get them with the command that opens them; until then each is an empty window nothing opens.
 
 class TAboutBox : public QDialog {
     Q_OBJECT
@@ -15,24 +19,6 @@ class ThenkanForm : public QDialog {
     Q_OBJECT
 public:
     explicit ThenkanForm(QWidget* parent);
-};
-
-class TkensakuForm : public QDialog {
-    Q_OBJECT
-public:
-    explicit TkensakuForm(QWidget* parent);
-};
-
-class TchikanKakuninForm : public QDialog {
-    Q_OBJECT
-public:
-    explicit TchikanKakuninForm(QWidget* parent);
-};
-
-class TsetColorForm : public QDialog {
-    Q_OBJECT
-public:
-    explicit TsetColorForm(QWidget* parent);
 };
 
 class TkansanForm : public QDialog {

@@ -1,0 +1,101 @@
+#include <vessik/chikankakuninform.h>
+
+#include <ui/fonts.h>
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QWindow>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QPushButton* button(const QString& name, const QString& caption, QWidget* parent) {
+    auto* created = new QPushButton(caption, parent);
+    created->setObjectName(name);
+    return created;
+}
+
+// A window's frame is only known while it is shown; until then the frame of the window that owns
+// it, decorated alike, stands in for it.
+QMargins frameAround(const QWidget* window) {
+    const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    for (const QWidget* candidate : {window, owner}) {
+        const QWindow* handle = candidate ? candidate->windowHandle() : nullptr;
+        if (handle && !handle->frameMargins().isNull())
+            return handle->frameMargins();
+    }
+    return {};
+}
+
+} // namespace
+
+TchikanKakuninForm::TchikanKakuninForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    , Button1(button(u"Button1"_s, u"置換する (&Y)"_s, this))
+    , Button2(button(u"Button2"_s, u"しない (&N)"_s, this))
+    , Button3(button(u"Button3"_s, u"中止 (ESC)"_s, this))
+    , Button4(button(u"Button4"_s, u"すべて置換 (&A)"_s, this)) {
+    setObjectName(u"TchikanKakuninForm"_s);
+    setWindowTitle(u"置換確認"_s);
+    setFont(windowFont());
+
+    auto* row = new QHBoxLayout(this);
+    for (QPushButton* each : {Button1, Button2, Button3, Button4})
+        row->addWidget(each);
+    row->setSizeConstraint(QLayout::SetFixedSize);
+
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, [this] { answerWith(ReplaceAnswer::Replace); });
+    connect(Button2, &QPushButton::clicked, this, [this] { answerWith(ReplaceAnswer::Skip); });
+    connect(Button3, &QPushButton::clicked, this, &TchikanKakuninForm::reject);
+    connect(Button4, &QPushButton::clicked, this,
+            [this] { answerWith(ReplaceAnswer::ReplaceAll); });
+}
+
+void TchikanKakuninForm::placeAbove(QPoint aboveAt) {
+    adjustSize();
+    const QMargins frame = frameAround(this);
+    const int outerHeight = height() + frame.top() + frame.bottom();
+    // A window's position is that of its frame.
+    move(aboveAt.x(), aboveAt.y() - outerHeight);
+}
+
+void TchikanKakuninForm::reject() {
+    answer_ = ReplaceAnswer::Cancel;
+    QDialog::reject();
+}
+
+void TchikanKakuninForm::showEvent(QShowEvent* event) {
+    answer_ = ReplaceAnswer::Cancel;
+    Button1->setFocus();
+    QDialog::showEvent(event);
+}
+
+void TchikanKakuninForm::keyPressEvent(QKeyEvent* event) {
+    // Nothing here takes typed text, so the underlined letter answers with or without Alt.
+    const Qt::KeyboardModifiers held =
+        event->modifiers() & ~(Qt::ShiftModifier | Qt::AltModifier | Qt::KeypadModifier);
+    if (held == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Y:
+            Button1->click();
+            return;
+        case Qt::Key_N:
+            Button2->click();
+            return;
+        case Qt::Key_A:
+            Button4->click();
+            return;
+        default:
+            break;
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TchikanKakuninForm::answerWith(ReplaceAnswer answer) {
+    answer_ = answer;
+    QDialog::accept();
+}

@@ -1,0 +1,70 @@
+#include <vessik/editordialogs.h>
+
+#include <vessik/chikankakuninform.h>
+#include <vessik/dialogforms.h>
+#include <vessik/kensakuform.h>
+#include <vessik/setcolorform.h>
+
+#include <QPointer>
+
+namespace {
+
+// The forms made at start when there are any; otherwise one of each, kept for the history and
+// the "正規表現" box to last from one opening to the next.
+template <typename Form> Form& formFor(Form* created, QPointer<Form>& own, QWidget* owner) {
+    if (created)
+        return *created;
+    if (!own)
+        own = new Form(owner);
+    return *own;
+}
+
+class ModalEditorDialogs final : public EditorDialogs {
+public:
+    std::optional<EditorColours> chooseColours(QWidget* owner,
+                                               const EditorColours& current) override {
+        TsetColorForm& form = formFor(forms().setColorForm, colourForm_, owner);
+        form.setColours(current);
+        if (form.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return form.colours();
+    }
+
+    bool askSearch(QWidget* owner, SearchSettings& settings, bool replace) override {
+        TkensakuForm& form = formFor(forms().kensakuForm, searchForm_, owner);
+        form.fillFrom(settings, replace);
+        if (form.exec() != QDialog::Accepted)
+            return false;
+        form.storeInto(settings);
+        return true;
+    }
+
+    ReplaceAnswer confirmReplace(QWidget* owner, QPoint aboveAt) override {
+        TchikanKakuninForm& form = formFor(forms().chikanKakuninForm, confirmForm_, owner);
+        form.placeAbove(aboveAt);
+        form.exec();
+        return form.answer();
+    }
+
+private:
+    QPointer<TsetColorForm> colourForm_;
+    QPointer<TkensakuForm> searchForm_;
+    QPointer<TchikanKakuninForm> confirmForm_;
+};
+
+ModalEditorDialogs& modalDialogs() {
+    static ModalEditorDialogs dialogs;
+    return dialogs;
+}
+
+EditorDialogs* installed = nullptr;
+
+} // namespace
+
+EditorDialogs& editorDialogs() {
+    return installed ? *installed : modalDialogs();
+}
+
+void setEditorDialogs(EditorDialogs* dialogs) {
+    installed = dialogs;
+}

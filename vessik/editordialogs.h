@@ -1,0 +1,36 @@
+#pragma once
+
+#include <core/search/replaceanswer.h>
+#include <core/search/searchsettings.h>
+#include <vessik/editorcolours.h>
+
+#include <QPoint>
+
+#include <optional>
+
+class QWidget;
+
+// The dialogs the program editor opens, behind one interface so tests answer them from a script
+// instead of blocking on a modal box.
+class EditorDialogs {
+public:
+    virtual ~EditorDialogs() = default;
+
+    // The colour dialog showing the current colours; the five colours on OK, nothing on Cancel.
+    virtual std::optional<EditorColours> chooseColours(QWidget* owner,
+                                                       const EditorColours& current) = 0;
+
+    // The search dialog filled from the settings (its "正規表現" box keeps its own state). On OK
+    // the settings take what the dialog shows, the replacement only when replacing; on Cancel they
+    // stay as they were and the answer is false.
+    virtual bool askSearch(QWidget* owner, SearchSettings& settings, bool replace) = 0;
+
+    // The confirmation for one occurrence, placed with its bottom left corner at the global point
+    // (the top left of the found text).
+    virtual ReplaceAnswer confirmReplace(QWidget* owner, QPoint aboveAt) = 0;
+};
+
+// The dialogs in use: the program's modal forms unless a test has installed its own.
+EditorDialogs& editorDialogs();
+// Installs dialogs (not owned); nullptr puts the real ones back.
+void setEditorDialogs(EditorDialogs* dialogs);
