@@ -2,6 +2,8 @@
 
 namespace {
 
+// The device words both highlighters know (the workbench's and the manual viewer's), in the
+// candidates' order.
 constexpr char16_t kDeviceWords[] =
     u"ABS,ADC,AESKEY,ALOAD,ASAVE,ATAN2,AUTO,BAUD,BME,BRKCH,BSWAP16,BSWAP32,BUP1,BUP2,BW,CAD,CATCH,"
     u"CAUSE,CH,CHR,CLOCK,COMM,CR,CTRL,DATA,DATETIME,DEEP,DEFAULT,DELAY,DELETE,DEVID,DISTANCE,DST,"
@@ -9,8 +11,18 @@ constexpr char16_t kDeviceWords[] =
     u"INT8,ISFREE,LCLR,LCONT,LIST,LPOS,LPRINT,MODEM,NULL,OUTP,OWN,PLOAD,POW,PRINT,PSAVE,PWM,PWR,"
     u"RANDOMIZE,READ,RECV,RENUM,RESET,RESTORE,RND,RSSI,RUN,RXD,RXDL,RXDW,RXSTOP,SEND,SF,SLEEP,"
     u"SLOAD,SN,SPIBAUD,SPITRX,SQRT,SSAVE,STAT,STOP,SWAP,TICK,TIMEVAL,TRUE,TXD,TXDL,TXDW,TXLEN,"
-    u"TXWAVE,UBAUD,UGETS,UGPS,UINKEY,UPRINT,UTRANS,VER,WCHR,XTAL32K,MILISEC,INT24,LCHR,MCHR,TXDM,"
-    u"RXDM,BCC,SUM";
+    u"TXWAVE,UBAUD,UGETS,UGPS,UINKEY,UPRINT,UTRANS,VER,WCHR,XTAL32K";
+
+// The newer device words, at the end of the candidates: the manual viewer's highlighter does not
+// know them.
+constexpr char16_t kNewerDeviceWords[] = u"MILISEC,INT24,LCHR,MCHR,TXDM,RXDM,BCC,SUM";
+
+QStringList storedForms(const char16_t* words) {
+    QStringList list;
+    for (const QString& word : QString::fromUtf16(words).split(u','))
+        list << keywordStoredForm(word);
+    return list;
+}
 
 } // namespace
 
@@ -21,11 +33,11 @@ QString keywordStoredForm(const QString& word) {
 }
 
 const QStringList& keywordList() {
-    static const QStringList list = [] {
-        QStringList words;
-        for (const QString& word : QString::fromUtf16(kDeviceWords).split(u','))
-            words << keywordStoredForm(word);
-        return words;
-    }();
+    static const QStringList list = storedForms(kDeviceWords) + newerKeywordList();
+    return list;
+}
+
+const QStringList& newerKeywordList() {
+    static const QStringList list = storedForms(kNewerDeviceWords);
     return list;
 }

@@ -1,0 +1,5 @@
+	PRINT  	 X
+   
+PRINT   
+A B
+AB

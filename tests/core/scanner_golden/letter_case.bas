@@ -1,0 +1,5 @@
+Print pRiNt PRINT
+ElseIf endif EndIf
+_x x_1 X_ RANDOMIZER randomize
+İF xtal32K ıf
+ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJ_print
