@@ -1,0 +1,127 @@
+#include <core/search/searchengine.h>
+#include <core/search/searchreplace.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QStringList>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A long program as the editor holds it: numbered lines, some with Japanese comments.
+QStringList programLines(int count) {
+    const QString lines[] = {
+        u"' 初期設定 センサー読み取り"_s,
+        u"FRQ 920600 : BW 125 : SF 7"_s,
+        u"FOR I=0 TO 255"_s,
+        u"@(I)=ADC(0) ' 値を保存する"_s,
+        u"NEXT I"_s,
+        u"PRINT \"RSSI=\";RSSI : PRINT \"SNR=\";SNR"_s,
+        u"IF A<10 THEN GOTO 30 ELSE GOSUB 200"_s,
+        u"TXD \"DATA\",@(0),16 : WAIT 100"_s,
+        u""_s,
+        u"END"_s,
+    };
+    QStringList program;
+    program.reserve(count);
+    for (int i = 0; i < count; ++i)
+        program.append(u"%1 "_s.arg((i + 1) * 10) + lines[i % std::size(lines)]);
+    return program;
+}
+
+const QStringList& tenThousandLines() {
+    static const QStringList program = programLines(10'000);
+    return program;
+}
+
+template <class Engine>
+void findAllLines(benchmark::State& state, const QString& pattern, SearchOptions options) {
+    const QStringList& program = tenThousandLines();
+    Engine engine;
+    engine.setOptions(options);
+    engine.setPattern(pattern);
+    qsizetype matches = 0;
+    for (auto _ : state) {
+        matches = 0;
+        for (const QString& line : program)
+            matches += engine.findAll(line).size();
+        benchmark::DoNotOptimize(matches);
+    }
+    state.counters["matches"] = double(matches);
+    state.counters["lines/s"] =
+        benchmark::Counter(double(program.size()), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// A target that replaces nothing: a search run over the whole text for a word on its last line.
+class ReadOnlyLines final : public SearchTarget {
+public:
+    explicit ReadOnlyLines(const QStringList& lines)
+        : lines_(lines) {}
+    int lineCount() const override { return int(lines_.size()); }
+    QString lineText(int line) const override { return lines_.at(line); }
+    void replace(int, qsizetype, qsizetype, const QString&) override {}
+    void select(TextPosition, TextPosition to) override { benchmark::DoNotOptimize(to); }
+
+private:
+    const QStringList& lines_;
+};
+
+} // namespace
+
+// One repaint marks every painted line; these run findAll over 10,000 lines, the worst a whole
+// program could ask.
+static void BM_FindAllPlain(benchmark::State& state) {
+    findAllLines<PlainSearchEngine>(state, u"print"_s, {});
+}
+BENCHMARK(BM_FindAllPlain);
+
+static void BM_FindAllPlainMatchCase(benchmark::State& state) {
+    findAllLines<PlainSearchEngine>(state, u"PRINT"_s, {true, false});
+}
+BENCHMARK(BM_FindAllPlainMatchCase);
+
+static void BM_FindAllPlainWholeWord(benchmark::State& state) {
+    findAllLines<PlainSearchEngine>(state, u"i"_s, {false, true});
+}
+BENCHMARK(BM_FindAllPlainWholeWord);
+
+static void BM_FindAllPlainJapanese(benchmark::State& state) {
+    findAllLines<PlainSearchEngine>(state, u"値"_s, {});
+}
+BENCHMARK(BM_FindAllPlainJapanese);
+
+static void BM_FindAllRegexLiteral(benchmark::State& state) {
+    findAllLines<RegexSearchEngine>(state, u"print"_s, {});
+}
+BENCHMARK(BM_FindAllRegexLiteral);
+
+static void BM_FindAllRegexMatchCase(benchmark::State& state) {
+    findAllLines<RegexSearchEngine>(state, u"PRINT"_s, {true, false});
+}
+BENCHMARK(BM_FindAllRegexMatchCase);
+
+static void BM_FindAllRegexClass(benchmark::State& state) {
+    findAllLines<RegexSearchEngine>(state, u"\\b(GOTO|GOSUB)\\s+\\d+"_s, {});
+}
+BENCHMARK(BM_FindAllRegexClass);
+
+static void BM_FindAllRegexManyMatches(benchmark::State& state) {
+    findAllLines<RegexSearchEngine>(state, u"\\d+"_s, {});
+}
+BENCHMARK(BM_FindAllRegexManyMatches);
+
+// F3 for a text found only at the very end: the run reads every line once.
+static void BM_SearchRunToTheLastLine(benchmark::State& state) {
+    QStringList program = tenThousandLines();
+    program.append(u"100010 STOP"_s);
+    ReadOnlyLines target(program);
+    PlainSearchEngine engine;
+    engine.setPattern(u"STOP"_s);
+    SearchRun run;
+    run.searchText = u"STOP"_s;
+    run.entireScope = true;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(searchReplace(target, engine, run, {}));
+}
+BENCHMARK(BM_SearchRunToTheLastLine);
