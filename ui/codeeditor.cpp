@@ -1,5 +1,6 @@
 #include <ui/codeeditor.h>
 
+#include <core/search/searchengine.h>
 #include <ui/fonts.h>
 
 #include <QPainter>
@@ -113,8 +114,83 @@ QRect CodeEditor::caretCell() const {
     return {x + int(virtualSpace) * spaceWidth, y, spaceWidth, lineHeight};
 }
 
+void CodeEditor::setSearchEngine(const SearchEngine* engine) {
+    searchEngine_ = engine;
+    viewport()->update();
+}
+
+void CodeEditor::setSearchColour(const QColor& colour) {
+    searchColour_ = colour;
+    viewport()->update();
+}
+
+QString CodeEditor::lineText(int line) const {
+    QString text = this->text(line);
+    while (text.endsWith(u'\n') || text.endsWith(u'\r'))
+        text.chop(1);
+    return text;
+}
+
+long CodeEditor::positionOf(int line, qsizetype column) const {
+    auto* self = const_cast<CodeEditor*>(this);
+    const long start =
+        long(self->SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
+    return start + long(lineText(line).left(column).toUtf8().size());
+}
+
+qsizetype CodeEditor::columnOf(long position, int* line) const {
+    auto* self = const_cast<CodeEditor*>(this);
+    const int at =
+        int(self->SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position)));
+    const long start =
+        long(self->SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(at)));
+    if (line)
+        *line = at;
+    const QByteArray bytes = lineText(at).toUtf8();
+    return QString::fromUtf8(bytes.left(position - start)).size();
+}
+
+qsizetype CodeEditor::textOffsetOf(long position) const {
+    return QString::fromUtf8(text().toUtf8().left(position)).size();
+}
+
+long CodeEditor::positionOfTextOffset(qsizetype offset) const {
+    return long(text().left(offset).toUtf8().size());
+}
+
+// The marks are blended over what the editor painted: behind dark text-free cells the search colour
+// shows as it is, while the characters stay legible on top of it.
+void CodeEditor::paintSearchMarks() {
+    if (!searchEngine_ || searchEngine_->pattern().isEmpty() || !searchColour_.isValid())
+        return;
+    const int first = firstVisibleLine();
+    const int last = std::min(lines() - 1, first + int(SendScintilla(SCI_LINESONSCREEN)) + 1);
+    const long selectionStart = long(SendScintilla(SCI_GETSELECTIONSTART));
+    const int lineHeight = int(SendScintilla(SCI_TEXTHEIGHT, 0UL, 0L));
+    QPainter painter(viewport());
+    painter.setCompositionMode(QPainter::CompositionMode_Screen);
+    for (int line = first; line <= last; ++line) {
+        const QString text = lineText(line);
+        const long lineStart =
+            long(SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
+        for (const SearchMatch& match : searchEngine_->findAll(text)) {
+            const long from = lineStart + long(QStringView(text).left(match.start).toUtf8().size());
+            if (from == selectionStart)
+                continue;
+            // Sized by the displayed width, so full-width characters are covered whole.
+            const long to =
+                from + long(QStringView(text).mid(match.start, match.length).toUtf8().size());
+            const int x1 = int(SendScintilla(SCI_POINTXFROMPOSITION, 0UL, from));
+            const int x2 = int(SendScintilla(SCI_POINTXFROMPOSITION, 0UL, to));
+            const int y = int(SendScintilla(SCI_POINTYFROMPOSITION, 0UL, from));
+            painter.fillRect(QRect(x1, y, std::max(x2 - x1, 1), lineHeight), searchColour_);
+        }
+    }
+}
+
 void CodeEditor::paintEvent(QPaintEvent* event) {
     QsciScintilla::paintEvent(event);
+    paintSearchMarks();
     if (!paintsOwnCaret() || !hasFocus() || !caretVisible_)
         return;
     const QRect cell = caretCell();

@@ -2,7 +2,10 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QColor>
 #include <QTimer>
+
+class SearchEngine;
 
 // The program editor: black with white fixed-pitch text, tabs kept, no gutter, and the view
 // options the user can switch: marks for blanks and line ends, a caret that may go past the line
@@ -24,12 +27,30 @@ public:
     void setInsertCaret(int shape);
     int insertCaret() const { return caretShape_; }
 
+    // Every match of the engine's pattern in the painted lines gets the search colour behind it,
+    // except the one at the selection's start (that one shows as the selection). No engine, an
+    // empty pattern or an invalid colour marks nothing. The engine is not owned.
+    void setSearchEngine(const SearchEngine* engine);
+    const SearchEngine* searchEngine() const { return searchEngine_; }
+    void setSearchColour(const QColor& colour);
+    QColor searchColour() const { return searchColour_; }
+
+    // The text of a line without its line end.
+    QString lineText(int line) const;
+    // A position of the text as (line, UTF-16 column) and back to the editor's own.
+    long positionOf(int line, qsizetype column) const;
+    qsizetype columnOf(long position, int* line) const;
+    // A position as an offset into the whole text in UTF-16 units, line breaks included, and back.
+    qsizetype textOffsetOf(long position) const;
+    long positionOfTextOffset(qsizetype offset) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void paintSearchMarks();
     bool paintsOwnCaret() const;
     QRect caretCell() const;
     void blink();
@@ -39,4 +60,6 @@ private:
     int caretShape_ = VerticalLine;
     QTimer blink_;
     bool caretVisible_ = true;
+    const SearchEngine* searchEngine_ = nullptr;
+    QColor searchColour_;
 };

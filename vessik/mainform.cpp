@@ -86,6 +86,23 @@ void TVessik_MainForm::connectHandlers() {
     connect(N31, &QAction::triggered, this, &TVessik_MainForm::N31Click);
     Memo2->installEventFilter(this);
 
+    SynEdit1->installEventFilter(this);
+    connect(SynEdit1, &QsciScintillaBase::SCN_UPDATEUI, this, &TVessik_MainForm::SynEdit1Paint);
+    connect(SynEdit1, &QsciScintilla::textChanged, this, [this] { textLengthStale_ = true; });
+    connect(N51, &QAction::triggered, this, &TVessik_MainForm::N51Click);
+    connect(N52, &QAction::triggered, this, &TVessik_MainForm::N52Click);
+    connect(CtrlX1, &QAction::triggered, this, &TVessik_MainForm::CtrlX1Click);
+    connect(N29, &QAction::triggered, this, &TVessik_MainForm::N29Click);
+    connect(N34, &QAction::triggered, this, &TVessik_MainForm::N34Click);
+    connect(N35, &QAction::triggered, this, &TVessik_MainForm::N35Click);
+    connect(SearchExecute, &QAction::triggered, this, &TVessik_MainForm::N34Click);
+    connect(SearchReplaceExecute, &QAction::triggered, this, &TVessik_MainForm::N35Click);
+    connect(SearchNextExecute, &QAction::triggered, this,
+            &TVessik_MainForm::SearchNextExecuteExecute);
+    connect(SearchPrevExecute, &QAction::triggered, this,
+            &TVessik_MainForm::SearchPrevExecuteExecute);
+    connect(CloseSearhText, &QAction::triggered, this, &TVessik_MainForm::CloseSearhTextExecute);
+
     connect(StringGrid1, &ByteGridView::drawCell, this, &TVessik_MainForm::StringGrid1DrawCell);
     connect(StringGrid1, &ByteGridView::keyDown, this, &TVessik_MainForm::StringGrid1KeyDown);
     connect(StringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -153,8 +170,9 @@ void TVessik_MainForm::FormCreate() {
     loadCommandList();
     // Built now, so the first candidates popup does not pay for it.
     (void)keywordList();
-    // The manual's discovery, the search-text plug-in and the highlighter join here as they are
-    // built.
+    // The search marks get their colour before the highlighter is made the editor's lexer.
+    createHighlighter();
+    // The manual's discovery joins here when it is built.
 }
 
 void TVessik_MainForm::FormDestroy() {
@@ -214,6 +232,9 @@ bool TVessik_MainForm::eventFilter(QObject* watched, QEvent* event) {
         if (key->isAccepted())
             return true;
     }
+    if (watched == SynEdit1 && event->type() == QEvent::KeyPress &&
+        editorKey(static_cast<QKeyEvent*>(event)))
+        return true;
     if (watched == Memo2 && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         key->ignore();

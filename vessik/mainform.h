@@ -2,6 +2,9 @@
 
 #include <core/device/portentries.h>
 #include <core/monitor/bytemonitor.h>
+#include <core/search/replaceanswer.h>
+#include <core/search/searchengine.h>
+#include <core/search/searchsettings.h>
 #include <core/settings/colournotation.h>
 #include <core/settings/vessiksettings.h>
 #include <session/devicesession.h>
@@ -30,6 +33,7 @@ class StatusLightController;
 class QActionGroup;
 class QTextBlock;
 class StatusPanels;
+class TSynSampleSyn;
 class DeviceListDialog;
 
 // The workbench's main window: the serial connection, command box, console, byte monitor, tool
@@ -74,6 +78,26 @@ public Q_SLOTS:
     void Memo2Click();
     void N31Click();
     void errorStop(const QString& message);
+
+    // The program editor: its keys, status texts, clipboard items and colours.
+    void SynEdit1KeyDown(QKeyEvent* event);
+    void SynEdit1KeyPress(QKeyEvent* event);
+    void SynEdit1Paint();
+    void N51Click();
+    void N52Click();
+    void CtrlX1Click();
+    void N29Click();
+
+    // Search and replace.
+    void N34Click();
+    void N35Click();
+    void openSearchDialog(bool replace);
+    void searchOrReplace(bool replace, bool backwards);
+    ReplaceAnswer SynEdit1ReplaceText(const QString& search, const QString& replace, int line,
+                                      int column);
+    void SearchNextExecuteExecute();
+    void SearchPrevExecuteExecute();
+    void CloseSearhTextExecute();
 
     // The byte monitor.
     void putStrToSg(const QString& sent);
@@ -133,6 +157,10 @@ private:
     void showConsoleLines();
     void removeConsoleLine(const QTextBlock& block);
     void showDialogueIdle();
+    void createHighlighter();
+    void applyEditorColours();
+    bool editorKey(QKeyEvent* event);
+    void toggleCommentMarks();
     void endDialogue();
     void copyGridSelection(ByteMonitor::CopyForm form);
     void setSendTimerCaption(const QString& caption);
@@ -233,6 +261,12 @@ private:
     QString programFolder_;
     QString settingsPath_;
     DeviceSession* session_ = nullptr;
+    TSynSampleSyn* HL = nullptr;
+    SearchSettings searchSettings;
+    PlainSearchEngine SynEditSearch1;
+    RegexSearchEngine SynEditRegexSearch1;
+    SearchEngine* currentSearchEngine_ = nullptr;
+    bool textLengthStale_ = true;
     // Lines received in the current block, shown together when it ends or events are let run.
     QStringList consoleLines_;
     DeviceListDialog* deviceList_ = nullptr;

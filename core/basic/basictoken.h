@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string_view>
 
-// The vocabulary of the BASIC highlighter (Part 3.1): what kind a token is and what a line leaves
+// The vocabulary of the BASIC highlighter: what kind a token is and what a line leaves
 // open behind it. The ordinal values are part of the interface: editors store and read them back
 // as integers.
 

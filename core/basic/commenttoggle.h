@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-// Ctrl+/ in the program editor (Part 3.3): an apostrophe, the module's comment mark, put in
+// Ctrl+/ in the program editor: an apostrophe, the module's comment mark, put in
 // front of each selected line or taken away. The editor hands over plain data and applies the
 // edits it gets back as one undo step, then sets the caret and the selection.
 
@@ -41,7 +41,7 @@ struct CommentToggleResult {
     qsizetype selectionEnd = 0;   // moved by +1 for each line commented, -1 for each uncommented
 };
 
-// The algorithm of Part 3.3, exactly:
+// The toggle, step by step:
 // 1. The lines are those of the request.
 // 2. When the last of them is below the first and the caret is on it at column 0, it is left
 //    out: a selection that ends at the very start of a line does not take that line. (Only the
@@ -52,5 +52,5 @@ struct CommentToggleResult {
 // 4. The caret stays at its line and column; the selection runs from the remembered start to the
 //    remembered end moved by one per line changed. Neither the caret nor the selection's start
 //    moves with the text of its own line. Without a selection the result is a selection of one
-//    character, from the caret's offset to one after it (or before it), as in the original.
+//    character, from the caret's offset to one after it (or before it).
 CommentToggleResult toggleComments(const CommentToggleRequest& request);

@@ -8,7 +8,7 @@ const QStringList& keywordList();
 
 // The last 8 entries of keywordList, the newer device words ("Milisec", "Int24", "Lchr", "Mchr",
 // "Txdm", "Rxdm", "Bcc", "Sum"): the workbench's highlighter knows them, the manual viewer's does
-// not (Part 3.1).
+// not.
 const QStringList& newerKeywordList();
 
 // The stored form of a word: first character unchanged, the rest in lower case.

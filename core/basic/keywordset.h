@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-// The highlighter's keywords (Part 3.1): a lower-case keyword list in alphabetical order and a
+// The highlighter's keywords: a lower-case keyword list in alphabetical order and a
 // hash table with one slot per hash value, built from the one vocabulary of core/basic/. The
 // workbench (Vessik) knows all 135 words; the manual viewer (Vessik2) knows 127, without the
 // newer device words, and hashes with other constants.

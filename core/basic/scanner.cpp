@@ -6,7 +6,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// What a (lower-cased) ASCII character starts, as the dispatch table of Part 3.1 has it.
+// What a (lower-cased) ASCII character starts, by the scanner's dispatch table.
 enum class Start : quint8 { Null, Blank, Lf, Cr, Quote, Apostrophe, Word, Other };
 
 // For each ASCII character: what it starts, and as part of a word its lower-case form (0 when it

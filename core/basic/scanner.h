@@ -9,7 +9,7 @@
 
 #include <vector>
 
-// The BASIC highlighter's scanner (Part 3.1) as an engine: it splits one line into tokens and
+// The BASIC highlighter's scanner as an engine: it splits one line into tokens and
 // tells their kinds; it knows nothing of editors, attributes or colours. An editor keeps the range
 // each line leaves and paints the runs.
 class BasicScanner {

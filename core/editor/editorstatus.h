@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-// The program editor's texts in the status bar (Part 3.3), written on every paint.
+// The program editor's texts in the status bar, written on every paint.
 
 // Panel 0: "Row: 12 ,Col: 5 Total: 40" - the caret's line and column counted from 1 (the column
 // in UTF-16 units, as the caret stands, past the line's end too) and the number of lines.

@@ -6,9 +6,9 @@
 #include <QStringMatcher>
 #include <QStringView>
 
-// The program editor's two search engines (Part 3.4): a literal one and a regular-expression one,
+// The program editor's two search engines: a literal one and a regular-expression one,
 // behind one interface. An engine holds the current pattern and the options of the last search;
-// the search run (searchreplace.h) and the marking of all matches (Part 3.5) both ask it for the
+// the search run (searchreplace.h) and the marking of all matches both ask it for the
 // matches in one line. Lines hold no line breaks, so a match never spans lines.
 
 // One match within a line: its first UTF-16 unit (0-based) and its length in UTF-16 units.

@@ -114,6 +114,7 @@ Run::Step Run::take(const QString& text, const SearchMatch& match, TextPosition 
         ++count_;
         return Step::Stop;
     case ReplaceAnswer::Skip:
+        ++count_;
         return Step::Next;
     case ReplaceAnswer::ReplaceAll:
         replaceAll_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <core/search/replaceanswer.h>
 #include <core/search/searchengine.h>
 #include <core/text/textposition.h>
 
@@ -7,7 +8,7 @@
 
 #include <functional>
 
-// The editor's search and replace (Part 3.4): one run over the editor's text, as the editor
+// The editor's search and replace: one run over the editor's text, as the editor
 // component's own search does it, written against an abstract text so it runs without widgets.
 
 // The text a run works on: the editor, or a list of lines in a test.
@@ -30,15 +31,7 @@ protected:
     SearchTarget& operator=(const SearchTarget&) = default;
 };
 
-// The answer to the question asked before each replacement when prompting.
-enum class ReplaceAnswer {
-    Replace,    // replace this occurrence
-    Skip,       // leave it and go on
-    ReplaceAll, // replace it and every later one without asking again
-    Cancel,     // stop; the replacements made so far stay
-};
-
-// The options of one run, as Part 3.4's searchOrReplace builds them.
+// The options of one run, as the window's search builds them.
 struct SearchRun {
     QString searchText;  // the engine's pattern; an empty text finds nothing
     QString replaceText; // as entered; the engine turns it into each occurrence's replacement
@@ -92,8 +85,8 @@ struct SearchRun {
 // length (and lines), a replacement with line breaks above it shifts it down. So a selection
 // limit always covers the same original text, and the text a replacement adds is inside it.
 //
-// Returns the number of occurrences found (search: 0 or 1) or replaced. A run stopped by Cancel
-// also counts the occurrence it was stopped at, so a cancelled run never reads as "not found";
-// occurrences the user skipped are not counted.
+// Returns the number of occurrences found (search: 0 or 1; replacing: every occurrence reached,
+// replaced, skipped or the one Cancel stopped at), so a run reads as "not found" only when there
+// was nothing to find.
 int searchReplace(SearchTarget& target, const SearchEngine& engine, const SearchRun& run,
                   const std::function<ReplaceAnswer(TextPosition)>& ask);

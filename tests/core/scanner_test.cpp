@@ -27,7 +27,7 @@ std::vector<TokenRun> scan(const BasicScanner& scanner, QStringView line,
     return runs;
 }
 
-// The highlighter of Part 3.1 as the platform runs it, transcribed rule by rule and kept slow on
+// The highlighter's rules, transcribed one by one and kept slow on
 // purpose: the whole line lower-cased first, a terminator behind it, Next until the position is
 // one past the line's length, the word looked up through the slot table. The scanner must give
 // the same runs for every line.

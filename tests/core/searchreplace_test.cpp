@@ -257,7 +257,7 @@ TEST(SearchRun, ReplaceReplacesTheFirstOccurrenceOnly) {
     Lines asked(program);
     run.prompt = true;
     Asker asker{{ReplaceAnswer::Skip, ReplaceAnswer::Replace}};
-    EXPECT_EQ(searchReplace(asked, plain(u"print"_s), run, asker.function()), 1);
+    EXPECT_EQ(searchReplace(asked, plain(u"print"_s), run, asker.function()), 2);
     EXPECT_EQ(asker.asked, QList<TextPosition>({{1, 3}, {1, 12}}));
     EXPECT_EQ(asked.lines(),
               QStringList({u"10 PRINT A"_s, u"20 print b: LPRINT c"_s, u"30 END"_s}));
@@ -284,13 +284,13 @@ TEST(SearchRun, PromptAnswers) {
          sel(1, 8, 1, 9)},
         {"skip each",
          {Skip, Skip, Skip},
-         0,
+         3, // skipped occurrences were found all the same
          {{0, 3}, {1, 3}, {1, 12}},
          program,
          sel(1, 12, 1, 17)}, // the last one asked about stays selected
         {"skip, then replace all at the second",
          {Skip, ReplaceAll},
-         2,
+         3,
          {{0, 3}, {1, 3}},
          {u"10 PRINT A"_s, u"20 ? b: ? c"_s, u"30 END"_s},
          sel(1, 8, 1, 9)},
@@ -303,7 +303,7 @@ TEST(SearchRun, PromptAnswers) {
         {"cancel at once", {Cancel}, 1, {{0, 3}}, program, sel(0, 3, 0, 8)},
         {"replace, skip the last",
          {Replace, Replace, Skip},
-         2,
+         3,
          {{0, 3}, {1, 3}, {1, 8}},
          {u"10 ? A"_s, u"20 ? b: PRINT c"_s, u"30 END"_s},
          sel(1, 3, 1, 4)}, // the last replacement
@@ -338,7 +338,7 @@ TEST(SearchRun, BackwardsReplacementsAskFromTheEnd) {
     SearchRun run = replaceAll(u"print"_s, u"LPRINT"_s, true);
     run.backwards = true;
     Asker asker{{ReplaceAnswer::Replace, ReplaceAnswer::Skip, ReplaceAnswer::Replace}};
-    EXPECT_EQ(searchReplace(text, plain(u"print"_s), run, asker.function()), 2);
+    EXPECT_EQ(searchReplace(text, plain(u"print"_s), run, asker.function()), 3);
     EXPECT_EQ(asker.asked, QList<TextPosition>({{1, 12}, {1, 3}, {0, 3}}));
     EXPECT_EQ(text.lines(),
               QStringList({u"10 LPRINT A"_s, u"20 print b: LPRINT c"_s, u"30 END"_s}));
@@ -453,7 +453,7 @@ TEST(SearchRun, RegexReplacementsUseTheGroups) {
 }
 
 TEST(SearchRun, ReplacingATextByItselfIsLeftToTheQuestion) {
-    // Part 3.4's handler answers Skip without asking when both texts are equal.
+    // The window's confirmation answers Skip without asking when both texts are equal.
     Lines text(program);
     const SearchRun run = replaceAll(u"PRINT"_s, u"PRINT"_s, true);
     int questions = 0;
@@ -463,7 +463,8 @@ TEST(SearchRun, ReplacingATextByItselfIsLeftToTheQuestion) {
         ++questions;
         return ReplaceAnswer::Replace;
     };
-    EXPECT_EQ(searchReplace(text, plain(u"PRINT"_s), run, ask), 0);
+    EXPECT_EQ(searchReplace(text, plain(u"PRINT"_s), run, ask), 3)
+        << "found, so never \"not found\"";
     EXPECT_EQ(questions, 0);
     EXPECT_EQ(text.replacements, 0);
 }
