@@ -2,6 +2,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QFontInfo>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -61,7 +63,11 @@ QString TSynSampleSyn::description(int style) const {
     }
 }
 
-void TSynSampleSyn::setEditorFont(const QFont& font) {
+void TSynSampleSyn::setEditorFont(const QFont& requested) {
+    // The editor hands style fonts on by family name in Latin-1, which a Japanese family name
+    // does not survive: the family actually drawn with has an ASCII name.
+    QFont font = requested;
+    font.setFamily(QFontInfo(requested).family());
     setDefaultFont(font);
     for (int style = tkComment; style <= tkUnknown; ++style) {
         QFont styled = font;

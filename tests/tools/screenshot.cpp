@@ -1,11 +1,16 @@
 // Shows the main window as a user would see it and saves it as a PNG, so a change to the window
-// can be looked at without a desktop: screenshot OUT.png [--open] [--bytes TEXT] [--menu NAME]
+// can be looked at without a desktop: screenshot OUT.png [--open] [--editor [--caret N]] [--menu
+// NAME]
 #include <core/appinfo.h>
+#include <ui/codeeditor.h>
 #include <ui/fonts.h>
 #include <ui/messageboxes.h>
 #include <vessik/dialogforms.h>
 #include <vessik/mainform.h>
 
+#include "scripteddialogs.h"
+
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -48,6 +53,23 @@ int main(int argc, char** argv) {
             form->session().sendString(command);
             settle(300);
         }
+    }
+    if (args.contains(u"--editor"_s)) {
+        // A program in the editor, with a search for PRINT so the other matches are marked.
+        auto* editor = form->findChild<CodeEditor*>(u"SynEdit1"_s);
+        editor->setText(u"' 温度を送る\r\n10 A=0 'カウンタ\r\n20 PRINT \"TEMP=\";ADC(1)\r\n"
+                        u"30 IF A>10 THEN GOTO 60\r\n40 A=A+1:PRINT A\r\n50 GOTO 20\r\n"
+                        u"60 TXD 1,\"DONE\"\r\n70 print \"unterminated\r\n80 END"_s);
+        ScriptedEditorDialogs dialogs;
+        SearchSettings search;
+        search.searchText = u"PRINT"_s;
+        dialogs.searchAnswers << search;
+        form->findChild<QAction*>(u"N34"_s)->trigger();
+        const int shape = int(args.indexOf(u"--caret"_s));
+        if (shape > 0 && shape + 1 < args.size())
+            editor->setInsertCaret(args[shape + 1].toInt());
+        editor->setFocus();
+        settle(300);
     }
     QImage image = form->grab().toImage();
     const int menuAt = int(args.indexOf(u"--menu"_s));

@@ -1,0 +1,171 @@
+#include "mainformfixture.h"
+#include "scripteddialogs.h"
+
+#include <ui/codeeditor.h>
+#include <ui/statuspanels.h>
+
+#include <QAction>
+#include <QStatusBar>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class EditorTest : public MainFormTest {
+protected:
+    CodeEditor* editor() const { return child<CodeEditor>(u"SynEdit1"_s); }
+
+    QString panel(int index) const { return child<StatusPanels>(QString())->panel(index)->text(); }
+
+    void search(const QString& text, bool replace = false, const QString& replacement = {}) {
+        SearchSettings settings;
+        settings.searchText = text;
+        settings.replaceText = replacement;
+        dialogs.searchAnswers << settings;
+        child<QAction>(replace ? u"N35"_s : u"N34"_s)->trigger();
+    }
+
+    void pressF3() { child<QAction>(u"SearchNextExecute"_s)->trigger(); }
+
+    ScriptedEditorDialogs dialogs;
+};
+
+TEST_F(EditorTest, SearchThenF3ContinuesFromTheFoundText) {
+    start();
+    editor()->setText(u"10 PRINT A\n20 print B\n30 END"_s);
+    editor()->setCursorPosition(2, 0); // the dialog search starts at the top all the same
+    search(u"PRINT"_s);
+    EXPECT_EQ(editor()->selectedText(), u"PRINT"_s);
+    int line = -1, index = -1;
+    editor()->getCursorPosition(&line, &index);
+    EXPECT_EQ(line, 0);
+    pressF3();
+    EXPECT_EQ(editor()->selectedText(), u"print"_s);
+    editor()->getCursorPosition(&line, &index);
+    EXPECT_EQ(line, 1);
+
+    pressF3();
+    EXPECT_EQ(panel(2), u"Text not found"_s);
+    EXPECT_FALSE(editor()->hasSelectedText()) << "the selection collapses";
+}
+
+TEST_F(EditorTest, F3BeforeAnySearchFindsNothing) {
+    start();
+    editor()->setText(u"10 PRINT A"_s);
+    pressF3();
+    EXPECT_EQ(panel(2), u"Text not found"_s);
+    EXPECT_TRUE(dialogs.searchRequests.empty());
+}
+
+TEST_F(EditorTest, ReplacingAsksForEachOccurrence) {
+    struct Case {
+        const char* name;
+        QString replacement;
+        QList<ReplaceAnswer> answers;
+        int questions;
+        QString result;
+    };
+    const QString program = u"A=1\nA=2\nA=3"_s;
+    const Case cases[] = {
+        {"the same text never asks", u"A"_s, {}, 0, program},
+        {"replace all at the second",
+         u"B"_s,
+         {ReplaceAnswer::Skip, ReplaceAnswer::ReplaceAll},
+         2,
+         u"A=1\nB=2\nB=3"_s},
+        {"Esc keeps earlier replacements",
+         u"B"_s,
+         {ReplaceAnswer::Replace, ReplaceAnswer::Cancel},
+         2,
+         u"B=1\nA=2\nA=3"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        editor()->setText(program);
+        SearchSettings settings;
+        settings.searchText = u"A"_s;
+        settings.matchCase = true;
+        settings.replaceText = c.replacement;
+        dialogs.searchAnswers << settings;
+        dialogs.replaceAnswers = c.answers;
+        dialogs.confirmPoints.clear();
+        child<QAction>(u"N35"_s)->trigger();
+        EXPECT_EQ(int(dialogs.confirmPoints.size()), c.questions);
+        EXPECT_EQ(editor()->text(), c.result);
+        EXPECT_NE(panel(2), u"Text not found"_s);
+        closeForm();
+    }
+}
+
+TEST_F(EditorTest, OtherMatchesAreMarkedUntilEsc) {
+    TVessik_MainForm& f = start();
+    f.show();
+    editor()->setText(u"AB\nAB\nAB"_s);
+    search(u"AB"_s);
+    auto markAt = [&](int line) {
+        const long position = editor()->positionOf(line, 0);
+        const int x =
+            int(editor()->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, position));
+        const int y =
+            int(editor()->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, position));
+        // The top left corner of the cell: background, clear of the glyph.
+        return editor()->viewport()->grab().toImage().pixelColor(x + 1, y + 1);
+    };
+    const QColor search(255, 128, 0);
+    EXPECT_EQ(markAt(1), search);
+    EXPECT_EQ(markAt(2), search);
+    EXPECT_NE(markAt(0), search) << "the found one shows as the selection";
+
+    child<QAction>(u"CloseSearhText"_s)->trigger();
+    EXPECT_EQ(markAt(1), QColor(Qt::black));
+    pressF3();
+    EXPECT_EQ(markAt(2), search) << "the next search marks again";
+}
+
+TEST_F(EditorTest, StatusBarShowsCaretAndLength) {
+    TVessik_MainForm& f = start();
+    f.show();
+    editor()->setText(u"10 PRINT\n20 END"_s);
+    editor()->setCursorPosition(1, 3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel(0), u"Row: 2 ,Col: 4 Total: 2"_s);
+    EXPECT_EQ(panel(1), u"16 bytes"_s);
+}
+
+TEST_F(EditorTest, CtrlSlashTogglesCommentMarks) {
+    TVessik_MainForm& f = start();
+    f.show();
+    editor()->setText(u"10 A=1\n20 B=2\n\n40 C=3"_s);
+    editor()->setSelection(0, 2, 3, 0); // ends at the start of line 4: that line stays out
+    QTest::keyClick(editor(), Qt::Key_Slash, Qt::ControlModifier);
+    EXPECT_EQ(editor()->text(), u"'10 A=1\n'20 B=2\n\n40 C=3"_s);
+    editor()->undo();
+    EXPECT_EQ(editor()->text(), u"10 A=1\n20 B=2\n\n40 C=3"_s) << "one undo step";
+}
+
+TEST_F(EditorTest, ColoursAreChosenOrLeftAndWrittenBack) {
+    start();
+    dialogs.colourAnswers << std::nullopt;
+    child<QAction>(u"N29"_s)->trigger();
+    ASSERT_EQ(dialogs.colourRequests.size(), 1u);
+    const EditorColours defaults = dialogs.colourRequests.front();
+    EXPECT_EQ(defaults,
+              (EditorColours{0x00FFFF00u, 0x0086B0F0u, 0x00C0C0C0u, 0x0000FF00u, 0x000080FFu}));
+
+    EditorColours chosen = defaults;
+    colourOf(chosen, EditorColour::ReservedWords) = 0x00030201u;
+    colourOf(chosen, EditorColour::Comments) = 0x00FFFF00u; // clAqua
+    dialogs.colourAnswers << chosen;
+    child<QAction>(u"N29"_s)->trigger();
+    dialogs.colourAnswers << std::nullopt;
+    child<QAction>(u"N29"_s)->trigger();
+    EXPECT_EQ(dialogs.colourRequests.back(), chosen) << "the dialog opens on the current colours";
+
+    closeForm();
+    const QByteArray written = writtenSettings();
+    EXPECT_TRUE(written.contains("Dalvo1Basic=$00030201")) << written.toStdString();
+    EXPECT_TRUE(written.contains("Comment=clAqua")) << written.toStdString();
+}
+
+} // namespace
