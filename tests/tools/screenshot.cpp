@@ -66,8 +66,11 @@ int main(int argc, char** argv) {
         dialogs.searchAnswers << search;
         form->findChild<QAction*>(u"N34"_s)->trigger();
         const int shape = int(args.indexOf(u"--caret"_s));
-        if (shape > 0 && shape + 1 < args.size())
+        if (shape > 0 && shape + 1 < args.size()) {
             editor->setInsertCaret(args[shape + 1].toInt());
+            editor->setCursorPosition(3, 5); // no selection hides the caret
+        }
+        form->activateWindow();
         editor->setFocus();
         settle(300);
     }
