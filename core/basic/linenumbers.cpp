@@ -1,0 +1,60 @@
+#include <core/basic/linenumbers.h>
+
+#include <core/text/integertext.h>
+#include <core/text/textrules.h>
+
+namespace {
+
+bool isAsciiDigit(QChar c) {
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+bool isCommentLine(const QString& line) {
+    return trimText(line).startsWith(u'\'');
+}
+
+} // namespace
+
+bool hasLineNumbers(const QStringList& lines) {
+    // A line that begins with a digit is never blank, so the first character alone decides.
+    for (const QString& line : lines) {
+        if (!line.isEmpty() && line.front().unicode() >= u'1' && line.front().unicode() <= u'9')
+            return true;
+    }
+    return false;
+}
+
+QStringList removeLineNumbers(const QStringList& lines) {
+    QStringList result;
+    result.reserve(lines.size());
+    for (const QString& line : lines) {
+        if (isCommentLine(line)) {
+            result.append(line);
+            continue;
+        }
+        qsizetype cut = 0;
+        while (cut < line.size() && isAsciiDigit(line[cut]))
+            ++cut;
+        if (cut < line.size() && line[cut] == u' ')
+            ++cut;
+        result.append(cut == 0 ? line : line.sliced(cut));
+    }
+    return result;
+}
+
+int firstLineNumber(const QString& numberBoxText) {
+    return platformStrToInt(numberBoxText).value_or(kDefaultFirstLineNumber);
+}
+
+QStringList addLineNumbers(const QStringList& lines, int firstNumber) {
+    QStringList result = removeLineNumbers(lines);
+    if (hasLineNumbers(result))
+        return result;
+    // 64 bits, so a first number near the integer limit keeps counting upwards.
+    qint64 number = firstNumber;
+    for (QString& line : result) {
+        line = QString::number(number) + u' ' + line;
+        number += kLineNumberStep;
+    }
+    return result;
+}
