@@ -93,6 +93,10 @@ void TVessik_MainForm::connectHandlers() {
     connect(N52, &QAction::triggered, this, &TVessik_MainForm::N52Click);
     connect(CtrlX1, &QAction::triggered, this, &TVessik_MainForm::CtrlX1Click);
     connect(N29, &QAction::triggered, this, &TVessik_MainForm::N29Click);
+    connect(SpeedButton5, &QPushButton::clicked, this, &TVessik_MainForm::SpeedButton5Click);
+    connect(SpeedButton6, &QPushButton::clicked, this, &TVessik_MainForm::SpeedButton6Click);
+    connect(N48, &QAction::triggered, this, &TVessik_MainForm::N48Click);
+    connect(N26, &QAction::triggered, this, &TVessik_MainForm::N26Click);
     connect(N34, &QAction::triggered, this, &TVessik_MainForm::N34Click);
     connect(N35, &QAction::triggered, this, &TVessik_MainForm::N35Click);
     connect(SearchExecute, &QAction::triggered, this, &TVessik_MainForm::N34Click);

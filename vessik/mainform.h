@@ -88,6 +88,12 @@ public Q_SLOTS:
     void CtrlX1Click();
     void N29Click();
 
+    // Program tools.
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    void N48Click();
+    void N26Click();
+
     // Search and replace.
     void N34Click();
     void N35Click();
@@ -161,6 +167,8 @@ private:
     void applyEditorColours();
     bool editorKey(QKeyEvent* event);
     void toggleCommentMarks();
+    QStringList editorLines() const;
+    void replaceEditorLines(const QStringList& lines);
     void endDialogue();
     void copyGridSelection(ByteMonitor::CopyForm form);
     void setSendTimerCaption(const QString& caption);

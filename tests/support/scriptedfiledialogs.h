@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vessik/filedialogs.h>
+
+#include <QList>
+
+// File dialogs for tests: every opening is recorded and answered from a script (Cancel when it
+// has run out); nothing ever blocks. Installed for the object's lifetime.
+class ScriptedFileDialogs final : public FileDialogs {
+public:
+    struct SaveRequest {
+        QString folder;
+        QString proposedName;
+        int filterChoice;
+    };
+
+    ScriptedFileDialogs() { setFileDialogs(this); }
+    ~ScriptedFileDialogs() override { setFileDialogs(nullptr); }
+
+    std::optional<QString> openProgram(QWidget*, const QString& folder) override {
+        openFolders << folder;
+        return openAnswers.isEmpty() ? std::nullopt : openAnswers.takeFirst();
+    }
+
+    std::optional<SaveChoice> saveProgram(QWidget*, const QString& folder,
+                                          const QString& proposedName, int filterChoice) override {
+        saveRequests << SaveRequest{folder, proposedName, filterChoice};
+        return saveAnswers.isEmpty() ? std::nullopt : saveAnswers.takeFirst();
+    }
+
+    void showAbout(QWidget*) override { ++aboutShown; }
+
+    QStringList openFolders;
+    QList<std::optional<QString>> openAnswers;
+    QList<SaveRequest> saveRequests;
+    QList<std::optional<SaveChoice>> saveAnswers;
+    int aboutShown = 0;
+};

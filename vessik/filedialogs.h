@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// A file chosen in the save dialog, with the filter choice that was selected (1 "*.bas",
+// 2 "*.txt", 3 "*.*").
+struct SaveChoice {
+    QString path;
+    int filterChoice = 2;
+};
+
+// The open and save dialogs of program files and the about box, behind one interface so tests
+// answer them from a script instead of blocking on a modal window. Each dialog remembers its last
+// filter choice and file name from one opening to the next.
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+
+    // The open dialog in folder; the chosen file, nothing on Cancel.
+    virtual std::optional<QString> openProgram(QWidget* owner, const QString& folder) = 0;
+
+    // The save dialog in folder. A non-empty proposedName fills the name field and a filterChoice
+    // of 1 to 3 selects that filter; otherwise both stay as the dialog last had them.
+    virtual std::optional<SaveChoice> saveProgram(QWidget* owner, const QString& folder,
+                                                  const QString& proposedName,
+                                                  int filterChoice) = 0;
+
+    virtual void showAbout(QWidget* owner) = 0;
+};
+
+// The dialogs in use: the program's own unless a test has installed its own.
+FileDialogs& fileDialogs();
+// Installs dialogs (not owned); nullptr puts the real ones back.
+void setFileDialogs(FileDialogs* dialogs);
