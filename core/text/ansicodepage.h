@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 // The module's users write their programs and command files in CP932 (Shift-JIS with the
 // vendor's extensions), the "ANSI code page" of what they send. Every conversion to and from it
@@ -9,5 +11,5 @@
 
 // Characters the code page lacks become "?", so a line keeps its length and the user sees where
 // something could not be sent.
-QByteArray toAnsi(const QString& text);
-QString fromAnsi(const QByteArray& bytes);
+QByteArray toAnsi(QStringView text);
+QString fromAnsi(QByteArrayView bytes);

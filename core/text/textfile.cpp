@@ -3,21 +3,30 @@
 #include <core/text/ansicodepage.h>
 
 #include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace {
+
+QStringConverter::Encoding unicodeConverter(TextEncoding encoding) {
+    switch (encoding) {
+    case TextEncoding::Utf16LE:
+        return QStringConverter::Utf16LE;
+    case TextEncoding::Utf16BE:
+        return QStringConverter::Utf16BE;
+    default:
+        return QStringConverter::Utf8;
+    }
+}
+
+} // namespace
 
 DecodedText decodeTextFile(const QByteArray& bytes) {
     DecodedText decoded;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        decoded.encoding = TextEncoding::Utf8;
+    if (const std::optional<TextEncoding> marked = byteOrderMarkEncoding(bytes)) {
+        decoded.encoding = *marked;
         decoded.hadByteOrderMark = true;
-        decoded.text = QString::fromUtf8(bytes.mid(3));
-    } else if (bytes.startsWith("\xFF\xFE")) {
-        decoded.encoding = TextEncoding::Utf16LE;
-        decoded.hadByteOrderMark = true;
-        decoded.text = QStringDecoder(QStringConverter::Utf16LE).decode(bytes.mid(2));
-    } else if (bytes.startsWith("\xFE\xFF")) {
-        decoded.encoding = TextEncoding::Utf16BE;
-        decoded.hadByteOrderMark = true;
-        decoded.text = QStringDecoder(QStringConverter::Utf16BE).decode(bytes.mid(2));
+        decoded.text =
+            decodeText(QByteArrayView(bytes).sliced(byteOrderMark(*marked).size()), *marked);
     } else {
         bool ascii = true;
         for (const char c : bytes) {
@@ -55,4 +64,45 @@ QStringList splitTextLines(const QString& text) {
     if (start < n)
         lines << text.mid(start);
     return lines;
+}
+
+std::optional<TextEncoding> byteOrderMarkEncoding(QByteArrayView bytes) {
+    for (const TextEncoding encoding :
+         {TextEncoding::Utf8, TextEncoding::Utf16LE, TextEncoding::Utf16BE}) {
+        if (bytes.startsWith(byteOrderMark(encoding)))
+            return encoding;
+    }
+    return std::nullopt;
+}
+
+QByteArray byteOrderMark(TextEncoding encoding) {
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        return QByteArrayLiteral("\xEF\xBB\xBF");
+    case TextEncoding::Utf16LE:
+        return QByteArrayLiteral("\xFF\xFE");
+    case TextEncoding::Utf16BE:
+        return QByteArrayLiteral("\xFE\xFF");
+    case TextEncoding::Ansi:
+        break;
+    }
+    return {};
+}
+
+QString decodeText(QByteArrayView bytes, TextEncoding encoding) {
+    if (encoding == TextEncoding::Ansi)
+        return fromAnsi(bytes);
+    // The caller has taken off the file's own mark; a second one is part of the text and must
+    // come back when the text is written again.
+    QStringDecoder decoder(unicodeConverter(encoding),
+                           QStringConverter::Flag::Stateless |
+                               QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
+QByteArray encodeText(QStringView text, TextEncoding encoding) {
+    if (encoding == TextEncoding::Ansi)
+        return toAnsi(text);
+    QStringEncoder encoder(unicodeConverter(encoding), QStringConverter::Flag::Stateless);
+    return encoder.encode(text);
 }

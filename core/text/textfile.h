@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 enum class TextEncoding { Ansi, Utf8, Utf16LE, Utf16BE };
 
@@ -20,3 +23,13 @@ DecodedText decodeTextFile(const QByteArray& bytes);
 // The lines of a text: CR LF, LF and CR each end a line; a line end at the very end does not
 // start another, empty line.
 QStringList splitTextLines(const QString& text);
+
+// The encoding named by a byte-order mark at the start of the bytes, if they start with one.
+std::optional<TextEncoding> byteOrderMarkEncoding(QByteArrayView bytes);
+
+// The byte-order mark of an encoding; the ANSI code page has none.
+QByteArray byteOrderMark(TextEncoding encoding);
+
+// Text in an encoding, without a byte-order mark; a mark at the start of the bytes is text.
+QString decodeText(QByteArrayView bytes, TextEncoding encoding);
+QByteArray encodeText(QStringView text, TextEncoding encoding);

@@ -53,3 +53,25 @@ TEST(AnsiCodePage, ConvertsWithTheVendorMappings) {
     EXPECT_EQ(toAnsi(u"a한b😀"_s), QByteArray("a?b?"));
     EXPECT_EQ(fromAnsi(QByteArray("\x82\xA0x")), u"あx"_s);
 }
+
+TEST(AnsiCodePage, MissingCharactersInALongTextBecomeQuestionMarks) {
+    // Long enough to be encoded in pieces, with a surrogate pair across a piece's end.
+    const QString text = QString(255, u'a') + u"😀b"_s + QString(300, u'あ') + u"한"_s;
+    QByteArray bytes = QByteArray(255, 'a') + "?b";
+    for (int i = 0; i < 300; ++i)
+        bytes += "\x82\xA0";
+    EXPECT_EQ(toAnsi(text), bytes + "?");
+}
+
+TEST(AnsiCodePage, BytesBelow80AreAsciiBothWays) {
+    QByteArray bytes("\x82\xA0");
+    for (int c = 0; c < 0x80; ++c)
+        bytes += char(c);
+    const QString text = u"あ"_s + QString::fromLatin1(bytes.sliced(2));
+    EXPECT_EQ(fromAnsi(bytes), text);
+    EXPECT_EQ(toAnsi(text), bytes);
+    // Ctrl+Z among characters the code page lacks, which are encoded one at a time.
+    EXPECT_EQ(toAnsi(u"\x1A한\x7F"_s), QByteArray("\x1A?\x7F"));
+    // Bytes the code page does not map are no control codes either.
+    EXPECT_EQ(fromAnsi(QByteArray("\x80\x7F\xA0\xFD")), u"\uFFFD\x7F\uFFFD\uFFFD"_s);
+}

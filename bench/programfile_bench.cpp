@@ -1,0 +1,98 @@
+#include <core/files/programfile.h>
+
+#include <benchmark/benchmark.h>
+
+#include <QStringList>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A long program as users keep them: numbered lines, many with Japanese comments and strings.
+QStringList programLines(int count) {
+    const QString lines[] = {
+        u"' 初期設定 センサー読み取り"_s,
+        u"FRQ 920600 : BW 125 : SF 7"_s,
+        u"FOR I=0 TO 255"_s,
+        u"@(I)=ADC(0) ' 値を保存する"_s,
+        u"NEXT I"_s,
+        u"PRINT \"受信強度=\";RSSI : PRINT \"SNR=\";SNR"_s,
+        u"IF A<10 THEN GOTO 30 ELSE GOSUB 200"_s,
+        u"TXD \"DATA\",@(0),16 : WAIT 100"_s,
+        u""_s,
+        u"END"_s,
+    };
+    QStringList program;
+    program.reserve(count);
+    for (int i = 0; i < count; ++i)
+        program.append(u"%1 "_s.arg((i + 1) * 10) + lines[i % std::size(lines)]);
+    return program;
+}
+
+const QStringList& tenThousandLines() {
+    static const QStringList program = programLines(10'000);
+    return program;
+}
+
+void setRates(benchmark::State& state, qsizetype bytes) {
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes);
+    state.counters["lines/s"] = benchmark::Counter(double(tenThousandLines().size()),
+                                                   benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void decodeProgram(benchmark::State& state, ProgramFileFormat format) {
+    const QByteArray bytes = encodeProgramFile(tenThousandLines(), format);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(decodeProgramFile(bytes));
+    setRates(state, bytes.size());
+}
+
+void encodeProgram(benchmark::State& state, ProgramFileFormat format) {
+    const QStringList& lines = tenThousandLines();
+    qsizetype size = 0;
+    for (auto _ : state) {
+        const QByteArray bytes = encodeProgramFile(lines, format);
+        size = bytes.size();
+        benchmark::DoNotOptimize(bytes.constData());
+    }
+    setRates(state, size);
+}
+
+constexpr ProgramFileFormat kCp932{TextEncoding::Ansi, false, LineEndStyle::CrLf};
+constexpr ProgramFileFormat kUtf8{TextEncoding::Utf8, false, LineEndStyle::CrLf};
+
+} // namespace
+
+static void BM_DecodeProgramCp932(benchmark::State& state) {
+    decodeProgram(state, kCp932);
+}
+BENCHMARK(BM_DecodeProgramCp932)->Unit(benchmark::kMillisecond);
+
+static void BM_DecodeProgramUtf8(benchmark::State& state) {
+    decodeProgram(state, kUtf8);
+}
+BENCHMARK(BM_DecodeProgramUtf8)->Unit(benchmark::kMillisecond);
+
+static void BM_EncodeProgramCp932(benchmark::State& state) {
+    encodeProgram(state, kCp932);
+}
+BENCHMARK(BM_EncodeProgramCp932)->Unit(benchmark::kMillisecond);
+
+static void BM_EncodeProgramUtf8(benchmark::State& state) {
+    encodeProgram(state, kUtf8);
+}
+BENCHMARK(BM_EncodeProgramUtf8)->Unit(benchmark::kMillisecond);
+
+// One character the code page lacks sends the whole text down the encoder's slow path.
+static void BM_EncodeProgramCp932OneMissing(benchmark::State& state) {
+    QStringList lines = tenThousandLines();
+    lines[5'000] += u" ' 한"_s;
+    qsizetype size = 0;
+    for (auto _ : state) {
+        const QByteArray bytes = encodeProgramFile(lines, kCp932);
+        size = bytes.size();
+        benchmark::DoNotOptimize(bytes.constData());
+    }
+    setRates(state, size);
+}
+BENCHMARK(BM_EncodeProgramCp932OneMissing)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,37 @@
+#include <core/files/recovery.h>
+
+#include <core/text/textrules.h>
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+bool textNeedsRecovery(const QString& editorText, const QString& storedText) {
+    return !trimText(editorText).isEmpty() &&
+           splitProgramText(editorText) != splitProgramText(storedText);
+}
+
+QString recoveryFileName(const QDateTime& stamp) {
+    return u"recovered-"_s + stamp.toString(u"yyyyMMdd-HHmmss-zzz"_s) + u".bas"_s;
+}
+
+ProgramFileFormat recoveryFileFormat(const ProgramFileFormat& programFormat) {
+    return {TextEncoding::Utf8, true, programFormat.lineEnd};
+}
+
+QStringList recoveryFilesToDelete(const QStringList& names) {
+    static const QRegularExpression recoveryName(
+        u"\\Arecovered-[0-9]{8}-[0-9]{6}-[0-9]{3}\\.bas\\z"_s);
+    QStringList recovered;
+    for (const QString& name : names) {
+        if (recoveryName.match(name).hasMatch())
+            recovered << name;
+    }
+    if (recovered.size() <= kRecoveryFilesKept)
+        return {};
+    std::sort(recovered.begin(), recovered.end());
+    recovered.resize(recovered.size() - kRecoveryFilesKept);
+    return recovered;
+}
