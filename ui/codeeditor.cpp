@@ -3,7 +3,11 @@
 #include <core/search/searchengine.h>
 #include <ui/fonts.h>
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPainter>
+#include <QUrl>
 
 namespace {
 // Character height 15 pixels.
@@ -199,6 +203,47 @@ void CodeEditor::paintEvent(QPaintEvent* event) {
     const int height = caretShape_ == HorizontalLine ? 2 : cell.height() / 2;
     painter.fillRect(QRect(cell.left(), cell.bottom() - height + 1, cell.width(), height),
                      Qt::white);
+}
+
+namespace {
+
+QStringList droppedFiles(const QMimeData* data) {
+    QStringList paths;
+    if (!data || !data->hasUrls())
+        return paths;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    }
+    return paths;
+}
+
+} // namespace
+
+// Files dropped on the editor are opened, not inserted as text; the window decides what to do
+// with them (one file opens, several are ignored).
+void CodeEditor::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        QsciScintilla::dragEnterEvent(event);
+}
+
+void CodeEditor::dragMoveEvent(QDragMoveEvent* event) {
+    if (!droppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        QsciScintilla::dragMoveEvent(event);
+}
+
+void CodeEditor::dropEvent(QDropEvent* event) {
+    const QStringList paths = droppedFiles(event->mimeData());
+    if (paths.isEmpty()) {
+        QsciScintilla::dropEvent(event);
+        return;
+    }
+    event->acceptProposedAction();
+    Q_EMIT filesDropped(paths);
 }
 
 void CodeEditor::focusInEvent(QFocusEvent* event) {

@@ -44,7 +44,14 @@ public:
     qsizetype textOffsetOf(long position) const;
     long positionOfTextOffset(qsizetype offset) const;
 
+Q_SIGNALS:
+    // Files dropped from the desktop, all of one drop together.
+    void filesDropped(const QStringList& paths);
+
 protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption quitWhenShown(u"quit-when-shown"_s,
                                            u"Quits as soon as the window is shown (for timing)."_s);
     parser.addOptions({port, settings, quitWhenShown});
+    parser.addPositionalArgument(
+        u"FILE"_s, u"A program file to open, as if dropped on the editor."_s, u"[FILE]"_s);
     parser.process(app);
 
     StartOptions options;
@@ -41,6 +44,10 @@ int main(int argc, char** argv) {
     createForms(mainForm);
     closeWindowOnTerminationSignals(mainForm);
     mainForm->show();
+    // A desktop's "Open with" hands the program file over here.
+    if (!parser.positionalArguments().isEmpty())
+        mainForm->SynEdit1DropFiles(
+            {QFileInfo(parser.positionalArguments().first()).absoluteFilePath()});
     if (parser.isSet(quitWhenShown))
         QTimer::singleShot(0, mainForm, &QWidget::close);
     return app.exec();

@@ -130,7 +130,18 @@ void TVessik_MainForm::connectHandlers() {
     connect(SynEdit1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu2->popup(SynEdit1->viewport()->mapToGlobal(at)); });
 
-    connect(N6, &QAction::triggered, this, &QWidget::close);
+    connect(N6, &QAction::triggered, this, &TVessik_MainForm::N6Click);
+    connect(N7, &QAction::triggered, this, &TVessik_MainForm::N7Click);
+    connect(N2, &QAction::triggered, this, &TVessik_MainForm::N2Click);
+    connect(N3, &QAction::triggered, this, &TVessik_MainForm::N3Click);
+    connect(N4, &QAction::triggered, this, &TVessik_MainForm::N4Click);
+    connect(N25, &QAction::triggered, this, &TVessik_MainForm::N25Click);
+    connect(FileOpenExecute, &QAction::triggered, this, &TVessik_MainForm::N2Click);
+    connect(FileSaveExecute, &QAction::triggered, this, &TVessik_MainForm::N3Click);
+    connect(FileNewExecute, &QAction::triggered, this, &TVessik_MainForm::N7Click);
+    for (QAction* recent : recentFileItems)
+        connect(recent, &QAction::triggered, this, &TVessik_MainForm::File11Click);
+    connect(SynEdit1, &CodeEditor::filesDropped, this, &TVessik_MainForm::SynEdit1DropFiles);
     connect(N17, &QAction::triggered, this, &TVessik_MainForm::N17Click);
     connect(N18, &QAction::triggered, this, &TVessik_MainForm::N18Click);
     connect(N23, &QAction::triggered, this, &TVessik_MainForm::N23Click);
@@ -183,6 +194,7 @@ void TVessik_MainForm::FormDestroy() {
     if (destroyed_)
         return;
     destroyed_ = true;
+    keepUnsavedText();
     endDialogue();
     if (session_->isOpen())
         session_->close(); // an error here is of no interest any more

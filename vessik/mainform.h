@@ -1,6 +1,7 @@
 #pragma once
 
 #include <core/device/portentries.h>
+#include <core/files/programfile.h>
 #include <core/monitor/bytemonitor.h>
 #include <core/search/replaceanswer.h>
 #include <core/search/searchengine.h>
@@ -88,6 +89,17 @@ public Q_SLOTS:
     void CtrlX1Click();
     void N29Click();
 
+    // Program files.
+    void N7Click();
+    void N2Click();
+    void N3Click();
+    void N4Click();
+    void File11Click();
+    void SynEdit1DropFiles(const QStringList& paths);
+    void N6Click();
+    void N25Click();
+    void makeFileListMenu(const QString& fname, int sw);
+
     // Program tools.
     void SpeedButton5Click();
     void SpeedButton6Click();
@@ -168,6 +180,9 @@ private:
     bool editorKey(QKeyEvent* event);
     void toggleCommentMarks();
     QStringList editorLines() const;
+    bool loadProgram(const QString& path);
+    bool writeProgram(const QString& path);
+    void keepUnsavedText();
     void replaceEditorLines(const QStringList& lines);
     void endDialogue();
     void copyGridSelection(ByteMonitor::CopyForm form);
@@ -275,6 +290,10 @@ private:
     RegexSearchEngine SynEditRegexSearch1;
     SearchEngine* currentSearchEngine_ = nullptr;
     bool textLengthStale_ = true;
+    // How the last program file was written, so a save writes it back the same way.
+    ProgramFileFormat fileFormat_;
+    // The editor text as last loaded or saved.
+    QString storedText_;
     // Lines received in the current block, shown together when it ends or events are let run.
     QStringList consoleLines_;
     DeviceListDialog* deviceList_ = nullptr;
