@@ -21,16 +21,6 @@ TAboutBox::TAboutBox(QWidget* parent)
     setUp(this, u"TAboutBox"_s, u"バージョン情報"_s);
 }
 
-ThenkanForm::ThenkanForm(QWidget* parent)
-    : QDialog(parent) {
-    setUp(this, u"ThenkanForm"_s, u"@[ ] 配列データに変換"_s);
-}
-
-TkansanForm::TkansanForm(QWidget* parent)
-    : QDialog(parent) {
-    setUp(this, u"TkansanForm"_s, u"配列変数の添字を加減算"_s);
-}
-
 TkWordForm::TkWordForm(QWidget* parent)
     : QDialog(parent) {
     setUp(this, u"TkWordForm"_s, QString());

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <vessik/chikankakuninform.h>
+#include <vessik/henkanform.h>
+#include <vessik/kansanform.h>
 #include <vessik/kensakuform.h>
 #include <vessik/setcolorform.h>
 
@@ -13,18 +15,6 @@ class TAboutBox : public QDialog {
     Q_OBJECT
 public:
     explicit TAboutBox(QWidget* parent);
-};
-
-class ThenkanForm : public QDialog {
-    Q_OBJECT
-public:
-    explicit ThenkanForm(QWidget* parent);
-};
-
-class TkansanForm : public QDialog {
-    Q_OBJECT
-public:
-    explicit TkansanForm(QWidget* parent);
 };
 
 class TkWordForm : public QDialog {

@@ -2,6 +2,8 @@
 
 #include <vessik/chikankakuninform.h>
 #include <vessik/dialogforms.h>
+#include <vessik/henkanform.h>
+#include <vessik/kansanform.h>
 #include <vessik/kensakuform.h>
 #include <vessik/setcolorform.h>
 
@@ -9,8 +11,8 @@
 
 namespace {
 
-// The forms made at start when there are any; otherwise one of each, kept for the history and
-// the "正規表現" box to last from one opening to the next.
+// The forms made at start when there are any; otherwise one of each, kept for the history, the
+// "正規表現" box and the numbers typed to last from one opening to the next.
 template <typename Form> Form& formFor(Form* created, QPointer<Form>& own, QWidget* owner) {
     if (created)
         return *created;
@@ -46,10 +48,25 @@ public:
         return form.answer();
     }
 
+    std::optional<ArrayConversionChoice> askArrayConversion(QWidget* owner) override {
+        ThenkanForm& form = formFor(forms().henkanForm, conversionForm_, owner);
+        if (form.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return form.choice();
+    }
+
+    std::optional<SubscriptShiftChoice> askSubscriptShift(QWidget* owner) override {
+        TkansanForm& form = formFor(forms().kansanForm, shiftForm_, owner);
+        form.exec();
+        return form.choice();
+    }
+
 private:
     QPointer<TsetColorForm> colourForm_;
     QPointer<TkensakuForm> searchForm_;
     QPointer<TchikanKakuninForm> confirmForm_;
+    QPointer<ThenkanForm> conversionForm_;
+    QPointer<TkansanForm> shiftForm_;
 };
 
 ModalEditorDialogs& modalDialogs() {

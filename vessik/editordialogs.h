@@ -1,5 +1,7 @@
 #pragma once
 
+#include <core/basic/arrayconversion.h>
+#include <core/basic/subscriptshift.h>
 #include <core/search/replaceanswer.h>
 #include <core/search/searchsettings.h>
 #include <vessik/editorcolours.h>
@@ -28,6 +30,14 @@ public:
     // The confirmation for one occurrence, placed with its bottom left corner at the global point
     // (the top left of the found text).
     virtual ReplaceAnswer confirmReplace(QWidget* owner, QPoint aboveAt) = 0;
+
+    // The array conversion's dialog showing what the user left in it last time; the scale as
+    // typed and the packing on "変換", nothing when it was closed any other way.
+    virtual std::optional<ArrayConversionChoice> askArrayConversion(QWidget* owner) = 0;
+
+    // The subscript dialog showing the amount the user left in it last time; the amount as typed
+    // and the array of the button clicked, nothing on "取り消し" or the close box.
+    virtual std::optional<SubscriptShiftChoice> askSubscriptShift(QWidget* owner) = 0;
 };
 
 // The dialogs in use: the program's modal forms unless a test has installed its own.

@@ -46,12 +46,27 @@ public:
         return replaceAnswers.isEmpty() ? ReplaceAnswer::Cancel : replaceAnswers.takeFirst();
     }
 
+    std::optional<ArrayConversionChoice> askArrayConversion(QWidget* owner) override {
+        arrayConversionRequests.push_back(owner);
+        return arrayConversionAnswers.isEmpty() ? std::nullopt : arrayConversionAnswers.takeFirst();
+    }
+
+    std::optional<SubscriptShiftChoice> askSubscriptShift(QWidget* owner) override {
+        subscriptShiftRequests.push_back(owner);
+        return subscriptShiftAnswers.isEmpty() ? std::nullopt : subscriptShiftAnswers.takeFirst();
+    }
+
     std::vector<EditorColours> colourRequests;
     QList<std::optional<EditorColours>> colourAnswers;
     std::vector<SearchRequest> searchRequests;
     QList<std::optional<SearchSettings>> searchAnswers;
     std::vector<QPoint> confirmPoints;
     QList<ReplaceAnswer> replaceAnswers;
+    // The window each opening was asked for.
+    std::vector<QWidget*> arrayConversionRequests;
+    QList<std::optional<ArrayConversionChoice>> arrayConversionAnswers;
+    std::vector<QWidget*> subscriptShiftRequests;
+    QList<std::optional<SubscriptShiftChoice>> subscriptShiftAnswers;
 };
 
 // The colour choice for tests: records the colour each opening was preset to and answers from a

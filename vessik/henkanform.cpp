@@ -1,0 +1,81 @@
+#include <vessik/henkanform.h>
+
+#include <ui/fonts.h>
+#include <vessik/enterkey.h>
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+template <typename T> T* named(T* widget, const QString& name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+QPushButton* button(const QString& name, const QString& caption, QWidget* parent) {
+    auto* created = named(new QPushButton(caption, parent), name);
+    // No default button: Enter in the scale box must not start a conversion by itself.
+    created->setAutoDefault(false);
+    return created;
+}
+
+} // namespace
+
+ThenkanForm::ThenkanForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    , Label1(named(new QLabel(u"整数化倍率"_s, this), u"Label1"_s))
+    , Edit1(named(new QLineEdit(u"100"_s, this), u"Edit1"_s))
+    , CheckBox1(named(new QCheckBox(u" 16 ビット整数 × 2 で格納する"_s, this), u"CheckBox1"_s))
+    , Label2(named(new QLabel(u"(0 ～ 65535, -32767～32767）"_s, this), u"Label2"_s))
+    , Button1(button(u"Button1"_s, u"変換"_s, this))
+    , Button2(button(u"Button2"_s, u"中止"_s, this)) {
+    setObjectName(u"ThenkanForm"_s);
+    setWindowTitle(u"@[ ] 配列データに変換"_s);
+    setFont(windowFont());
+
+    Edit1->setAlignment(Qt::AlignRight);
+    // Only digits go in; a Japanese input method would turn them into full-width ones.
+    Edit1->setAttribute(Qt::WA_InputMethodEnabled, false);
+    Label1->setBuddy(Edit1);
+
+    auto* scale = new QHBoxLayout();
+    scale->addWidget(Label1);
+    scale->addWidget(Edit1);
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch(1);
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+
+    auto* rows = new QVBoxLayout(this);
+    rows->addLayout(scale);
+    rows->addWidget(CheckBox1);
+    rows->addWidget(Label2);
+    rows->addLayout(buttons);
+    rows->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+    hide();
+}
+
+void ThenkanForm::setChoice(const ArrayConversionChoice& choice) {
+    Edit1->setText(choice.scaleText);
+    CheckBox1->setChecked(choice.packed);
+}
+
+ArrayConversionChoice ThenkanForm::choice() const {
+    return {Edit1->text(), CheckBox1->isChecked()};
+}
+
+void ThenkanForm::keyPressEvent(QKeyEvent* event) {
+    if (!clickFocusedButtonOnEnter(*this, event))
+        QDialog::keyPressEvent(event);
+}
