@@ -97,6 +97,8 @@ void TVessik_MainForm::connectHandlers() {
     connect(SpeedButton6, &QPushButton::clicked, this, &TVessik_MainForm::SpeedButton6Click);
     connect(N48, &QAction::triggered, this, &TVessik_MainForm::N48Click);
     connect(N26, &QAction::triggered, this, &TVessik_MainForm::N26Click);
+    connect(N28, &QAction::triggered, this, &TVessik_MainForm::N28Click);
+    connect(N46, &QAction::triggered, this, &TVessik_MainForm::N46Click);
     connect(N34, &QAction::triggered, this, &TVessik_MainForm::N34Click);
     connect(N35, &QAction::triggered, this, &TVessik_MainForm::N35Click);
     connect(SearchExecute, &QAction::triggered, this, &TVessik_MainForm::N34Click);

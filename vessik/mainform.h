@@ -105,6 +105,8 @@ public Q_SLOTS:
     void SpeedButton6Click();
     void N48Click();
     void N26Click();
+    void N28Click();
+    void N46Click();
 
     // Search and replace.
     void N34Click();

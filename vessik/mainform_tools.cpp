@@ -1,13 +1,18 @@
 #include <vessik/mainform.h>
 
 #include <core/appinfo.h>
+#include <core/basic/arrayconversion.h>
 #include <core/basic/indentformatter.h>
 #include <core/basic/linenumbers.h>
+#include <core/basic/subscriptshift.h>
 #include <core/basic/usedvariables.h>
+#include <core/files/programfile.h>
 #include <ui/codeeditor.h>
 #include <ui/messageboxes.h>
+#include <vessik/editordialogs.h>
 
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 
 using namespace Qt::Literals::StringLiterals;
@@ -65,4 +70,37 @@ void TVessik_MainForm::N26Click() {
     for (const QString& line : usedVariableLines(editorLines()))
         appendConsoleLine(line);
     showConsoleLines();
+}
+
+void TVessik_MainForm::N28Click() {
+    if (SynEdit1->length() == 0)
+        return;
+    const std::optional<ArrayConversionChoice> choice = editorDialogs().askArrayConversion(this);
+    if (!choice)
+        return;
+    const ArrayConversionResult result =
+        convertToArrayData(editorLines().join(u"\r\n"_s), *choice, QLocale());
+    for (const QString& message : result.messages)
+        messageBoxes().showMessage(message);
+    if (!result.text)
+        return;
+    // One undo step brings the data back as it was typed.
+    replaceEditorLines(splitProgramText(*result.text));
+    SynEdit1->setCursorPosition(0, 0);
+}
+
+void TVessik_MainForm::N46Click() {
+    if (!SynEdit1->hasSelectedText()) {
+        messageBoxes().showMessage(subscriptShiftNeedsSelectionMessage());
+        return;
+    }
+    const std::optional<SubscriptShiftChoice> choice = editorDialogs().askSubscriptShift(this);
+    if (!choice)
+        return;
+    const std::optional<QString> shifted = shiftSubscripts(SynEdit1->selectedText(), *choice);
+    if (!shifted)
+        return;
+    SynEdit1->beginUndoAction();
+    SynEdit1->replaceSelectedText(*shifted);
+    SynEdit1->endUndoAction();
 }
