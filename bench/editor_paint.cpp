@@ -2,6 +2,7 @@
 // line marked by a search, and how much text a keystroke makes the highlighter colour again.
 // Asserts nothing.   build/bench/editor_paint
 #include <core/basic/keywordset.h>
+#include <core/files/programfile.h>
 #include <core/search/searchengine.h>
 #include <ui/basiclexer.h>
 #include <ui/codeeditor.h>
@@ -96,6 +97,38 @@ int main(int argc, char** argv) {
         (void)editor.viewport()->grab();
         keys.push_back(double(clock.nsecsElapsed()) / 1e6);
         styledPerKey.push_back(double(lexer->styled));
+    }
+
+    // A program file as the window opens and saves it: bytes decoded into the editor and shown,
+    // then the editor's lines encoded back.
+    std::vector<double> fileOpens;
+    std::vector<double> fileSaves;
+    for (const TextEncoding encoding : {TextEncoding::Ansi, TextEncoding::Utf8}) {
+        ProgramFileFormat format;
+        format.encoding = encoding;
+        const QByteArray bytes = encodeProgramFile(splitProgramText(text), format);
+        CodeEditor fileEditor;
+        auto* fileLexer = new CountingLexer(BasicKeywordSet::workbench(), &fileEditor);
+        fileLexer->setEditorFont(fileEditor.font());
+        fileEditor.setLexer(fileLexer);
+        fileEditor.resize(700, 500);
+        fileEditor.show();
+        QElapsedTimer clock;
+        clock.start();
+        const ProgramText program = decodeProgramFile(bytes);
+        fileEditor.setText(program.lines.join(u"\r\n"_s));
+        (void)fileEditor.viewport()->grab();
+        fileOpens.push_back(double(clock.nsecsElapsed()) / 1e6);
+        clock.restart();
+        QStringList lines;
+        for (int line = 0; line < fileEditor.lines(); ++line)
+            lines << fileEditor.lineText(line);
+        const QByteArray saved = encodeProgramFile(lines, program.format);
+        fileSaves.push_back(double(clock.nsecsElapsed()) / 1e6);
+        std::printf(
+            "10,000-line %s file: opened and shown in %.1f ms, saved (to bytes) in %.1f ms%s\n",
+            encoding == TextEncoding::Ansi ? "CP932" : "UTF-8", fileOpens.back(), fileSaves.back(),
+            saved == bytes ? "" : " (bytes differ!)");
     }
 
     std::printf("10,000 lines (%lld bytes) opened and shown coloured: median %.1f ms\n",

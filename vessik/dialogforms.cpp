@@ -1,5 +1,11 @@
 #include <vessik/dialogforms.h>
 
+#include <core/appinfo.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 #include <vessik/mainform.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -16,9 +22,19 @@ VessikForms theForms;
 
 } // namespace
 
+// The program's name and version, which users quote when they report a problem.
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent) {
     setUp(this, u"TAboutBox"_s, u"バージョン情報"_s);
+    auto* rows = new QVBoxLayout(this);
+    auto* title = new QLabel(applicationTitle(), this);
+    title->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    rows->addWidget(title);
+    auto* ok = new QPushButton(u"OK"_s, this);
+    ok->setObjectName(u"OKButton"_s);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    rows->addWidget(ok, 0, Qt::AlignCenter);
 }
 
 TkWordForm::TkWordForm(QWidget* parent)
