@@ -38,6 +38,19 @@ QString program(int lines) {
     return text;
 }
 
+// An editor coloured by the BASIC highlighter, shown at the main window's editor size.
+struct ColouredEditor {
+    ColouredEditor()
+        : lexer(new CountingLexer(BasicKeywordSet::workbench(), &editor)) {
+        lexer->setEditorFont(editor.font());
+        editor.setLexer(lexer);
+        editor.resize(700, 500);
+        editor.show();
+    }
+    CodeEditor editor;
+    CountingLexer* lexer;
+};
+
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -52,12 +65,8 @@ int main(int argc, char** argv) {
 
     std::vector<double> opens;
     for (int run = 0; run < 5; ++run) {
-        CodeEditor editor;
-        auto* lexer = new CountingLexer(BasicKeywordSet::workbench(), &editor);
-        lexer->setEditorFont(editor.font());
-        editor.setLexer(lexer);
-        editor.resize(700, 500);
-        editor.show();
+        ColouredEditor shown;
+        CodeEditor& editor = shown.editor;
         QElapsedTimer clock;
         clock.start();
         editor.setText(text);
@@ -65,12 +74,9 @@ int main(int argc, char** argv) {
         opens.push_back(double(clock.nsecsElapsed()) / 1e6);
     }
 
-    CodeEditor editor;
-    auto* lexer = new CountingLexer(BasicKeywordSet::workbench(), &editor);
-    lexer->setEditorFont(editor.font());
-    editor.setLexer(lexer);
-    editor.resize(700, 500);
-    editor.show();
+    ColouredEditor shown;
+    CodeEditor& editor = shown.editor;
+    CountingLexer* lexer = shown.lexer;
     editor.setText(text);
     editor.setCursorPosition(5000, 0);
     (void)editor.viewport()->grab();
@@ -107,12 +113,8 @@ int main(int argc, char** argv) {
         ProgramFileFormat format;
         format.encoding = encoding;
         const QByteArray bytes = encodeProgramFile(splitProgramText(text), format);
-        CodeEditor fileEditor;
-        auto* fileLexer = new CountingLexer(BasicKeywordSet::workbench(), &fileEditor);
-        fileLexer->setEditorFont(fileEditor.font());
-        fileEditor.setLexer(fileLexer);
-        fileEditor.resize(700, 500);
-        fileEditor.show();
+        ColouredEditor shownFile;
+        CodeEditor& fileEditor = shownFile.editor;
         QElapsedTimer clock;
         clock.start();
         const ProgramText program = decodeProgramFile(bytes);

@@ -1,3 +1,4 @@
+#include <ui/named.h>
 #include <vessik/henkanform.h>
 
 #include <ui/fonts.h>
@@ -14,11 +15,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-template <typename T> T* named(T* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 QPushButton* button(const QString& name, const QString& caption, QWidget* parent) {
     auto* created = named(new QPushButton(caption, parent), name);

@@ -1,3 +1,4 @@
+#include <ui/named.h>
 #include <vessik/kensakuform.h>
 
 #include <ui/fonts.h>
@@ -18,11 +19,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-template <typename T> T* named(T* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 QComboBox* textBox(const QString& name, QWidget* parent) {
     auto* box = named(new QComboBox(parent), name);

@@ -1,3 +1,4 @@
+#include <ui/named.h>
 #include <vessik/mainform.h>
 
 #include <ui/bytegridview.h>
@@ -22,11 +23,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-template <typename T> T* named(T* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 QPushButton* button(const QString& name, const QString& caption) {
     return named(new QPushButton(caption), name);
