@@ -1,7 +1,7 @@
-#include <ui/named.h>
 #include <vessik/henkanform.h>
 
 #include <ui/fonts.h>
+#include <ui/namedbutton.h>
 #include <vessik/enterkey.h>
 
 #include <QCheckBox>
@@ -14,25 +14,14 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent) {
-    auto* created = named(new QPushButton(caption, parent), name);
-    // No default button: Enter in the scale box must not start a conversion by itself.
-    created->setAutoDefault(false);
-    return created;
-}
-
-} // namespace
-
 ThenkanForm::ThenkanForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
     , Label1(named(new QLabel(u"整数化倍率"_s, this), u"Label1"_s))
     , Edit1(named(new QLineEdit(u"100"_s, this), u"Edit1"_s))
     , CheckBox1(named(new QCheckBox(u" 16 ビット整数 × 2 で格納する"_s, this), u"CheckBox1"_s))
     , Label2(named(new QLabel(u"(0 ～ 65535, -32767～32767）"_s, this), u"Label2"_s))
-    , Button1(button(u"Button1"_s, u"変換"_s, this))
-    , Button2(button(u"Button2"_s, u"中止"_s, this)) {
+    , Button1(namedButton(u"Button1"_s, u"変換"_s, this))
+    , Button2(namedButton(u"Button2"_s, u"中止"_s, this)) {
     setObjectName(u"ThenkanForm"_s);
     setWindowTitle(u"@[ ] 配列データに変換"_s);
     setFont(windowFont());

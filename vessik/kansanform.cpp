@@ -1,7 +1,7 @@
-#include <ui/named.h>
 #include <vessik/kansanform.h>
 
 #include <ui/fonts.h>
+#include <ui/namedbutton.h>
 #include <vessik/enterkey.h>
 
 #include <QHBoxLayout>
@@ -13,24 +13,13 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent) {
-    auto* created = named(new QPushButton(caption, parent), name);
-    // Each button means something else; none of them may be pressed by Enter in the amount box.
-    created->setAutoDefault(false);
-    return created;
-}
-
-} // namespace
-
 TkansanForm::TkansanForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
     , Label1(named(new QLabel(u"加減算数"_s, this), u"Label1"_s))
     , Edit1(named(new QLineEdit(u"0"_s, this), u"Edit1"_s))
-    , Button1(button(u"Button1"_s, u"@ [ ] "_s, this))
-    , Button2(button(u"Button2"_s, u"I2cD [ ]"_s, this))
-    , Button3(button(u"Button3"_s, u"取り消し"_s, this)) {
+    , Button1(namedButton(u"Button1"_s, u"@ [ ] "_s, this))
+    , Button2(namedButton(u"Button2"_s, u"I2cD [ ]"_s, this))
+    , Button3(namedButton(u"Button3"_s, u"取り消し"_s, this)) {
     setObjectName(u"TkansanForm"_s);
     setWindowTitle(u"配列変数の添字を加減算"_s);
     setFont(windowFont());

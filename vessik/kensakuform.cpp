@@ -1,7 +1,7 @@
-#include <ui/named.h>
 #include <vessik/kensakuform.h>
 
 #include <ui/fonts.h>
+#include <ui/named.h>
 #include <ui/radiogroup.h>
 
 #include <QAction>

@@ -1,10 +1,10 @@
-#include <ui/named.h>
 #include <vessik/mainform.h>
 
 #include <ui/bytegridview.h>
 #include <ui/codeeditor.h>
 #include <ui/colourpanel.h>
 #include <ui/fonts.h>
+#include <ui/named.h>
 #include <ui/statuslight.h>
 #include <ui/statuspanels.h>
 
