@@ -1,0 +1,95 @@
+#pragma once
+
+#include <core/device/transferhost.h>
+
+#include <QString>
+#include <QStringList>
+
+// The states of CmdMode; 0 is idle.
+namespace CmdMode {
+inline constexpr int Idle = 0;
+inline constexpr int SerialNumberWake = 101;  // a line end was sent to wake the prompt
+inline constexpr int SerialNumberAsked = 102; // "? SN" was sent
+inline constexpr int ListingWake = 201;       // a line end was sent
+inline constexpr int ListingAsked = 202;      // "LIST" was sent
+inline constexpr int TransferWake = 301;      // a line end was sent
+inline constexpr int TransferStart = 302;     // "EDIT 1" was sent (or test mode)
+inline constexpr int TransferLines = 303;     // program lines are going out
+} // namespace CmdMode
+
+// The dialogues with the module: the serial number ("SN>"), reading its program back ("Load
+// LIST") and sending the editor's program ("送信"), one step per tick of Timer1. A step looks at
+// the console lines that arrived since the last request went out; a request counts as answered
+// as soon as the console has grown, whatever the new lines say.
+//
+// The same ticks carry the editor lines of "選択行をそのまま送信", one per tick, so the window
+// stays responsive while they go out. While such lines are pending they take the ticks and a
+// dialogue waits for them, as the module would have been busy with them anyway.
+class TransferDialogue {
+public:
+    // After a request of "SN>" or "Load LIST" is answered, a slow module gets this many further
+    // ticks in which nothing new arrives before the dialogue ends without a result. Any new line
+    // starts the count again, so a long listing is never cut short.
+    static constexpr int kQuietTicksAllowed = 10;
+
+    explicit TransferDialogue(TransferHost& host);
+
+    // "送信" (SpeedButton4Click): starts a transfer, or aborts the running one while the button
+    // reads "送信を中止".
+    void sendOrAbort();
+    // "SN>" (SpeedButton8Click).
+    void askSerialNumber();
+    // "Load LIST" (SpeedButton10Click).
+    void askListing();
+    // Timer1Timer.
+    void tick();
+
+    // "現在行をそのまま送信" (N39Click): the caret's line as it is.
+    void sendLineAsItIs(const QString& editorLine);
+    // "選択行をそのまま送信" (N40Click): the selected lines as they are, the first at once and the
+    // rest one per tick. A second selection queues behind the first.
+    void sendLinesAsTheyAre(const QStringList& editorLines);
+
+    // The receive path's error stop ended any dialogue (and stopped Timer1): only pending selected
+    // lines still want ticks.
+    void dialogueReset();
+
+    // Memo2LastRow: the console's line count minus 1 when the last request or line went out.
+    int memo2LastRow() const { return memo2LastRow_; }
+    int sendIdx() const { return sendIdx_; }
+    QString lastCommand() const { return lastCommand_; }
+    qsizetype pendingLines() const { return pendingLines_.size(); }
+
+private:
+    bool answered() const;
+    void markConsole();
+    void wantTick();
+    void stopDialogueTicks();
+    void syncTimer();
+
+    void step();
+    void wakeAnswered(int mode);
+    void serialNumberStep();
+    void listingStep();
+    bool waitQuietly();
+    void startSending();
+    void SendList();
+    void linesStep();
+    void scanForErrors();
+    void sendProgramLine();
+    void endTransfer();
+    void abort();
+    void sendNextPendingLine();
+
+    TransferHost& host_;
+    int memo2LastRow_ = -1;
+    int sendIdx_ = 0;
+    QString lastCommand_;
+    // A dialogue step asked for the next tick.
+    bool dialogueTick_ = false;
+    bool timerOn_ = false;
+    // Ticks in a row in which a request of "SN>" or "Load LIST" saw nothing new.
+    int quietTicks_ = 0;
+    int linesSeen_ = 0;
+    QStringList pendingLines_;
+};

@@ -1,0 +1,58 @@
+#include <core/device/transfertexts.h>
+
+#include <core/device/controltokens.h>
+#include <core/text/textrules.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString decodedInTestMode(const QString& text, bool testMode) {
+    return testMode && holdsControlTokens(text) ? decodeControlTokens(text) : text;
+}
+
+} // namespace
+
+bool isEchoOf(const QString& line, const QString& request) {
+    if (line == request)
+        return true;
+    const qsizetype at = line.indexOf(u'>' + request);
+    return at >= 0 && at <= 2;
+}
+
+bool isListingMarker(const QString& line) {
+    return line.startsWith(u'[') && line.indexOf(u"bytes"_s, 1) >= 0;
+}
+
+bool reportsTransferError(const QString& line) {
+    if (line.isEmpty() || line.front() == u'>' || (line.front() >= u'0' && line.front() <= u'9'))
+        return false;
+    return line.contains(u" error"_s);
+}
+
+QString transferLineToSend(const QString& editorLine, bool leaveCommentsOut, bool testMode) {
+    QString text = trimText(editorLine);
+    if (leaveCommentsOut) {
+        const qsizetype apostrophe = text.indexOf(u'\'');
+        if (apostrophe >= 0)
+            text = trimText(text.left(apostrophe));
+    }
+    return decodedInTestMode(text, testMode);
+}
+
+bool sendsInUtf8(const QString& text) {
+    return text.contains(u'\'');
+}
+
+QString lineAsItIs(const QString& editorLine, bool testMode) {
+    return decodedInTestMode(trimText(editorLine), testMode);
+}
+
+QString transferErrorMessage(const QString& lastCommand, const QString& errorLine) {
+    return lastCommand + u" は"_s + u'\r' + errorLine + u" です"_s + u'\r' +
+           u"送信を中止しました．"_s;
+}
+
+QString transferProgress(int sendIdx, int lineCount) {
+    return QString::number(sendIdx + 1) + u" / "_s + QString::number(lineCount);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+// The words of the dialogues with the module ("SN>", "Load LIST", "送信") and the rules by which
+// they read the console and prepare a program line.
+
+namespace TransferTexts {
+
+inline const QString kSendCaption = QStringLiteral("送信");
+inline const QString kAbortCaption = QStringLiteral("送信を中止");
+inline const QString kNotOpen = QStringLiteral("OPEN されていません．");
+inline const QString kNoAnswer = QStringLiteral(
+    "Dalvo1 から反応がありません．\rRUN 中であれば、[BREAK] で中断後、再度実行して下さい．");
+inline const QString kNoLineNumbers =
+    QStringLiteral("行番号が見つかりません．\r\r[はい  (Y)] ＝ 追加して送信\r[いいえ(N)] ＝ "
+                   "そのまま送信\r[キャンセル] ＝ 中止");
+inline const QString kLoadListing = QStringLiteral("LIST を編集エリアにロードしますか？");
+
+inline const QString kSerialNumberRequest = QStringLiteral("? SN");
+inline const QString kListRequest = QStringLiteral("LIST");
+inline const QString kEditRequest = QStringLiteral("EDIT 1");
+inline const QString kNewRequest = QStringLiteral("NEW");
+
+} // namespace TransferTexts
+
+// The module echoes a request on a line of its own, possibly behind the prompt it was typed at:
+// the line is exactly the request, or ">" and the request begin at its first, second or third
+// character (">LIST", ">>LIST", " >? SN").
+bool isEchoOf(const QString& line, const QString& request);
+
+// A listing ends with a line such as "[124 bytes]": "[" first and "bytes" somewhere after it.
+bool isListingMarker(const QString& line);
+
+// Whether a console line seen while program lines go out reports a fault in them. Prompts and
+// program lines (the module's echo) never do, whatever they hold.
+bool reportsTransferError(const QString& line);
+
+// What goes out for an editor line during a transfer: trimmed; with comments left out, the text
+// before the first apostrophe (one inside a string constant counts as well), trimmed again; in
+// test mode with tokens decoded. Empty when the line sends nothing.
+QString transferLineToSend(const QString& editorLine, bool leaveCommentsOut, bool testMode);
+
+// A line that still holds an apostrophe carries a comment, which the module keeps in UTF-8.
+bool sendsInUtf8(const QString& text);
+
+// What the single-line items send for an editor line: trimmed, tokens decoded in test mode.
+QString lineAsItIs(const QString& editorLine, bool testMode);
+
+// The message when the module reports a fault in a program line that was just sent.
+QString transferErrorMessage(const QString& lastCommand, const QString& errorLine);
+
+// The progress of a transfer, "12 / 40", for the line at index sendIdx (from 0).
+QString transferProgress(int sendIdx, int lineCount);

@@ -1,0 +1,232 @@
+#include "scriptedtransferhost.h"
+
+#include <rawbytes.h>
+#include <utf8text.h>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace TransferTexts;
+
+namespace {
+
+const QStringList kTwoLines = {u"10 PRINT A 'コメント"_s, u"20 PRINT \"表\""_s};
+
+class ProgramTransfer : public DialogueFixture {
+protected:
+    void SetUp() override { host.editor = kTwoLines; }
+    // "送信", the prompt, "EDIT 1": the next tick checks the line numbers.
+    void reachLineNumberCheck() {
+        dialogue->sendOrAbort();
+        answer({u">"_s});
+        ASSERT_TRUE(tick());
+        ASSERT_EQ(host.mode, CmdMode::TransferStart);
+    }
+    // Up to the first program line sent and not yet answered.
+    void reachFirstLine() {
+        reachLineNumberCheck();
+        ASSERT_TRUE(tick());
+        answer({u"NEW"_s, u">"_s});
+        ASSERT_TRUE(tick());
+        ASSERT_EQ(dialogue->sendIdx(), 1);
+    }
+    void expectIdle() {
+        EXPECT_EQ(host.mode, CmdMode::Idle);
+        EXPECT_EQ(utf8(host.caption), utf8(kSendCaption));
+        EXPECT_FALSE(host.panelRunning);
+        EXPECT_TRUE(host.progress.isEmpty());
+        EXPECT_FALSE(host.linkFlags.transferFlag);
+        EXPECT_FALSE(host.linkFlags.listFlag);
+        EXPECT_FALSE(host.linkFlags.sendFlag);
+        EXPECT_FALSE(host.timer);
+    }
+};
+
+} // namespace
+
+// The bytes of a transfer of two lines, the first with a comment, with " CR+LF" chosen.
+TEST_F(ProgramTransfer, SendsTheDialogueAndTheLinesInTheirEncodings) {
+    dialogue->sendOrAbort();
+    EXPECT_EQ(host.sent, QList<QByteArray>{"\r\n"});
+    EXPECT_EQ(host.mode, CmdMode::TransferWake);
+    EXPECT_TRUE(host.panelRunning);
+
+    answer({u">"_s});
+    ASSERT_TRUE(tick());
+    EXPECT_EQ(lastSent(), "EDIT 1\r\n");
+
+    // The answer to "EDIT 1" is not awaited.
+    ASSERT_TRUE(tick());
+    EXPECT_EQ(lastSent(), "NEW\r\n");
+    EXPECT_EQ(utf8(host.caption), utf8(kAbortCaption));
+    EXPECT_TRUE(host.linkFlags.transferFlag);
+    EXPECT_TRUE(host.linkFlags.sendFlag);
+    EXPECT_EQ(host.focus, u"console"_s);
+
+    // Nothing new on the console: the line waits.
+    ASSERT_TRUE(tick());
+    EXPECT_EQ(host.sent.size(), 3);
+
+    answer({u"NEW"_s, u">"_s});
+    ASSERT_TRUE(tick());
+    EXPECT_EQ(lastSent(), QByteArray("10 PRINT A 'コメント\r\n"));
+    EXPECT_EQ(host.progress, u"1 / 2"_s);
+    EXPECT_EQ(utf8(dialogue->lastCommand()), utf8(kTwoLines[0]));
+
+    answer({u"10 PRINT A 'コメント"_s});
+    ASSERT_TRUE(tick());
+    EXPECT_EQ(lastSent(), rawBytes("20 PRINT \"\x95\x5C\"\r\n"));
+    EXPECT_EQ(host.sent.size(), 5);
+    // While the transfer runs the grid shows only the line sent in UTF-8.
+    EXPECT_EQ(utf8(host.grid),
+              utf8(QStringList{u"\r\n"_s, u"EDIT 1\r\n"_s, u"10 PRINT A 'コメント\r\n"_s}));
+    expectIdle();
+}
+
+// The module must answer the wake-up line end within one tick, for every dialogue.
+TEST_F(ProgramTransfer, NoAnswerToTheWakeUpEndsWithTheMessage) {
+    const std::function<void(TransferDialogue&)> starts[] = {&TransferDialogue::sendOrAbort,
+                                                             &TransferDialogue::askSerialNumber,
+                                                             &TransferDialogue::askListing};
+    for (const auto& start : starts) {
+        host.messages.clear();
+        host.sent.clear();
+        start(*dialogue);
+        ASSERT_TRUE(tick());
+        EXPECT_EQ(host.messages, QStringList{kNoAnswer});
+        EXPECT_EQ(host.sent, QList<QByteArray>{"\r\n"});
+        EXPECT_EQ(host.mode, CmdMode::Idle);
+        EXPECT_FALSE(host.panelRunning);
+        EXPECT_FALSE(host.timer);
+    }
+}
+
+TEST_F(ProgramTransfer, ClosedPortOrEmptyEditorStartsNothing) {
+    host.open = false;
+    dialogue->sendOrAbort();
+    EXPECT_EQ(host.messages, QStringList{kNotOpen});
+    host.open = true;
+    host.editor.clear();
+    dialogue->sendOrAbort();
+    EXPECT_TRUE(host.sent.isEmpty());
+    EXPECT_FALSE(host.timer);
+    EXPECT_EQ(host.mode, CmdMode::Idle);
+}
+
+TEST_F(ProgramTransfer, ErrorLineFoundByTheScanStopsWithTheMessage) {
+    reachFirstLine();
+    // The echo of a program line and a prompt may hold the word; only the module's report counts.
+    answer({u"10 PRINT \" error\""_s, u">Syntax error"_s, u"Syntax error in line"_s});
+    ASSERT_TRUE(tick());
+    EXPECT_EQ(host.messages, QStringList{u"10 PRINT A 'コメント は\rSyntax error in line です\r"
+                                         u"送信を中止しました．"_s});
+    EXPECT_EQ(host.sent.size(), 4) << "the second line must not go out";
+    expectIdle();
+}
+
+TEST_F(ProgramTransfer, AbortSendsOneLineEndThatTheGridShows) {
+    reachFirstLine();
+    const qsizetype before = host.sent.size();
+    dialogue->sendOrAbort();
+    EXPECT_EQ(host.sent.size(), before + 1);
+    EXPECT_EQ(lastSent(), "\r\n");
+    EXPECT_EQ(host.grid.last(), u"\r\n"_s);
+    expectIdle();
+    answer({u">"_s});
+    EXPECT_FALSE(tick());
+}
+
+// An abort clicked while the scan lets events run ends the scan before the next line goes out.
+TEST_F(ProgramTransfer, AbortDuringTheScan) {
+    reachFirstLine();
+    host.onEvents = [this] {
+        host.onEvents = nullptr;
+        dialogue->sendOrAbort();
+    };
+    answer({u"10 PRINT A"_s, u">"_s});
+    const qsizetype before = host.sent.size();
+    ASSERT_TRUE(tick());
+    EXPECT_EQ(host.sent.size(), before + 1);
+    EXPECT_EQ(lastSent(), "\r\n");
+    expectIdle();
+}
+
+TEST_F(ProgramTransfer, TestModeSendsNoDialogueAndOneLinePerTick) {
+    host.test = true;
+    host.editor = {u"10 PRINT <$41>"_s, u"20 END"_s};
+    dialogue->sendOrAbort();
+    EXPECT_TRUE(host.sent.isEmpty());
+    EXPECT_EQ(host.mode, CmdMode::TransferStart);
+    ASSERT_TRUE(tick());
+    EXPECT_TRUE(host.sent.isEmpty()) << "no NEW in test mode";
+    ASSERT_TRUE(tick());
+    EXPECT_EQ(host.sent, QList<QByteArray>{"10 PRINT A\r\n"});
+    ASSERT_TRUE(tick());
+    EXPECT_EQ(host.sent, (QList<QByteArray>{"10 PRINT A\r\n", "20 END\r\n"}));
+    expectIdle();
+}
+
+// A line that sends nothing gets no answer; the transfer goes on to the next line at once.
+TEST_F(ProgramTransfer, LinesThatSendNothingAreNotWaitedFor) {
+    host.commentsOut = true;
+    host.editor = {u"10 A 'first"_s, u""_s, u"  ' a note"_s, u"20 B"_s};
+    reachFirstLine();
+    EXPECT_EQ(lastSent(), "10 A\r\n") << "with comments left out the code page is used";
+    answer({u"10 A"_s});
+    ASSERT_TRUE(tick());
+    EXPECT_EQ(lastSent(), "20 B\r\n");
+    EXPECT_EQ(host.sent.size(), 5);
+    EXPECT_EQ(utf8(dialogue->lastCommand()), "20 B");
+    expectIdle();
+}
+
+TEST_F(ProgramTransfer, LineNumberQuestion) {
+    struct Case {
+        const char* name;
+        TransferAnswer answer;
+        QStringList editor;
+        QString numberBox;
+        QStringList editorAfter;
+        QByteArray firstLine; // empty when the transfer ends at the question
+    };
+    const Case cases[] = {
+        {"Yes numbers and sends",
+         TransferAnswer::Yes,
+         {u"PRINT 1"_s, u"PRINT 2"_s},
+         QString(),
+         {u"100 PRINT 1"_s, u"110 PRINT 2"_s},
+         "100 PRINT 1\r\n"},
+        {"No sends as is",
+         TransferAnswer::No,
+         {u"PRINT 1"_s},
+         QString(),
+         {u"PRINT 1"_s},
+         "PRINT 1\r\n"},
+        {"Cancel resets", TransferAnswer::Cancel, {u"PRINT 1"_s}, QString(), {u"PRINT 1"_s}, {}},
+        {"Yes still unnumbered ends",
+         TransferAnswer::Yes,
+         {u"PRINT 1"_s},
+         u"0"_s,
+         {u"0 PRINT 1"_s},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        host.editor = c.editor;
+        host.numberBox = c.numberBox;
+        host.answers = {c.answer};
+        reachLineNumberCheck();
+        const qsizetype before = host.sent.size();
+        ASSERT_TRUE(tick());
+        EXPECT_EQ(host.questions, QStringList{kNoLineNumbers});
+        EXPECT_EQ(utf8(host.editor), utf8(c.editorAfter));
+        if (c.firstLine.isEmpty()) {
+            EXPECT_EQ(host.sent.size(), before) << "no NEW";
+            expectIdle();
+            continue;
+        }
+        EXPECT_EQ(lastSent(), "NEW\r\n");
+        answer({u">"_s});
+        ASSERT_TRUE(tick());
+        EXPECT_EQ(lastSent(), c.firstLine);
+    }
+}

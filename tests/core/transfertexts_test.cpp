@@ -1,0 +1,74 @@
+#include <core/device/transfertexts.h>
+
+#include <utf8text.h>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+TEST(TransferTexts, EchoOfARequest) {
+    struct Case {
+        QString line;
+        bool echo;
+    };
+    const Case cases[] = {
+        {u"LIST"_s, true},      {u">LIST"_s, true},    {u">>LIST"_s, true}, {u"  >LIST"_s, true},
+        {u"   >LIST"_s, false}, {u"LIST "_s, false},   {u" LIST"_s, false}, {u">LIST 10"_s, true},
+        {u"list"_s, false},     {u"10 LIST"_s, false}, {u"? SN"_s, false},  {u""_s, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(isEchoOf(c.line, u"LIST"_s), c.echo) << utf8(c.line);
+    EXPECT_TRUE(isEchoOf(u">? SN"_s, u"? SN"_s));
+    EXPECT_FALSE(isEchoOf(u"?SN"_s, u"? SN"_s));
+}
+
+TEST(TransferTexts, ListingMarker) {
+    EXPECT_TRUE(isListingMarker(u"[124 bytes]"_s));
+    EXPECT_TRUE(isListingMarker(u"[bytes"_s));
+    EXPECT_FALSE(isListingMarker(u"124 bytes]"_s));
+    EXPECT_FALSE(isListingMarker(u" [124 bytes]"_s));
+    EXPECT_FALSE(isListingMarker(u"[124 BYTES]"_s));
+}
+
+TEST(TransferTexts, ErrorReportsDuringATransfer) {
+    EXPECT_TRUE(reportsTransferError(u"Syntax error"_s));
+    EXPECT_TRUE(reportsTransferError(u" error"_s));
+    EXPECT_FALSE(reportsTransferError(u"Syntax ERROR"_s)) << "only the lower-case word stops";
+    EXPECT_FALSE(reportsTransferError(u"error"_s)) << "the word needs a space before it";
+    EXPECT_FALSE(reportsTransferError(u"10 PRINT \" error\""_s));
+    EXPECT_FALSE(reportsTransferError(u">Syntax error"_s));
+    EXPECT_TRUE(reportsTransferError(u"１ error"_s)) << "a full-width digit is no line number";
+}
+
+TEST(TransferTexts, ProgramLineToSend) {
+    struct Case {
+        QString line;
+        bool commentsOut;
+        bool testMode;
+        QString sent;
+        bool utf8;
+    };
+    const Case cases[] = {
+        {u"\t10 PRINT A 'コメント \r"_s, false, false, u"10 PRINT A 'コメント"_s, true},
+        {u"10 PRINT A 'コメント"_s, true, false, u"10 PRINT A"_s, false},
+        // An apostrophe in a string constant cuts the line all the same.
+        {u"10 PRINT \"It's\""_s, true, false, u"10 PRINT \"It"_s, false},
+        {u"  ' only a note"_s, true, false, QString(), false},
+        {u"   "_s, false, false, QString(), false},
+        {u"10 PRINT <$41>"_s, false, true, u"10 PRINT A"_s, false},
+        {u"10 PRINT <$41>"_s, false, false, u"10 PRINT <$41>"_s, false},
+        {u"10 IF A<1 OR B>2 THEN 5"_s, false, true, u"10 IF A<1 OR B>2 THEN 5"_s, false},
+        {u"10 PRINT <$27> 'x"_s, true, true, u"10 PRINT '"_s, true},
+    };
+    for (const Case& c : cases) {
+        const QString sent = transferLineToSend(c.line, c.commentsOut, c.testMode);
+        EXPECT_EQ(utf8(sent), utf8(c.sent)) << utf8(c.line);
+        EXPECT_EQ(sendsInUtf8(sent), c.utf8) << utf8(c.line);
+    }
+}
+
+TEST(TransferTexts, MessagesAndProgress) {
+    EXPECT_EQ(utf8(transferErrorMessage(u" 10 X=1"_s, u"Syntax error"_s)),
+              utf8(u" 10 X=1 は\rSyntax error です\r送信を中止しました．"_s));
+    EXPECT_EQ(transferProgress(11, 40), u"12 / 40"_s);
+}
