@@ -82,6 +82,23 @@ bool DeviceSession::sendString(const QString& text) {
     return written;
 }
 
+bool DeviceSession::sendRaw(const QByteArray& bytes) {
+    const bool written = port_.write(bytes);
+    if (written)
+        Q_EMIT bytesSent(bytes);
+    return written;
+}
+
+void DeviceSession::showSentInGrid(const QString& text) {
+    monitor_.putStrToSg(text);
+    Q_EMIT gridChanged();
+}
+
+void DeviceSession::clearGridCells() {
+    monitor_.clearCells();
+    Q_EMIT gridChanged();
+}
+
 bool DeviceSession::sendBreak() {
     if (!port_.isOpen())
         return false;

@@ -47,6 +47,13 @@ public:
     // The pending received line is dropped first; the grid shows the text unless a transfer or
     // listing runs. False when the port is closed or refused the bytes.
     bool sendString(const QString& text);
+    // Bytes exactly as given, nothing appended and the grid left alone (a program line whose
+    // comment goes out in UTF-8 is shown by the caller as it was typed).
+    bool sendRaw(const QByteArray& bytes);
+    // The grid shows a sent text whatever the flags say.
+    void showSentInGrid(const QString& text);
+    // Empties all four rows of the grid; the column stays.
+    void clearGridCells();
     // BREAK: ETX alone. RESET: "RESET" and the line end. Both end a listing or transfer first.
     bool sendBreak();
     bool sendReset();

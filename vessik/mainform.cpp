@@ -3,6 +3,7 @@
 #include <core/appinfo.h>
 #include <core/basic/keywordlist.h>
 #include <core/device/portentries.h>
+#include <core/device/transferdialogue.h>
 #include <serial/serialportcomponent.h>
 #include <ui/bytegridview.h>
 #include <ui/codeeditor.h>
@@ -10,6 +11,7 @@
 #include <ui/statuslight.h>
 #include <ui/statuslightcontroller.h>
 #include <vessik/comboitems.h>
+#include <vessik/mainformtransferhost.h>
 #include <vessik/portlinks.h>
 #include <vessik/settingsstore.h>
 
@@ -39,6 +41,8 @@ TVessik_MainForm::TVessik_MainForm(const StartOptions& options, QWidget* parent)
     session_ =
         new DeviceSession(options.linkFactory ? options.linkFactory : defaultLinkFactory(), this);
     session_->setObjectName(u"DeviceSession"_s);
+    transferHost_ = std::make_unique<MainFormTransferHost>(*this);
+    transfer_ = std::make_unique<TransferDialogue>(*transferHost_);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(u"Timer1"_s);
     Timer2 = new QTimer(this);
@@ -72,7 +76,16 @@ void TVessik_MainForm::connectHandlers() {
     connect(session_, &DeviceSession::promptSeen, this, &TVessik_MainForm::appendConsoleLine);
     connect(session_, &DeviceSession::blockHandled, this, &TVessik_MainForm::showConsoleLines);
     connect(session_, &DeviceSession::gridChanged, StringGrid1, &ByteGridView::refresh);
-    connect(session_, &DeviceSession::dialogueReset, this, &TVessik_MainForm::showDialogueIdle);
+    connect(session_, &DeviceSession::dialogueReset, this, [this] {
+        showDialogueIdle();
+        // Lines sent as they are keep their ticks; only the dialogue is over.
+        transfer_->dialogueReset();
+    });
+    connect(SpeedButton4, &QPushButton::clicked, this, &TVessik_MainForm::SpeedButton4Click);
+    connect(SpeedButton8, &QPushButton::clicked, this, &TVessik_MainForm::SpeedButton8Click);
+    connect(SpeedButton10, &QPushButton::clicked, this, &TVessik_MainForm::SpeedButton10Click);
+    connect(N39, &QAction::triggered, this, &TVessik_MainForm::N39Click);
+    connect(N40, &QAction::triggered, this, &TVessik_MainForm::N40Click);
     connect(session_, &DeviceSession::errorStopped, this, &TVessik_MainForm::errorStop);
 
     connect(CheckBox2, &QCheckBox::toggled, this, &TVessik_MainForm::CheckBox2Click);
@@ -270,9 +283,7 @@ void TVessik_MainForm::ComboBox4KeyDown(QKeyEvent* event) {
 }
 
 void TVessik_MainForm::Timer1Timer() {
-    // Each tick switches the timer off first; a dialogue step that wants another tick switches it
-    // on again. The dialogues come with the program transfer.
-    Timer1->stop();
+    transfer_->tick();
 }
 
 void TVessik_MainForm::endDialogue() {

@@ -17,6 +17,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <memory>
+
 class ByteGridView;
 class CodeEditor;
 class ColourPanel;
@@ -35,12 +37,16 @@ class QActionGroup;
 class QTextBlock;
 class StatusPanels;
 class TSynSampleSyn;
+class MainFormTransferHost;
+class TransferDialogue;
 class DeviceListDialog;
 
 // The workbench's main window: the serial connection, command box, console, byte monitor, tool
 // row, program editor and status bar. Controls carry the names the handlers refer to them by.
 class TVessik_MainForm : public QMainWindow {
     Q_OBJECT
+    friend class MainFormTransferHost;
+
 public:
     explicit TVessik_MainForm(const StartOptions& options = {}, QWidget* parent = nullptr);
     ~TVessik_MainForm() override;
@@ -132,8 +138,13 @@ public Q_SLOTS:
     void SpeedButton12MouseUp();
     void Timer2Timer();
 
-    // The device dialogue's timer.
+    // The dialogues with the module: program transfer, listing, serial number, lines as they are.
     void Timer1Timer();
+    void SpeedButton4Click();
+    void SpeedButton8Click();
+    void SpeedButton10Click();
+    void N39Click();
+    void N40Click();
 
     // Options held as menu check marks.
     void N17Click();
@@ -183,6 +194,7 @@ private:
     void toggleCommentMarks();
     QStringList editorLines() const;
     bool loadProgram(const QString& path);
+    void loadText(const QStringList& lines);
     bool writeProgram(const QString& path);
     void keepUnsavedText();
     void replaceEditorLines(const QStringList& lines);
@@ -286,6 +298,8 @@ private:
     QString programFolder_;
     QString settingsPath_;
     DeviceSession* session_ = nullptr;
+    std::unique_ptr<MainFormTransferHost> transferHost_;
+    std::unique_ptr<TransferDialogue> transfer_;
     TSynSampleSyn* HL = nullptr;
     SearchSettings searchSettings;
     PlainSearchEngine SynEditSearch1;

@@ -1,6 +1,8 @@
 #include <vessik/mainform.h>
 
 #include <core/device/controltokens.h>
+#include <core/device/transferdialogue.h>
+#include <ui/codeeditor.h>
 #include <ui/messageboxes.h>
 
 #include <QAction>
@@ -141,4 +143,37 @@ void TVessik_MainForm::showDialogueIdle() {
 void TVessik_MainForm::errorStop(const QString& message) {
     if (N42->isChecked())
         messageBoxes().showMessage(message);
+}
+
+void TVessik_MainForm::SpeedButton4Click() {
+    transfer_->sendOrAbort();
+}
+
+void TVessik_MainForm::SpeedButton8Click() {
+    transfer_->askSerialNumber();
+}
+
+void TVessik_MainForm::SpeedButton10Click() {
+    transfer_->askListing();
+}
+
+void TVessik_MainForm::N39Click() {
+    int line = 0, index = 0;
+    SynEdit1->getCursorPosition(&line, &index);
+    transfer_->sendLineAsItIs(SynEdit1->lineText(line));
+}
+
+// The selected lines go out one per tick, so the window answers while a long selection is sent.
+void TVessik_MainForm::N40Click() {
+    int first = 0, index = 0, last = 0;
+    SynEdit1->getCursorPosition(&first, &index);
+    last = first;
+    if (SynEdit1->hasSelectedText()) {
+        int lastIndex = 0;
+        SynEdit1->getSelection(&first, &index, &last, &lastIndex);
+    }
+    QStringList lines;
+    for (int line = first; line <= last; ++line)
+        lines << SynEdit1->lineText(line);
+    transfer_->sendLinesAsTheyAre(lines);
 }

@@ -47,16 +47,22 @@ bool TVessik_MainForm::loadProgram(const QString& path) {
                                    file.errorString());
         return false;
     }
-    keepUnsavedText();
     const ProgramText program = decodeProgramFile(bytes);
+    loadText(program.lines);
     fileFormat_ = program.format;
-    SynEdit1->setText(program.lines.join(u"\r\n"_s));
-    SynEdit1->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
-    SynEdit1->setCursorPosition(0, 0);
-    storedText_ = SynEdit1->text();
     setWindowTitle(path);
     N4->setEnabled(true);
     return true;
+}
+
+// Replaces the whole text, as a file or a listing read back does: what was there is kept first
+// when it was never saved, and the new text starts a fresh undo history.
+void TVessik_MainForm::loadText(const QStringList& lines) {
+    keepUnsavedText();
+    SynEdit1->setText(lines.join(u"\r\n"_s));
+    SynEdit1->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    SynEdit1->setCursorPosition(0, 0);
+    storedText_ = SynEdit1->text();
 }
 
 bool TVessik_MainForm::writeProgram(const QString& path) {

@@ -43,6 +43,7 @@ void TVessik_MainForm::SpeedButton1Click() {
             return;
         }
         endDialogue();
+        showDialogueIdle();
         showPortLook(false);
         return;
     }
@@ -93,6 +94,7 @@ void TVessik_MainForm::showPortLook(bool open) {
 
 void TVessik_MainForm::portConnectionLost(const QString& reason) {
     endDialogue();
+    showDialogueIdle();
     showPortLook(false);
     messageBoxes().showMessage(u"ポートとの接続が切れたため、ポートを閉じました．\r"_s +
                                comNameString + u"\r"_s + reason);

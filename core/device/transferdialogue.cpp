@@ -223,8 +223,7 @@ void TransferDialogue::listingStep() {
     QStringList listing;
     for (int i = first; i <= last; ++i)
         listing << host_.consoleLine(i);
-    host_.replaceEditorLines(listing);
-    host_.showNoFileCurrent();
+    host_.loadListing(listing);
     host_.focusEditor();
 }
 

@@ -51,8 +51,9 @@ public:
     virtual QString lineNumberBoxText() const = 0;
     // "コメントを送信しない".
     virtual bool leaveCommentsOut() const = 0;
-    // No file is current any more: the window's caption becomes the application title.
-    virtual void showNoFileCurrent() = 0;
+    // A listing read back from the module replaces the editor's text as a whole; no file is
+    // current any more, so the window's caption becomes the application title.
+    virtual void loadListing(const QStringList& lines) = 0;
     virtual void focusEditor() = 0;
 
     // Timer1: one dialogue step per tick.

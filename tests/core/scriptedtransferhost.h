@@ -73,7 +73,10 @@ public:
     void replaceEditorLines(const QStringList& lines) override { editor = lines; }
     QString lineNumberBoxText() const override { return numberBox; }
     bool leaveCommentsOut() const override { return commentsOut; }
-    void showNoFileCurrent() override { untitled = true; }
+    void loadListing(const QStringList& lines) override {
+        editor = lines;
+        untitled = true;
+    }
     void focusEditor() override { focus = QStringLiteral("editor"); }
 
     void startTimer() override { timer = true; }

@@ -1,0 +1,163 @@
+#include <vessik/mainformtransferhost.h>
+
+#include <core/appinfo.h>
+#include <ui/codeeditor.h>
+#include <ui/colourpanel.h>
+#include <ui/messageboxes.h>
+#include <vessik/mainform.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTimer>
+
+bool MainFormTransferHost::isOpen() const {
+    return form_.session_->isOpen();
+}
+
+bool MainFormTransferHost::testMode() const {
+    return form_.session_->testMode();
+}
+
+LineEndChoice MainFormTransferHost::lineEnd() const {
+    return form_.session_->lineEnd();
+}
+
+LinkFlags& MainFormTransferHost::flags() {
+    return form_.session_->flags();
+}
+
+int MainFormTransferHost::cmdMode() const {
+    return form_.session_->cmdMode();
+}
+
+void MainFormTransferHost::setCmdMode(int mode) {
+    form_.session_->setCmdMode(mode);
+}
+
+void MainFormTransferHost::sendString(const QString& text) {
+    form_.session_->sendString(text);
+}
+
+void MainFormTransferHost::clearReceived() {
+    form_.session_->clearReceived();
+}
+
+void MainFormTransferHost::sendRawBytes(const QByteArray& bytes) {
+    form_.session_->sendRaw(bytes);
+}
+
+void MainFormTransferHost::showSentInGrid(const QString& text) {
+    form_.session_->showSentInGrid(text);
+}
+
+void MainFormTransferHost::clearGrid() {
+    form_.session_->clearGridCells();
+}
+
+// Lines of the block being handled count before they are painted: the dialogue reads the module's
+// answers as soon as they have arrived.
+int MainFormTransferHost::consoleLineCount() const {
+    const QTextDocument* document = form_.Memo2->document();
+    const int shown = document->isEmpty() ? 0 : document->blockCount();
+    return shown + int(form_.consoleLines_.size());
+}
+
+QString MainFormTransferHost::consoleLine(int index) const {
+    const QTextDocument* document = form_.Memo2->document();
+    const int shown = document->isEmpty() ? 0 : document->blockCount();
+    if (index < shown)
+        return document->findBlockByNumber(index).text();
+    return form_.consoleLines_.value(index - shown);
+}
+
+void MainFormTransferHost::focusConsole() {
+    form_.Memo2->setFocus();
+}
+
+int MainFormTransferHost::editorLineCount() const {
+    return int(form_.editorLines().size());
+}
+
+QString MainFormTransferHost::editorLine(int index) const {
+    return form_.SynEdit1->lineText(index);
+}
+
+QStringList MainFormTransferHost::editorLines() const {
+    return form_.editorLines();
+}
+
+void MainFormTransferHost::replaceEditorLines(const QStringList& lines) {
+    form_.replaceEditorLines(lines);
+}
+
+QString MainFormTransferHost::lineNumberBoxText() const {
+    return form_.Edit1->text();
+}
+
+bool MainFormTransferHost::leaveCommentsOut() const {
+    return form_.CheckBox1->isChecked();
+}
+
+void MainFormTransferHost::loadListing(const QStringList& lines) {
+    form_.loadText(lines);
+    form_.setWindowTitle(applicationTitle());
+}
+
+void MainFormTransferHost::focusEditor() {
+    form_.SynEdit1->setFocus();
+}
+
+void MainFormTransferHost::startTimer() {
+    form_.Timer1->start();
+}
+
+void MainFormTransferHost::stopTimer() {
+    form_.Timer1->stop();
+}
+
+TransferAnswer MainFormTransferHost::ask(const QString& question, bool withCancel) {
+    switch (messageBoxes().ask(&form_, question,
+                               withCancel ? MessageBoxes::Buttons::YesNoCancel
+                                          : MessageBoxes::Buttons::YesNo)) {
+    case MessageBoxes::Answer::Yes:
+        return TransferAnswer::Yes;
+    case MessageBoxes::Answer::No:
+        return TransferAnswer::No;
+    default:
+        return TransferAnswer::Cancel;
+    }
+}
+
+void MainFormTransferHost::showMessage(const QString& text) {
+    messageBoxes().showMessage(text);
+}
+
+void MainFormTransferHost::processEvents() {
+    form_.showConsoleLines();
+    QCoreApplication::processEvents();
+}
+
+QString MainFormTransferHost::sendButtonCaption() const {
+    return form_.SpeedButton4->text();
+}
+
+void MainFormTransferHost::setSendButtonCaption(const QString& caption) {
+    form_.SpeedButton4->setText(caption);
+}
+
+void MainFormTransferHost::setPanelRunning(bool running) {
+    form_.Panel2->setColour(running ? QColor(Qt::cyan) : QColor(Qt::green));
+}
+
+void MainFormTransferHost::setProgressText(const QString& text) {
+    form_.Label3->setText(text);
+}
+
+void MainFormTransferHost::setSerialNumber(const QString& number) {
+    form_.Edit2->setText(number);
+}
