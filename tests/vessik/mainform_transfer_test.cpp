@@ -1,0 +1,132 @@
+#include "mainformfixture.h"
+#include "simprocess.h"
+
+#include <core/appinfo.h>
+#include <core/device/transfertexts.h>
+#include <ui/codeeditor.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The window on dalvo1-sim through a pseudo-terminal, as a user with the module on a cable.
+class TransferTest : public MainFormTest {
+protected:
+    TVessik_MainForm& startOnSim(const QStringList& simArguments = {}) {
+        const QString path = sim.start(simArguments);
+        EXPECT_TRUE(path.startsWith(u"/dev/"_s)) << path.toStdString();
+        StartOptions options;
+        options.settingsPath = settingsPath();
+        options.programFolder = folder.path();
+        options.listSystemPorts = false;
+        options.extraPorts << path;
+        form = std::make_unique<TVessik_MainForm>(options);
+        child<QComboBox>(u"ComboBox4"_s)->setCurrentIndex(entryOf(path));
+        child<QPushButton>(u"SpeedButton1"_s)->click();
+        EXPECT_TRUE(form->session().isOpen());
+        return *form;
+    }
+
+    CodeEditor* editor() const { return child<CodeEditor>(u"SynEdit1"_s); }
+    QPushButton* sendButton() const { return child<QPushButton>(u"SpeedButton4"_s); }
+
+    // The transfer has ended one way or the other: the button reads "送信" again.
+    bool idle(int timeoutMs = 20000) {
+        return waitUntil(
+            [&] { return form->session().cmdMode() == 0 && sendButton()->text() == u"送信"_s; },
+            timeoutMs);
+    }
+
+    SimProcess sim;
+};
+
+QStringList fortyLines() {
+    QStringList lines;
+    for (int n = 1; n <= 40; ++n)
+        lines << u"%1 PRINT \"%1\" ' 行 %1 の説明"_s.arg(n * 10);
+    lines << u"410 END"_s;
+    return lines;
+}
+
+TEST_F(TransferTest, AProgramGoesUpAndComesBackAsItWasSent) {
+    TVessik_MainForm& f = startOnSim();
+    const QStringList program = fortyLines();
+    editor()->setText(program.join(u"\r\n"_s));
+    sendButton()->click();
+    ASSERT_TRUE(idle()) << boxes.messages.join(u'|').toStdString();
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.messages.join(u'|').toStdString();
+    EXPECT_TRUE(child<QLabel>(u"Label3"_s)->text().isEmpty());
+
+    // Read back: the listing replaces the editor text, and no file is current.
+    editor()->setText(u"something else"_s);
+    boxes.answers << MessageBoxes::Answer::Yes;
+    child<QPushButton>(u"SpeedButton10"_s)->click();
+    ASSERT_TRUE(waitUntil([&] { return !boxes.questions.isEmpty(); }, 20000));
+    EXPECT_EQ(boxes.questions.last(), u"LIST を編集エリアにロードしますか？"_s);
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(editor()->text(), program.join(u"\r\n"_s));
+    EXPECT_EQ(f.windowTitle(), applicationTitle());
+
+    // And it runs.
+    auto* console = child<QPlainTextEdit>(u"Memo2"_s);
+    f.session().sendString(u"RUN"_s);
+    EXPECT_TRUE(waitUntil([&] { return console->toPlainText().split(u'\n').contains(u"400"_s); }))
+        << console->toPlainText().right(200).toStdString();
+
+    child<QPushButton>(u"SpeedButton8"_s)->click();
+    ASSERT_TRUE(waitUntil([&] { return !child<QLineEdit>(u"Edit2"_s)->text().isEmpty(); }));
+    EXPECT_EQ(child<QLineEdit>(u"Edit2"_s)->text(), u"D1-000123"_s);
+}
+
+TEST_F(TransferTest, ASyntaxErrorStopsTheTransferAtItsLine) {
+    startOnSim();
+    editor()->setText(u"10 PRINT 1\r\n20 FROB 2\r\n30 PRINT 3"_s);
+    sendButton()->click();
+    ASSERT_TRUE(idle());
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_TRUE(boxes.messages.first().startsWith(u"Syntax error in 20"_s))
+        << boxes.messages.first().toStdString();
+    EXPECT_TRUE(boxes.messages.first().endsWith(u"送信を中止しました．"_s));
+}
+
+TEST_F(TransferTest, AMuteModuleGetsTheNoAnswerMessage) {
+    startOnSim({u"--mute"_s});
+    editor()->setText(u"10 PRINT 1"_s);
+    sendButton()->click();
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(boxes.messages, QStringList({TransferTexts::kNoAnswer}));
+}
+
+TEST_F(TransferTest, APulledLineEndsTheTransferWithThePortClosed) {
+    startOnSim({u"--close-after"_s, u"40"_s});
+    editor()->setText(fortyLines().join(u"\r\n"_s));
+    sendButton()->click();
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(waitUntil([&] { return !boxes.messages.isEmpty(); }));
+    EXPECT_TRUE(
+        boxes.messages.first().startsWith(u"ポートとの接続が切れたため、ポートを閉じました．"_s))
+        << boxes.messages.join(u'|').toStdString();
+    EXPECT_FALSE(form->session().isOpen());
+    EXPECT_EQ(child<QPushButton>(u"SpeedButton1"_s)->text(), u"OPEN"_s);
+}
+
+TEST_F(TransferTest, SelectedLinesGoOutOnePerTickWhileTheWindowAnswers) {
+    TVessik_MainForm& f = startOnSim();
+    editor()->setText(u"10 A=1\r\n20 B=2\r\n30 C=3"_s);
+    editor()->selectAll();
+    child<QAction>(u"N40"_s)->trigger();
+    ASSERT_TRUE(waitUntil(
+        [&] { return child<QPlainTextEdit>(u"Memo2"_s)->toPlainText().contains(u"30 C=3"_s); }));
+    f.session().sendString(u"LIST"_s);
+    EXPECT_TRUE(waitUntil([&] {
+        return child<QPlainTextEdit>(u"Memo2"_s)->toPlainText().contains(u"[24 bytes]"_s);
+    })) << child<QPlainTextEdit>(u"Memo2"_s)->toPlainText().toStdString();
+}
+
+} // namespace
