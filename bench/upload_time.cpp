@@ -1,0 +1,121 @@
+// Whole-window figure: a 300-line program sent with "送信" to dalvo1-sim on a pseudo-terminal at a
+// given send-timer interval, against the wire time of its bytes at 115200 baud (10 bit times a
+// byte), with the longest stall of the event loop during the upload. Asserts nothing.
+//   build/bench/upload_time [INTERVAL_MS ...]      (default 50 100 500)
+// VESSIK_UPLOAD_LINES sets another length; VESSIK_STALL_DETAIL=1 says when the longest stall was.
+#include <vessik/mainform.h>
+
+#include <ui/codeeditor.h>
+#include <ui/messageboxes.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Answers every question with Yes and keeps messages, so nothing waits on a person.
+class QuietBoxes final : public MessageBoxes {
+public:
+    void showMessage(const QString& text) override { messages << text; }
+    Answer ask(QWidget*, const QString&, Buttons) override { return Answer::Yes; }
+    QStringList messages;
+};
+
+QStringList program(int lines) {
+    QStringList text;
+    for (int n = 1; n <= lines; ++n)
+        text << u"%1 IF A>%1 THEN PRINT \"値\";A ' 行 %1"_s.arg(n * 10);
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QList<int> intervals;
+    for (int i = 1; i < argc; ++i)
+        intervals << QString::fromLocal8Bit(argv[i]).toInt();
+    if (intervals.isEmpty())
+        intervals = {50, 100, 500};
+
+    QuietBoxes boxes;
+    setMessageBoxes(&boxes);
+    const QStringList lines = program(qEnvironmentVariableIntValue("VESSIK_UPLOAD_LINES") > 0
+                                          ? qEnvironmentVariableIntValue("VESSIK_UPLOAD_LINES")
+                                          : 300);
+    const qsizetype bytes = lines.join(u"\r\n"_s).toUtf8().size() + 2;
+    const double wireSeconds = double(bytes) * 10.0 / 115200.0;
+
+    for (const int interval : intervals) {
+        QProcess sim;
+        sim.start(QStringLiteral(VESSIK_BIN_DIR "/dalvo1-sim"), {});
+        if (!sim.waitForStarted(5000) || !sim.waitForReadyRead(5000))
+            return 1;
+        const QString path = QString::fromLocal8Bit(sim.readLine()).trimmed();
+
+        QTemporaryDir folder;
+        StartOptions options;
+        options.settingsPath = folder.filePath(u"Vessik.ini"_s);
+        options.programFolder = folder.path();
+        options.listSystemPorts = false;
+        options.extraPorts << path;
+        TVessik_MainForm form(options);
+        form.show();
+        auto* ports = form.findChild<QComboBox*>(u"ComboBox4"_s);
+        ports->setCurrentIndex(ports->findText(path, Qt::MatchContains));
+        form.findChild<QPushButton*>(u"SpeedButton1"_s)->click();
+        form.findChild<QAction*>(u"N%1msec1"_s.arg(interval))->trigger();
+        form.findChild<CodeEditor*>(u"SynEdit1"_s)->setText(lines.join(u"\r\n"_s));
+        auto* send = form.findChild<QPushButton*>(u"SpeedButton4"_s);
+
+        QElapsedTimer gap;
+        QElapsedTimer clock;
+        qint64 longestStall = 0;
+        QTimer beat;
+        beat.setInterval(1);
+        qint64 stallAt = 0;
+        int stallMode = 0;
+        beat.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&beat, &QTimer::timeout, [&] {
+            const qint64 g = gap.restart();
+            if (g > longestStall) {
+                longestStall = g;
+                stallAt = clock.elapsed();
+                stallMode = form.session().cmdMode();
+            }
+        });
+        clock.start();
+        gap.start();
+        beat.start();
+        send->click();
+        while (form.session().cmdMode() != 0 || send->text() != u"送信"_s) {
+            app.processEvents(QEventLoop::WaitForMoreEvents);
+            if (clock.elapsed() > 600000)
+                return 2;
+        }
+        if (qEnvironmentVariableIsSet("VESSIK_STALL_DETAIL"))
+            std::printf("longest stall ended at %lld ms in state %d\n",
+                        static_cast<long long>(stallAt), stallMode);
+        std::printf("%lld lines (%lld bytes) at %d ms ticks: %.2f s (wire time at 115200 baud "
+                    "%.3f s), longest stall %lld ms%s\n",
+                    static_cast<long long>(lines.size()), static_cast<long long>(bytes), interval,
+                    double(clock.elapsed()) / 1000.0, wireSeconds,
+                    static_cast<long long>(longestStall),
+                    boxes.messages.isEmpty() ? "" : " (a message was shown)");
+        boxes.messages.clear();
+        sim.kill();
+        sim.waitForFinished(5000);
+    }
+    return 0;
+}
