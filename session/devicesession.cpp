@@ -89,8 +89,8 @@ bool DeviceSession::sendRaw(const QByteArray& bytes) {
     return written;
 }
 
-void DeviceSession::showSentInGrid(const QString& text) {
-    monitor_.putStrToSg(text);
+void DeviceSession::showUtf8SentInGrid(const QString& text) {
+    monitor_.putUtf8StrToSg(text);
     Q_EMIT gridChanged();
 }
 

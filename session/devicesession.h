@@ -50,8 +50,8 @@ public:
     // Bytes exactly as given, nothing appended and the grid left alone (a program line whose
     // comment goes out in UTF-8 is shown by the caller as it was typed).
     bool sendRaw(const QByteArray& bytes);
-    // The grid shows a sent text whatever the flags say.
-    void showSentInGrid(const QString& text);
+    // The grid shows a text sent in UTF-8 as its bytes, whatever the flags say.
+    void showUtf8SentInGrid(const QString& text);
     // Empties all four rows of the grid; the column stays.
     void clearGridCells();
     // BREAK: ETX alone. RESET: "RESET" and the line end. Both end a listing or transfer first.

@@ -52,7 +52,7 @@ void MainFormTransferHost::sendRawBytes(const QByteArray& bytes) {
 }
 
 void MainFormTransferHost::showSentInGrid(const QString& text) {
-    form_.session_->showSentInGrid(text);
+    form_.session_->showUtf8SentInGrid(text);
 }
 
 void MainFormTransferHost::clearGrid() {

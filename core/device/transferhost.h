@@ -32,6 +32,7 @@ public:
     // Sends bytes exactly as given (a program line that carries a UTF-8 comment).
     virtual void sendRawBytes(const QByteArray& bytes) = 0;
     // Shows a sent text in the byte monitor whatever the flags say (putStrToSg).
+    // A program line sent in UTF-8, shown in the byte monitor as the bytes that went out.
     virtual void showSentInGrid(const QString& text) = 0;
     // Empties all four rows of the byte monitor.
     virtual void clearGrid() = 0;

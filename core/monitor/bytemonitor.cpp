@@ -65,6 +65,14 @@ void ByteMonitor::writePair(int pairIndex, const Pair& pair) {
 }
 
 void ByteMonitor::putStrToSg(const QString& sent) {
+    putSentText(sent, false);
+}
+
+void ByteMonitor::putUtf8StrToSg(const QString& sent) {
+    putSentText(sent, true);
+}
+
+void ByteMonitor::putSentText(const QString& sent, bool utf8) {
     reset();
     for (qsizetype i = 0; i < sent.size();) {
         const char32_t character =
@@ -78,9 +86,10 @@ void ByteMonitor::putStrToSg(const QString& sent) {
             writePair(0,
                       {code, isMarkedCode(code) ? CharKind::Name : CharKind::Character, character});
         } else {
-            // Beyond ASCII a character goes out as one or two bytes of the code page; each byte
+            // Beyond ASCII a character goes out as several bytes (code page or UTF-8); each byte
             // gets its column, and the character shows over its first byte.
-            const QByteArray bytes = toAnsi(QStringView(sent).mid(i, width).toString());
+            const QString text = QStringView(sent).mid(i, width).toString();
+            const QByteArray bytes = utf8 ? text.toUtf8() : toAnsi(text);
             for (qsizetype b = 0; b < bytes.size(); ++b) {
                 const int code = static_cast<unsigned char>(bytes[b]);
                 writePair(0,

@@ -36,6 +36,8 @@ public:
     // Shows a string that has just been sent: clears every row, starts at column 0 and writes each
     // character as the bytes it went out as in the ANSI code page.
     void putStrToSg(const QString& sent);
+    // The same for a text that went out in UTF-8 (a program line with a comment).
+    void putUtf8StrToSg(const QString& sent);
 
     // One received byte into rows 2 and 3 at the next column; the cell becomes current.
     void recordReceivedByte(unsigned char byte);
@@ -89,6 +91,7 @@ private:
     Pair& pairAt(int row, int column);
     Column& columnAt(int column);
     void writePair(int pairIndex, const Pair& pair);
+    void putSentText(const QString& sent, bool utf8);
     void advance();
     void shiftLeft();
 

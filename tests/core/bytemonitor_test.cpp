@@ -184,3 +184,14 @@ TEST(ByteMonitor, ABlockRecordsAsItsBytesDo) {
         }
     }
 }
+
+// A program line that went out in UTF-8 shows the bytes that went out, the character over the
+// first of them.
+TEST(ByteMonitor, AUtf8LineShowsItsOwnBytes) {
+    ByteMonitor grid;
+    grid.putUtf8StrToSg(u"'行"_s);
+    EXPECT_EQ(row(grid, 0, 0, 3), QStringList({u"27"_s, u"E8"_s, u"A1"_s, u"8C"_s}));
+    EXPECT_EQ(grid.cellText(1, 1), u"行"_s);
+    grid.putStrToSg(u"'行"_s);
+    EXPECT_EQ(row(grid, 0, 0, 2), QStringList({u"27"_s, u"8D"_s, u"73"_s}));
+}

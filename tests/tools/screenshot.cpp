@@ -1,5 +1,5 @@
 // Shows the main window as a user would see it and saves it as a PNG, so a change to the window
-// can be looked at without a desktop: screenshot OUT.png [--open] [--editor [--caret N]] [--menu
+// can be looked at without a desktop: screenshot OUT.png [--open] [--transfer] [--editor [--caret N]] [--menu
 // NAME]
 #include <core/appinfo.h>
 #include <ui/codeeditor.h>
@@ -53,6 +53,15 @@ int main(int argc, char** argv) {
             form->session().sendString(command);
             settle(300);
         }
+    }
+    if (args.contains(u"--transfer"_s)) {
+        // A program on its way to the simulated module, caught halfway.
+        QString program;
+        for (int n = 1; n <= 40; ++n)
+            program += u"%1 PRINT \"%1\" ' 行 %1\r\n"_s.arg(n * 10);
+        form->findChild<CodeEditor*>(u"SynEdit1"_s)->setText(program);
+        form->findChild<QPushButton*>(u"SpeedButton4"_s)->click();
+        settle(1200);
     }
     if (args.contains(u"--editor"_s)) {
         // A program in the editor, with a search for PRINT so the other matches are marked.
