@@ -16,10 +16,9 @@ namespace {
 
 class FilesTest : public MainFormTest {
 protected:
-    void SetUp() override {
-        QStandardPaths::setTestModeEnabled(true);
-        QDir(recoveryFolder()).removeRecursively();
-    }
+    // Each test keeps its recovered texts in a data folder of its own: tests run side by side.
+    void SetUp() override { qputenv("XDG_DATA_HOME", folder.filePath(u"data"_s).toLocal8Bit()); }
+    void TearDown() override { qunsetenv("XDG_DATA_HOME"); }
 
     CodeEditor* editor() const { return child<CodeEditor>(u"SynEdit1"_s); }
 

@@ -1,0 +1,110 @@
+#include <ui/link/programlink.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLocalSocket>
+#include <QStandardPaths>
+
+#include <unistd.h>
+
+ProgramLinkServer::ProgramLinkServer(QString windowClass, Handler handler, QObject* parent)
+    : QObject(parent)
+    , windowClass_(std::move(windowClass))
+    , handler_(std::move(handler)) {
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&server_, &QLocalServer::newConnection, this, &ProgramLinkServer::accept);
+}
+
+ProgramLinkServer::~ProgramLinkServer() {
+    // The connections go first: their handlers refer to what this object holds.
+    for (QLocalSocket* socket : server_.findChildren<QLocalSocket*>()) {
+        socket->disconnect(this);
+        delete socket;
+    }
+    server_.close();
+}
+
+QString ProgramLinkServer::socketPath(const QString& windowClass) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    return QDir(folder).filePath(windowClass + QLatin1Char('-') + QString::number(::getuid()));
+}
+
+bool ProgramLinkServer::listen() {
+    const QString path = socketPath(windowClass_);
+    lock_ = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+    lock_->setStaleLockTime(0);
+    // The lock says whether a live instance holds the name; a dead one's lock and socket go.
+    if (!lock_->tryLock(0)) {
+        errorText_ = QStringLiteral("another instance is running");
+        lock_.reset();
+        return false;
+    }
+    QLocalServer::removeServer(path);
+    if (!server_.listen(path)) {
+        errorText_ = server_.errorString();
+        lock_.reset();
+        return false;
+    }
+    return true;
+}
+
+void ProgramLinkServer::accept() {
+    while (QLocalSocket* socket = server_.nextPendingConnection()) {
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { serve(socket); });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+            pending_.remove(socket);
+            socket->deleteLater();
+        });
+        if (socket->bytesAvailable() > 0)
+            serve(socket);
+    }
+}
+
+void ProgramLinkServer::serve(QLocalSocket* socket) {
+    QByteArray& buffer = pending_[socket];
+    buffer += socket->readAll();
+    for (;;) {
+        const qsizetype length = linkFrameLength(buffer);
+        if (length == 0)
+            return;
+        const std::optional<LinkRequest> request =
+            length > 0 ? decodeLinkRequest(QByteArrayView(buffer).sliced(4, length - 4))
+                       : std::nullopt;
+        // Whatever is not a request of ours ends the connection; nothing of it is acted on.
+        if (!request) {
+            pending_.remove(socket);
+            socket->abort();
+            return;
+        }
+        buffer.remove(0, length);
+        const LinkAnswer answer = handler_(*request);
+        socket->write(encodeLinkAnswer(answer));
+        socket->flush();
+    }
+}
+
+std::optional<LinkAnswer> sendLinkRequest(const QString& windowClass, const LinkRequest& request,
+                                          int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    QLocalSocket socket;
+    socket.connectToServer(ProgramLinkServer::socketPath(windowClass));
+    if (!socket.waitForConnected(int(deadline.remainingTime())))
+        return std::nullopt;
+    socket.write(encodeLinkRequest(request));
+    if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
+        return std::nullopt;
+    QByteArray buffer;
+    while (!deadline.hasExpired()) {
+        const qsizetype length = linkFrameLength(buffer);
+        if (length < 0)
+            return std::nullopt;
+        if (length > 0)
+            return decodeLinkAnswer(QByteArrayView(buffer).sliced(4, length - 4));
+        if (!socket.waitForReadyRead(int(deadline.remainingTime())))
+            return std::nullopt;
+        buffer += socket.readAll();
+    }
+    return std::nullopt;
+}
