@@ -1,5 +1,6 @@
 #include <core/appinfo.h>
 #include <ui/fonts.h>
+#include <ui/link/windowlink.h>
 #include <ui/messageboxes.h>
 #include <ui/unixsignals.h>
 #include <vessik/dialogforms.h>
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
     mainForm->setAttribute(Qt::WA_DeleteOnClose);
     createForms(mainForm);
     closeWindowOnTerminationSignals(mainForm);
+    // The viewer finds this window by its class to arrange the two side by side.
+    answerWindowRequests(mainForm, u"TVessik_MainForm"_s);
     mainForm->show();
     // A desktop's "Open with" hands the program file over here.
     if (!parser.positionalArguments().isEmpty())

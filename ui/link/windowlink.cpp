@@ -1,0 +1,34 @@
+#include <ui/link/windowlink.h>
+
+#include <QWidget>
+
+ProgramLinkServer* answerWindowRequests(QWidget* window, const QString& windowClass,
+                                        ProgramLinkServer::Handler extra) {
+    auto handler = [window, extra](const LinkRequest& request) {
+        switch (request.kind) {
+        case LinkRequestKind::Find:
+            return LinkAnswer{true, false};
+        case LinkRequestKind::IsMinimized:
+            return LinkAnswer{true, window->isMinimized()};
+        case LinkRequestKind::Restore:
+            if (window->isMinimized())
+                window->showNormal();
+            return LinkAnswer{true, false};
+        case LinkRequestKind::Foreground:
+            window->raise();
+            window->activateWindow();
+            return LinkAnswer{true, false};
+        case LinkRequestKind::Place:
+            // The rectangle is the window's frame, as the arrangement computes it.
+            window->move(request.x, request.y);
+            window->resize(request.width - (window->frameGeometry().width() - window->width()),
+                           request.height - (window->frameGeometry().height() - window->height()));
+            return LinkAnswer{true, false};
+        default:
+            return extra ? extra(request) : LinkAnswer{false, false};
+        }
+    };
+    auto* server = new ProgramLinkServer(windowClass, handler, window);
+    server->listen();
+    return server;
+}
