@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+// The manual text file: a plain-text copy of the module's software reference manual that lies
+// in the programs' own folder. Both programs find it and read it the same way.
+
+// The file-system wildcard a manual text file's name matches.
+QString refFilePattern();
+
+// Whether a file name (without folder) matches refFilePattern; letter case is ignored, as the
+// file system ignores it when it lists a folder.
+bool isRefFileName(const QString& fileName);
+
+// The manual among the names of one folder's files: of those matching refFilePattern, the last
+// in the locale's case-insensitive text order (so "1.9" comes after "1.10"); empty when none
+// matches, and the caller keeps the manual it knew.
+QString pickRefFileName(const QStringList& fileNames, const QLocale& locale = QLocale());
+
+// The lines of the manual text file's bytes: UTF-8 unless a byte-order mark names another
+// encoding; lines end in CR LF, LF or CR.
+QStringList refTextLines(const QByteArray& bytes);
