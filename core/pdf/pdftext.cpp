@@ -1,0 +1,56 @@
+#include <core/pdf/pdftext.h>
+
+#include <core/text/textfile.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace Qt::Literals::StringLiterals;
+
+QString pdfTextFileName(const QString& pdfPath) {
+    const QString name = QFileInfo(pdfPath).fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return (dot < 0 ? name : name.left(dot)) + u".txt"_s;
+}
+
+QString pdfTextFilePath(const QString& pdfPath, const QString& programFolder) {
+    return QDir(programFolder).filePath(pdfTextFileName(pdfPath));
+}
+
+QByteArray pdfTextFileBytes(const QStringList& pageTexts) {
+    QByteArray bytes = byteOrderMark(TextEncoding::Utf8);
+    for (const QString& page : pageTexts) {
+        bytes += encodeText(page, TextEncoding::Utf8);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+namespace {
+
+QString failureText(PdfFailure failure) {
+    switch (failure) {
+    case PdfFailure::NotFound:
+        return u"PDF ファイルが見つかりません．"_s;
+    case PdfFailure::NotPdf:
+        return u"PDF ファイルとして読めません．ファイルが壊れているか，PDF ファイルではありません．"_s;
+    case PdfFailure::PasswordProtected:
+        return u"パスワードで保護された PDF ファイルからは文字列を抽出できません．"_s;
+    case PdfFailure::UnsupportedSecurity:
+        return u"この PDF ファイルのセキュリティ方式には対応していません．"_s;
+    case PdfFailure::Unreadable:
+        return u"PDF ファイルを読み込めませんでした．"_s;
+    case PdfFailure::NotWritten:
+        return u"TEXT ファイルを書き込めませんでした．"_s;
+    }
+    return {};
+}
+
+} // namespace
+
+QString pdfFailureMessage(PdfFailure failure, const QString& path, const QString& reason) {
+    QString message = failureText(failure) + u'\r' + QDir::toNativeSeparators(path);
+    if (!reason.isEmpty())
+        message += u'\r' + reason;
+    return message;
+}
