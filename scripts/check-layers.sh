@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a layer includes a header of a layer above it, by whatever spelling. Dependencies
-# point one way: vessik -> ui -> session -> {serial, sim} -> core -> Qt Core. The core is checked
+# point one way: {vessik, viewer} -> ui -> session -> {serial, sim} -> core -> Qt Core. The core is checked
 # against a list of what it may include, so "<QtWidgets/QWidget>" or "<qt6/QtGui/qcolor.h>"
 # cannot slip through the include path that Qt Core brings along.
 set -uo pipefail
@@ -39,7 +39,9 @@ check_layer() { # folder, then the layer folders it must not include
 check_layer serial sim session ui vessik
 check_layer sim session ui vessik
 check_layer session sim ui vessik
-check_layer ui vessik
+check_layer ui vessik viewer
+check_layer vessik viewer
+check_layer viewer vessik session serial sim
 
 [[ $status == 0 ]] && echo "layers: every include points down"
 exit $status

@@ -4,25 +4,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-QString titleSearchKey(const QString& boxText) {
-    return trimText(upperAscii(boxText));
-}
-
-bool titleMatches(const QString& title, const QString& key) {
-    return key.isEmpty() || title.contains(key);
-}
-
-int headingLineOf(const QStringList& manualLines, const QString& numberText) {
-    if (numberText.isEmpty())
-        return -1;
-    for (int i = 0; i < manualLines.size(); ++i) {
-        const QString& line = manualLines[i];
-        if (line.startsWith(numberText) && !line.contains(u"..."_s))
-            return i;
-    }
-    return -1;
-}
-
 QList<int> fullTextHits(const QStringList& manualLines, const QString& boxText) {
     QList<int> hits;
     const QString key = upperAscii(boxText);

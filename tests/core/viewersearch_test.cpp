@@ -4,39 +4,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-TEST(ViewerSearch, TitlesAreFoundByTheUpperCasedTrimmedKey) {
-    struct Case {
-        QString box;
-        QString title;
-        bool found;
-    };
-    const Case cases[] = {
-        {u"print"_s, u"PRINT 文"_s, true},
-        {u"  print  "_s, u"LPRINT 文"_s, true},
-        {u"print"_s, u"print の使い方"_s, false}, // a title's lower-case letters never match
-        {u"比較演算子"_s, u"比較演算子 (=, <>)"_s, true},
-        {QString(), u"anything"_s, true},
-        {u"GOTO"_s, u"GOSUB 文"_s, false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(titleMatches(c.title, titleSearchKey(c.box)), c.found)
-            << c.box.toStdString() << " / " << c.title.toStdString();
-}
-
-TEST(ViewerSearch, HeadingsSkipTableOfContentsLines) {
-    const QStringList manual = {
-        u"3.1 PRINT 文 ........ 12"_s,
-        u"目次の続き"_s,
-        u"3.1 PRINT 文"_s,
-        u"  本文"_s,
-        u"3.10 RUN 文"_s,
-    };
-    EXPECT_EQ(headingLineOf(manual, u"3.1"_s), 2) << "the first without \"...\"";
-    EXPECT_EQ(headingLineOf(manual, u"3.10"_s), 4);
-    EXPECT_EQ(headingLineOf(manual, u"9.9"_s), -1);
-    EXPECT_EQ(headingLineOf(manual, QString()), -1);
-}
-
 TEST(ViewerSearch, FullTextHitsAndStepping) {
     QStringList manual;
     for (int i = 0; i < 30; ++i)

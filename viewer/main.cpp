@@ -1,0 +1,51 @@
+#include <ui/fonts.h>
+#include <ui/link/windowlink.h>
+#include <ui/unixsignals.h>
+#include <viewer/vessik2form.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QThread>
+
+using namespace Qt::Literals::StringLiterals;
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString windowClass = u"TVessik2_Form"_s;
+    // One viewer at a time: a second start brings the running one to the front and ends.
+    if (sendLinkRequest(windowClass, linkRequest(LinkRequestKind::Find), 1000)) {
+        const std::optional<LinkAnswer> minimized =
+            sendLinkRequest(windowClass, linkRequest(LinkRequestKind::IsMinimized));
+        if (minimized && minimized->value) {
+            sendLinkRequest(windowClass, linkRequest(LinkRequestKind::Restore));
+            QThread::msleep(100);
+        }
+        sendLinkRequest(windowClass, linkRequest(LinkRequestKind::Foreground));
+        return 0;
+    }
+    QApplication::setApplicationName(u"Vessik2"_s);
+    QApplication::setStyle(u"Fusion"_s);
+    installFontSubstitutions();
+    endProgramOnTerminationSignals();
+
+    ViewerOptions options;
+    if (app.arguments().size() > 1)
+        options.keyword = app.arguments().at(1);
+    auto* form = new TVessik2_Form(options);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    closeWindowOnTerminationSignals(form);
+    // The workbench hands a keyword through the search box and may close the viewer.
+    answerWindowRequests(form, windowClass, [form](const LinkRequest& request) {
+        if (request.kind == LinkRequestKind::SetText) {
+            form->findChild<QLineEdit*>(u"Edit1"_s)->setText(request.text);
+            return LinkAnswer{true, false};
+        }
+        if (request.kind == LinkRequestKind::Close) {
+            form->close();
+            return LinkAnswer{true, false};
+        }
+        return LinkAnswer{false, false};
+    });
+    form->show();
+    return app.exec();
+}
