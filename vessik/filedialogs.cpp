@@ -35,6 +35,18 @@ public:
                           int(kFilters.indexOf(dialog.selectedNameFilter())) + 1};
     }
 
+    std::optional<QString> openPdf(QWidget* owner) override {
+        if (!pdf_) {
+            pdf_ = new QFileDialog(owner);
+            pdf_->setAcceptMode(QFileDialog::AcceptOpen);
+            pdf_->setFileMode(QFileDialog::ExistingFile);
+            pdf_->setNameFilters({u"*.pdf"_s});
+        }
+        if (pdf_->exec() != QDialog::Accepted || pdf_->selectedFiles().isEmpty())
+            return std::nullopt;
+        return pdf_->selectedFiles().first();
+    }
+
     void showAbout(QWidget* owner) override {
         if (TAboutBox* box = forms().AboutBox) {
             box->exec();
@@ -63,6 +75,7 @@ private:
 
     QPointer<QFileDialog> open_;
     QPointer<QFileDialog> save_;
+    QPointer<QFileDialog> pdf_;
 };
 
 ModalFileDialogs& modalDialogs() {

@@ -29,6 +29,9 @@ public:
                                                   const QString& proposedName,
                                                   int filterChoice) = 0;
 
+    // The open dialog for a PDF to make a manual text file of ("*.pdf"); nothing on Cancel.
+    virtual std::optional<QString> openPdf(QWidget* owner) = 0;
+
     virtual void showAbout(QWidget* owner) = 0;
 };
 

@@ -151,6 +151,7 @@ void TVessik_MainForm::connectHandlers() {
     connect(N3, &QAction::triggered, this, &TVessik_MainForm::N3Click);
     connect(N4, &QAction::triggered, this, &TVessik_MainForm::N4Click);
     connect(N25, &QAction::triggered, this, &TVessik_MainForm::N25Click);
+    connect(PdfToTxtexe1, &QAction::triggered, this, &TVessik_MainForm::PdfToTxtexe1Click);
     connect(FileOpenExecute, &QAction::triggered, this, &TVessik_MainForm::N2Click);
     connect(FileSaveExecute, &QAction::triggered, this, &TVessik_MainForm::N3Click);
     connect(FileNewExecute, &QAction::triggered, this, &TVessik_MainForm::N7Click);
@@ -202,7 +203,7 @@ void TVessik_MainForm::FormCreate() {
     (void)keywordList();
     // The search marks get their colour before the highlighter is made the editor's lexer.
     createHighlighter();
-    // The manual's discovery joins here when it is built.
+    getRefFileName();
 }
 
 void TVessik_MainForm::FormDestroy() {

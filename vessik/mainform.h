@@ -104,6 +104,8 @@ public Q_SLOTS:
     void SynEdit1DropFiles(const QStringList& paths);
     void N6Click();
     void N25Click();
+    void PdfToTxtexe1Click();
+    void getRefFileName();
     void makeFileListMenu(const QString& fname, int sw);
 
     // Program tools.

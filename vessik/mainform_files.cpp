@@ -4,8 +4,11 @@
 #include <core/files/recentfiles.h>
 #include <core/files/recovery.h>
 #include <core/files/savename.h>
+#include <core/manual/reffile.h>
 #include <ui/codeeditor.h>
 #include <ui/messageboxes.h>
+#include <ui/pdfextractor.h>
+#include <ui/statuspanels.h>
 #include <vessik/filedialogs.h>
 #include <vessik/recoverystore.h>
 
@@ -13,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QSaveFile>
 
@@ -168,4 +172,21 @@ void TVessik_MainForm::N6Click() {
 
 void TVessik_MainForm::N25Click() {
     fileDialogs().showAbout(this);
+}
+
+// The manual text file the look-up uses: the newest in the program's folder.
+void TVessik_MainForm::getRefFileName() {
+    const QString name = pickRefFileName(QDir(programFolder_).entryList(QDir::Files));
+    if (name.isEmpty())
+        return;
+    RefFileName = QDir(programFolder_).filePath(name);
+    statusPanels->panel(3)->setText(name);
+}
+
+void TVessik_MainForm::PdfToTxtexe1Click() {
+    const std::optional<QString> pdf = fileDialogs().openPdf(this);
+    if (!pdf)
+        return;
+    if (extractPdfToText(*pdf, programFolder_).outcome == PdfExtractionOutcome::Written)
+        getRefFileName();
 }

@@ -28,11 +28,16 @@ public:
         return saveAnswers.isEmpty() ? std::nullopt : saveAnswers.takeFirst();
     }
 
+    std::optional<QString> openPdf(QWidget*) override {
+        return pdfAnswers.isEmpty() ? std::nullopt : pdfAnswers.takeFirst();
+    }
+
     void showAbout(QWidget*) override { ++aboutShown; }
 
     QStringList openFolders;
     QList<std::optional<QString>> openAnswers;
     QList<SaveRequest> saveRequests;
     QList<std::optional<SaveChoice>> saveAnswers;
+    QList<std::optional<QString>> pdfAnswers;
     int aboutShown = 0;
 };

@@ -1,12 +1,15 @@
 #include "mainformfixture.h"
 #include "scriptedfiledialogs.h"
+#include "testpdfs.h"
 
 #include <core/appinfo.h>
 #include <ui/codeeditor.h>
+#include <ui/statuspanels.h>
 #include <vessik/recoverystore.h>
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 
@@ -226,6 +229,30 @@ TEST_F(FilesTest, UnsavedTextIsKeptWhenDiscarded) {
     ASSERT_EQ(recovered().size(), 2);
     EXPECT_TRUE(
         contentsOf(QDir(recoveryFolder()).filePath(recovered().last())).contains("20 REM edited"));
+}
+
+} // namespace
+
+namespace {
+
+class ManualTest : public FilesTest {};
+
+TEST_F(ManualTest, APdfBecomesTheManualTheWorkbenchUses) {
+    fileWith(u"Dalvo1_ソフトウェアリファレンスマニュアル_1.9.txt"_s, "1.1 PRINT 文 ..... 3\r\n");
+    start();
+    EXPECT_EQ(child<StatusPanels>(QString())->panel(3)->text(),
+              u"Dalvo1_ソフトウェアリファレンスマニュアル_1.9.txt"_s);
+
+    const QString pdf = folder.filePath(u"Dalvo1_ソフトウェアリファレンスマニュアル_2.0.pdf"_s);
+    writeTextPdf(pdf, {u"A"_s, u"B"_s});
+    files.pdfAnswers << pdf;
+    child<QAction>(u"PdfToTxtexe1"_s)->trigger();
+    EXPECT_EQ(boxes.messages, QStringList({u"TEXT ファイルを作成しました．"_s}));
+    EXPECT_EQ(child<StatusPanels>(QString())->panel(3)->text(),
+              u"Dalvo1_ソフトウェアリファレンスマニュアル_2.0.txt"_s);
+    EXPECT_TRUE(contentsOf(folder.filePath(u"Dalvo1_ソフトウェアリファレンスマニュアル_2.0.txt"_s))
+                    .startsWith("\xEF\xBB\xBF"
+                                "A"));
 }
 
 } // namespace
