@@ -266,17 +266,19 @@ TEST_F(ConsoleTest, FloodsAndGarbageLeaveTheWindowUsable) {
         byte = char(generator.bounded(256));
     // A flood of garbage may hold error lines; their boxes are scripted.
     const QByteArray endless(1 << 20, 'x');
-    for (const QByteArray& block : {noise, endless}) {
-        // The terminal takes what its buffer holds; the window drains it meanwhile.
+    // The terminal takes what its buffer holds; the window drains it meanwhile.
+    auto writeAll = [&](const QByteArray& block) {
         qsizetype written = 0;
-        ASSERT_TRUE(waitUntil(
+        return waitUntil(
             [&] {
                 written += far.writeSome(block.mid(written));
                 return written == block.size();
             },
-            20000));
-    }
-    ASSERT_TRUE(far.write("\r\nEND\r\n"));
+            20000);
+    };
+    ASSERT_TRUE(writeAll(noise));
+    ASSERT_TRUE(writeAll(endless));
+    ASSERT_TRUE(writeAll("\r\nEND\r\n"));
     ASSERT_TRUE(waitUntil([&] { return consoleLines().last() == u"END"_s; }, 20000));
     EXPECT_LE(f.session().receiver().rxByteCount(), 4096);
     for (const QString& line : consoleLines())
