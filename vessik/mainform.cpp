@@ -2,6 +2,7 @@
 
 #include <core/appinfo.h>
 #include <core/basic/keywordlist.h>
+#include <core/basic/wordatcaret.h>
 #include <core/device/portentries.h>
 #include <core/device/transferdialogue.h>
 #include <serial/serialportcomponent.h>
@@ -14,6 +15,7 @@
 #include <vessik/mainformtransferhost.h>
 #include <vessik/portlinks.h>
 #include <vessik/settingsstore.h>
+#include <vessik/viewerlookup.h>
 
 #include <QAction>
 #include <QCheckBox>
@@ -151,6 +153,7 @@ void TVessik_MainForm::connectHandlers() {
     connect(N3, &QAction::triggered, this, &TVessik_MainForm::N3Click);
     connect(N4, &QAction::triggered, this, &TVessik_MainForm::N4Click);
     connect(N25, &QAction::triggered, this, &TVessik_MainForm::N25Click);
+    connect(Dalvo11, &QAction::triggered, this, &TVessik_MainForm::Dalvo11Click);
     connect(PdfToTxtexe1, &QAction::triggered, this, &TVessik_MainForm::PdfToTxtexe1Click);
     connect(FileOpenExecute, &QAction::triggered, this, &TVessik_MainForm::N2Click);
     connect(FileSaveExecute, &QAction::triggered, this, &TVessik_MainForm::N3Click);
@@ -218,6 +221,8 @@ void TVessik_MainForm::FormDestroy() {
     QString error;
     if (!store.save(collectSettings(), &error))
         reportSettingsNotSaved(settingsPath_, error);
+    if (autoOffItem->isChecked())
+        closeViewer(options_.viewerClass);
 }
 
 void TVessik_MainForm::closeEvent(QCloseEvent* event) {
@@ -251,10 +256,20 @@ void TVessik_MainForm::FormKeyDown(QKeyEvent* event) {
 }
 
 void TVessik_MainForm::showKeywordHelper(bool viewer, const QString& keyword) {
-    // The manual look-up and the keyword candidates arrive with the manual viewer and the
-    // candidates popup; until then the keys do nothing.
-    Q_UNUSED(viewer);
-    Q_UNUSED(keyword);
+    QString word = keyword;
+    if (word.isEmpty()) {
+        int line = 0, index = 0;
+        SynEdit1->getCursorPosition(&line, &index);
+        const long caret = long(SynEdit1->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
+        word = wordAtCaret(SynEdit1->lineText(line), SynEdit1->columnOf(caret, nullptr)).text;
+    }
+    // The candidates popup comes with its own window; until then only the manual look-up runs.
+    if (viewer)
+        openViewer(options_.viewerClass, programFolder_, lookupKeyword(word), true);
+}
+
+void TVessik_MainForm::Dalvo11Click() {
+    openViewer(options_.viewerClass, programFolder_, QString(), false);
 }
 
 bool TVessik_MainForm::eventFilter(QObject* watched, QEvent* event) {

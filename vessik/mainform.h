@@ -61,6 +61,7 @@ public Q_SLOTS:
     void FormDestroy();
     void FormKeyDown(QKeyEvent* event);
     void showKeywordHelper(bool viewer, const QString& keyword = QString());
+    void Dalvo11Click();
 
     // The serial connection.
     void listSerialPorts(QList<PortEntry>& entries);

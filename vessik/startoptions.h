@@ -17,4 +17,6 @@ struct StartOptions {
     SerialPortComponent::LinkFactory linkFactory;
     // The folder the program's companion files are looked for in; empty means its own folder.
     QString programFolder;
+    // The window class the viewer program answers to; tests use one of their own.
+    QString viewerClass = QStringLiteral("TVessik2_Form");
 };
