@@ -7,6 +7,7 @@
 #include <ui/codeeditor.h>
 #include <ui/fonts.h>
 #include <ui/named.h>
+#include <viewer/vessik2pinform.h>
 
 #include <QAction>
 #include <QApplication>
@@ -86,7 +87,8 @@ void TVessik2_Form::createControls() {
     Label2 = named(new QLabel(u"検索"_s), u"Label2"_s);
     // The search box is the window's first edit: the other program finds it by that.
     Edit1 = named(new QLineEdit(), u"Edit1"_s);
-    Edit1->setFixedWidth(117);
+    Edit1->setMinimumWidth(48);
+    Edit1->setMaximumWidth(117);
     Edit1->setAttribute(Qt::WA_InputMethodEnabled, true);
     SpeedButton3 = named(new QPushButton(u"全文検索"_s), u"SpeedButton3"_s);
     SpeedButton12 = named(new QPushButton(u"＜"_s), u"SpeedButton12"_s);
@@ -124,6 +126,11 @@ void TVessik2_Form::createControls() {
     }
     categoryRow->addStretch(1);
     rows->addLayout(categoryRow);
+    // Arranged beside the workbench the window gets half a screen, which may be narrower than
+    // the buttons' captions: they give up room (clipping their captions) rather than hold the
+    // window wide.
+    for (QPushButton* button : central->findChildren<QPushButton*>())
+        button->setMinimumWidth(24);
 
     StringGrid1 = indexGrid(u"StringGrid1"_s);
     StringGrid1->setFixedHeight(99);
@@ -156,6 +163,7 @@ void TVessik2_Form::createControls() {
     workLayout->setContentsMargins(0, 0, 0, 0);
     workLayout->addWidget(SynEdit1);
     PageControl1->addTab(TabSheet2, u"作業エリア"_s);
+    setUpWorkArea();
     rows->addWidget(PageControl1, 1);
 
     PopupMenu1 = named(new QMenu(this), u"PopupMenu1"_s);
@@ -167,13 +175,22 @@ void TVessik2_Form::createControls() {
             [this](const QPoint& at) { PopupMenu1->popup(ListBox1->viewport()->mapToGlobal(at)); });
 
     StatusBar1 = named(new QStatusBar(), u"StatusBar1"_s);
+    // A label rather than a status message: hovering a menu item would wipe a message.
+    statusText_ = named(new QLabel(StatusBar1), u"SimpleText"_s);
+    StatusBar1->addWidget(statusText_, 1);
     setStatusBar(StatusBar1);
+
+    // Made once and kept hidden; its button shows it.
+    Vessik2_PIN_Form = new TVessik2_PIN_Form(this);
 
     connect(Edit1, &QLineEdit::textChanged, this, &TVessik2_Form::Edit1Change);
     connect(StringGrid1, &QTableWidget::cellClicked, this, &TVessik2_Form::StringGrid1Click);
     connect(SpeedButton3, &QPushButton::clicked, this, &TVessik2_Form::SpeedButton3Click);
     connect(SpeedButton4, &QPushButton::clicked, this, &TVessik2_Form::SpeedButton4Click);
     connect(SpeedButton12, &QPushButton::clicked, this, &TVessik2_Form::SpeedButton4Click);
+    connect(SpeedButton1, &QPushButton::clicked, this, &TVessik2_Form::SpeedButton1Click);
+    connect(SpeedButton2, &QPushButton::clicked, this, &TVessik2_Form::SpeedButton2Click);
+    connect(SpeedButton15, &QPushButton::clicked, this, &TVessik2_Form::SpeedButton15Click);
 }
 
 void TVessik2_Form::FormCreate() {
@@ -199,6 +216,8 @@ void TVessik2_Form::readRefTextFile() {
         RefFileName = QDir(programFolder_).filePath(name);
         QFile file(RefFileName);
         if (file.open(QIODevice::ReadOnly)) {
+            // Emptied first, so that the keyword put back below searches the new index.
+            Edit1->clear();
             contents_ = buildRefContents(refTextLines(file.readAll()));
             setWindowTitle(RefFileName);
             PageControl1->setTabText(0, QFileInfo(RefFileName).fileName());
@@ -320,6 +339,13 @@ void TVessik2_Form::ListBox1KeyDown(QKeyEvent* event) {
 }
 
 bool TVessik2_Form::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == SynEdit1 && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        key->ignore();
+        SynEdit1KeyDown(key);
+        if (key->isAccepted())
+            return true;
+    }
     if (watched == ListBox1 && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         key->ignore();

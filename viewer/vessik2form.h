@@ -1,10 +1,15 @@
 #pragma once
 
+#include <core/files/programfile.h>
+#include <core/link/linkmessage.h>
 #include <core/manual/refindex.h>
 
 #include <QList>
 #include <QMainWindow>
 #include <QStringList>
+
+#include <functional>
+#include <optional>
 
 class CodeEditor;
 class QKeyEvent;
@@ -18,6 +23,7 @@ class QTabWidget;
 class QTableWidget;
 class QWidget;
 class TSynSampleSyn;
+class TVessik2_PIN_Form;
 
 // What the viewer was started with; tests give it their own.
 struct ViewerOptions {
@@ -25,6 +31,8 @@ struct ViewerOptions {
     QString programFolder;
     // The first command-line argument: a keyword for the search box.
     QString keyword;
+    // How a request reaches the workbench's main window; empty means through the program link.
+    std::function<std::optional<LinkAnswer>(const LinkRequest&)> workbenchLink;
 };
 
 // The reference viewer: the manual list and its index, title, category and full-text search, and
@@ -47,6 +55,13 @@ public Q_SLOTS:
     void SpeedButton4Click();
     void N1Click();
     void ListBox1KeyDown(QKeyEvent* event);
+    void N2Click();
+    void N3Click();
+    void SynEdit1DropFiles(const QStringList& paths);
+    void SynEdit1KeyDown(QKeyEvent* event);
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton15Click();
     // Finds the manual, builds the list and the index, and hands a keyword to the search box.
     void readRefTextFile();
 
@@ -58,6 +73,11 @@ private:
     void createControls();
     void showIndexRows(const QList<RefIndexRow>& rows);
     void stepHit(bool forwards);
+    void setUpWorkArea();
+    bool loadWorkFile(const QString& path);
+    bool writeWorkFile(const QString& path);
+    void showWorkFile(const QString& path);
+    std::optional<LinkAnswer> askWorkbench(const LinkRequest& request) const;
 
     ViewerOptions options_;
     QString programFolder_;
@@ -80,11 +100,17 @@ private:
     QListWidget* ListBox1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     CodeEditor* SynEdit1 = nullptr;
+    QMenu* PopupMenu2 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
+    // The status bar's one simple text: the work area's file.
+    QLabel* statusText_ = nullptr;
     TSynSampleSyn* HL = nullptr;
+    TVessik2_PIN_Form* Vessik2_PIN_Form = nullptr;
 
     QString RefFileName;
     RefContents contents_;
     QList<int> zenbunIndexAry;
     int zenbunIndex = -1;
+    // How the work area's last file was written, so that saving writes it the same way.
+    ProgramFileFormat workFileFormat_;
 };
