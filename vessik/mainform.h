@@ -194,7 +194,6 @@ private:
     void createHighlighter();
     void applyEditorColours();
     bool editorKey(QKeyEvent* event);
-    void toggleCommentMarks();
     QStringList editorLines() const;
     bool loadProgram(const QString& path);
     void loadText(const QStringList& lines);

@@ -1,10 +1,10 @@
 #include <vessik/mainform.h>
 
-#include <core/basic/commenttoggle.h>
 #include <core/editor/editorstatus.h>
 #include <ui/basiclexer.h>
 #include <ui/codeeditor.h>
 #include <ui/colourvalues.h>
+#include <ui/commentmarks.h>
 #include <ui/statuspanels.h>
 #include <vessik/editordialogs.h>
 
@@ -44,7 +44,7 @@ void TVessik_MainForm::SynEdit1KeyDown(QKeyEvent* event) {
     const Qt::KeyboardModifiers mods = event->modifiers();
     const bool ctrl = mods.testFlag(Qt::ControlModifier);
     if (ctrl && event->key() == Qt::Key_Slash) {
-        toggleCommentMarks();
+        toggleCommentMarks(*SynEdit1);
         event->accept();
     } else if (event->key() == Qt::Key_F1) {
         showKeywordHelper(true);
@@ -64,47 +64,6 @@ void TVessik_MainForm::SynEdit1KeyPress(QKeyEvent* event) {
         showKeywordHelper(false);
         event->accept();
     }
-}
-
-// Comment marks come and go on whole lines in one undo step, and the selection follows them.
-void TVessik_MainForm::toggleCommentMarks() {
-    int lineFrom = 0, indexFrom = 0, lineTo = 0, indexTo = 0;
-    int caretLine = 0, caretIndex = 0;
-    SynEdit1->getCursorPosition(&caretLine, &caretIndex);
-    const bool selected = SynEdit1->hasSelectedText();
-    if (selected)
-        SynEdit1->getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
-    else
-        lineFrom = lineTo = caretLine;
-    CommentToggleRequest request;
-    request.firstLine = lineFrom;
-    for (int line = lineFrom; line <= lineTo; ++line)
-        request.lines << SynEdit1->lineText(line);
-    const long caretPosition = long(SynEdit1->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
-    request.caret.line = caretLine;
-    request.caret.column = SynEdit1->columnOf(caretPosition, nullptr);
-    const long anchor = long(SynEdit1->SendScintilla(QsciScintillaBase::SCI_GETANCHOR));
-    const long start = std::min(anchor, caretPosition);
-    const long end = std::max(anchor, caretPosition);
-    request.selectionStart = SynEdit1->textOffsetOf(start);
-    request.selectionEnd = SynEdit1->textOffsetOf(end);
-
-    const CommentToggleResult result = toggleComments(request);
-    SynEdit1->beginUndoAction();
-    for (const CommentLineEdit& edit : result.edits) {
-        const long lineStart = SynEdit1->positionOf(edit.line, 0);
-        if (edit.commented)
-            SynEdit1->SendScintilla(QsciScintillaBase::SCI_INSERTTEXT,
-                                    static_cast<unsigned long>(lineStart), "'");
-        else
-            SynEdit1->SendScintilla(QsciScintillaBase::SCI_DELETERANGE,
-                                    static_cast<unsigned long>(lineStart), 1L);
-    }
-    SynEdit1->endUndoAction();
-    SynEdit1->SendScintilla(
-        QsciScintillaBase::SCI_SETSEL,
-        static_cast<unsigned long>(SynEdit1->positionOfTextOffset(result.selectionStart)),
-        SynEdit1->positionOfTextOffset(result.selectionEnd));
 }
 
 // Panel 0 follows the caret; panel 1 the length of the text, counted anew only when it changed.

@@ -8,6 +8,7 @@
 #include <ui/codeeditor.h>
 #include <ui/messageboxes.h>
 #include <ui/pdfextractor.h>
+#include <ui/programfileio.h>
 #include <ui/statuspanels.h>
 #include <vessik/filedialogs.h>
 #include <vessik/recoverystore.h>
@@ -18,7 +19,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -39,21 +39,11 @@ void TVessik_MainForm::keepUnsavedText() {
 }
 
 bool TVessik_MainForm::loadProgram(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        messageBoxes().showMessage(u"ファイルを開けませんでした．\r"_s + path + u"\r"_s +
-                                   file.errorString());
+    const std::optional<ProgramText> program = readProgramFile(path);
+    if (!program)
         return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        messageBoxes().showMessage(u"ファイルを読み込めませんでした．\r"_s + path + u"\r"_s +
-                                   file.errorString());
-        return false;
-    }
-    const ProgramText program = decodeProgramFile(bytes);
-    loadText(program.lines);
-    fileFormat_ = program.format;
+    loadText(program->lines);
+    fileFormat_ = program->format;
     setWindowTitle(path);
     N4->setEnabled(true);
     return true;
@@ -70,18 +60,10 @@ void TVessik_MainForm::loadText(const QStringList& lines) {
 }
 
 bool TVessik_MainForm::writeProgram(const QString& path) {
-    // Written beside the file and renamed over it: a failed save leaves the old file whole.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(encodeProgramFile(editorLines(), fileFormat_));
-        if (file.commit()) {
-            storedText_ = SynEdit1->text();
-            return true;
-        }
-    }
-    messageBoxes().showMessage(u"ファイルを保存できませんでした．\r"_s + path + u"\r"_s +
-                               file.errorString());
-    return false;
+    if (!writeProgramFile(path, editorLines(), fileFormat_))
+        return false;
+    storedText_ = SynEdit1->text();
+    return true;
 }
 
 void TVessik_MainForm::makeFileListMenu(const QString& fname, int sw) {

@@ -5,6 +5,7 @@
 #include <ui/commentmarks.h>
 #include <ui/messageboxes.h>
 #include <ui/named.h>
+#include <ui/programfileio.h>
 #include <viewer/viewerdialogs.h>
 
 #include <QAction>
@@ -13,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QSaveFile>
 #include <QTabWidget>
 
 using namespace Qt::Literals::StringLiterals;
@@ -78,37 +78,18 @@ void TVessik2_Form::SynEdit1KeyDown(QKeyEvent* event) {
 // A file is read the way the workbench reads a program, so that saving it again gives back its
 // encoding, byte-order mark and line ends.
 bool TVessik2_Form::loadWorkFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        messageBoxes().showMessage(u"ファイルを開けませんでした．\r"_s + path + u"\r"_s +
-                                   file.errorString());
+    const std::optional<ProgramText> text = readProgramFile(path);
+    if (!text)
         return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        messageBoxes().showMessage(u"ファイルを読み込めませんでした．\r"_s + path + u"\r"_s +
-                                   file.errorString());
-        return false;
-    }
-    const ProgramText text = decodeProgramFile(bytes);
-    SynEdit1->setText(text.lines.join(u"\r\n"_s));
+    SynEdit1->setText(text->lines.join(u"\r\n"_s));
     SynEdit1->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     SynEdit1->setCursorPosition(0, 0);
-    workFileFormat_ = text.format;
+    workFileFormat_ = text->format;
     return true;
 }
 
 bool TVessik2_Form::writeWorkFile(const QString& path) {
-    // Written beside the file and renamed over it: a failed save leaves the old file whole.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(encodeProgramFile(splitProgramText(SynEdit1->text()), workFileFormat_));
-        if (file.commit())
-            return true;
-    }
-    messageBoxes().showMessage(u"ファイルを保存できませんでした．\r"_s + path + u"\r"_s +
-                               file.errorString());
-    return false;
+    return writeProgramFile(path, splitProgramText(SynEdit1->text()), workFileFormat_);
 }
 
 void TVessik2_Form::showWorkFile(const QString& path) {

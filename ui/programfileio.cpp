@@ -1,0 +1,42 @@
+#include <ui/programfileio.h>
+
+#include <ui/messageboxes.h>
+
+#include <QFile>
+#include <QSaveFile>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+void report(const QString& what, const QString& path, const QString& reason) {
+    messageBoxes().showMessage(what + u"\r"_s + path + u"\r"_s + reason);
+}
+
+} // namespace
+
+std::optional<ProgramText> readProgramFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        report(u"ファイルを開けませんでした．"_s, path, file.errorString());
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        report(u"ファイルを読み込めませんでした．"_s, path, file.errorString());
+        return std::nullopt;
+    }
+    return decodeProgramFile(bytes);
+}
+
+bool writeProgramFile(const QString& path, const QStringList& lines,
+                      const ProgramFileFormat& format) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(encodeProgramFile(lines, format));
+        if (file.commit())
+            return true;
+    }
+    report(u"ファイルを保存できませんでした．"_s, path, file.errorString());
+    return false;
+}

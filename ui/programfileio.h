@@ -1,0 +1,17 @@
+#pragma once
+
+#include <core/files/programfile.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Program files on disk, as both programs' editors read and write them. A file that cannot be read
+// or written is reported to the user with its path and the reason, and nothing changes.
+
+std::optional<ProgramText> readProgramFile(const QString& path);
+
+// Written beside the file and renamed over it: a failed save leaves the old file whole.
+bool writeProgramFile(const QString& path, const QStringList& lines,
+                      const ProgramFileFormat& format);
