@@ -19,3 +19,16 @@ done
 sorted=$(printf '%s\n' "${times[@]}" | sort -n)
 echo "Vessik start to window shown, $runs runs (ms): min $(echo "$sorted" | head -1)" \
   "median $(echo "$sorted" | sed -n "$(((runs + 1) / 2))p") max $(echo "$sorted" | tail -1)"
+
+# The viewer, from process start until its window with the manual loaded has been shown.
+times=()
+VESSIK2_QUIT_WHEN_SHOWN=1 ./build/bin/Vessik2 # warm-up
+for _ in $(seq "$runs"); do
+  start=$(date +%s%N)
+  VESSIK2_QUIT_WHEN_SHOWN=1 ./build/bin/Vessik2
+  end=$(date +%s%N)
+  times+=($(((end - start) / 1000000)))
+done
+sorted=$(printf '%s\n' "${times[@]}" | sort -n)
+echo "Vessik2 start to window shown, $runs runs (ms): min $(echo "$sorted" | head -1)" \
+  "median $(echo "$sorted" | sed -n "$(((runs + 1) / 2))p") max $(echo "$sorted" | tail -1)"

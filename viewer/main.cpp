@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QThread>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -47,5 +48,8 @@ int main(int argc, char** argv) {
         return LinkAnswer{false, false};
     });
     form->show();
+    // For start-up timings: the program ends as soon as its window has been shown.
+    if (qEnvironmentVariableIsSet("VESSIK2_QUIT_WHEN_SHOWN"))
+        QTimer::singleShot(0, form, &QWidget::close);
     return app.exec();
 }
