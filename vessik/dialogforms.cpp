@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <vessik/kwordform.h>
 #include <vessik/mainform.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -35,11 +36,6 @@ TAboutBox::TAboutBox(QWidget* parent)
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     rows->addWidget(ok, 0, Qt::AlignCenter);
-}
-
-TkWordForm::TkWordForm(QWidget* parent)
-    : QDialog(parent) {
-    setUp(this, u"TkWordForm"_s, QString());
 }
 
 VessikForms& createForms(TVessik_MainForm* mainForm) {

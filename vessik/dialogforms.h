@@ -17,11 +17,7 @@ public:
     explicit TAboutBox(QWidget* parent);
 };
 
-class TkWordForm : public QDialog {
-    Q_OBJECT
-public:
-    explicit TkWordForm(QWidget* parent);
-};
+class TkWordForm;
 
 // The program's forms, in the order they are created.
 struct VessikForms {

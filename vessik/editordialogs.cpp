@@ -5,9 +5,12 @@
 #include <vessik/henkanform.h>
 #include <vessik/kansanform.h>
 #include <vessik/kensakuform.h>
+#include <vessik/kwordform.h>
 #include <vessik/setcolorform.h>
 
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 
 namespace {
 
@@ -61,7 +64,20 @@ public:
         return form.choice();
     }
 
+    std::optional<QString> chooseKeyword(QWidget* owner, const KeywordChoice& choice) override {
+        TkWordForm& form = formFor(forms().kWordForm, keywordForm_, owner);
+        form.fill(choice.candidates, choice.selected, choice.scrollToTop, choice.excerpt);
+        const QScreen* screen = QGuiApplication::screenAt(choice.caretCell);
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        form.placeBeside(choice.caretCell, screen ? screen->geometry().right() + 1 : 1024);
+        if (form.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return form.chosen();
+    }
+
 private:
+    QPointer<TkWordForm> keywordForm_;
     QPointer<TsetColorForm> colourForm_;
     QPointer<TkensakuForm> searchForm_;
     QPointer<TchikanKakuninForm> confirmForm_;

@@ -7,10 +7,23 @@
 #include <vessik/editorcolours.h>
 
 #include <QPoint>
+#include <QStringList>
+
+#include <functional>
 
 #include <optional>
 
 class QWidget;
+
+// What the candidates popup offers: the entries, the one selected (scrolled to the top when it
+// begins with the word), where the caret is, and the manual's excerpt for an entry.
+struct KeywordChoice {
+    QStringList candidates;
+    int selected = 0;
+    bool scrollToTop = false;
+    QPoint caretCell;
+    std::function<QStringList(const QString& entry)> excerpt;
+};
 
 // The dialogs the program editor opens, behind one interface so tests answer them from a script
 // instead of blocking on a modal box.
@@ -38,6 +51,10 @@ public:
     // The subscript dialog showing the amount the user left in it last time; the amount as typed
     // and the array of the button clicked, nothing on "取り消し" or the close box.
     virtual std::optional<SubscriptShiftChoice> askSubscriptShift(QWidget* owner) = 0;
+
+    // The keyword candidates popup beside the caret's cell (global coordinates), with the
+    // excerpt of the manual for the selected entry; the chosen entry, nothing on Cancel.
+    virtual std::optional<QString> chooseKeyword(QWidget* owner, const KeywordChoice& choice) = 0;
 };
 
 // The dialogs in use: the program's modal forms unless a test has installed its own.

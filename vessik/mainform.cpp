@@ -1,10 +1,13 @@
 #include <vessik/mainform.h>
 
 #include <core/appinfo.h>
+#include <core/basic/keywordcandidates.h>
 #include <core/basic/keywordlist.h>
 #include <core/basic/wordatcaret.h>
 #include <core/device/portentries.h>
 #include <core/device/transferdialogue.h>
+#include <core/manual/refexcerpt.h>
+#include <core/manual/reffile.h>
 #include <serial/serialportcomponent.h>
 #include <ui/bytegridview.h>
 #include <ui/codeeditor.h>
@@ -12,6 +15,7 @@
 #include <ui/statuslight.h>
 #include <ui/statuslightcontroller.h>
 #include <vessik/comboitems.h>
+#include <vessik/editordialogs.h>
 #include <vessik/mainformtransferhost.h>
 #include <vessik/portlinks.h>
 #include <vessik/settingsstore.h>
@@ -22,6 +26,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,6 +167,8 @@ void TVessik_MainForm::connectHandlers() {
     for (QAction* recent : recentFileItems)
         connect(recent, &QAction::triggered, this, &TVessik_MainForm::File11Click);
     connect(SynEdit1, &CodeEditor::filesDropped, this, &TVessik_MainForm::SynEdit1DropFiles);
+    connect(SynEdit1, &QsciScintillaBase::SCN_DOUBLECLICK, this,
+            [this](int, int, int) { SynEdit1DblClick(); });
     connect(N17, &QAction::triggered, this, &TVessik_MainForm::N17Click);
     connect(N18, &QAction::triggered, this, &TVessik_MainForm::N18Click);
     connect(N23, &QAction::triggered, this, &TVessik_MainForm::N23Click);
@@ -263,9 +271,73 @@ void TVessik_MainForm::showKeywordHelper(bool viewer, const QString& keyword) {
         const long caret = long(SynEdit1->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
         word = wordAtCaret(SynEdit1->lineText(line), SynEdit1->columnOf(caret, nullptr)).text;
     }
-    // The candidates popup comes with its own window; until then only the manual look-up runs.
-    if (viewer)
+    if (viewer) {
         openViewer(options_.viewerClass, programFolder_, lookupKeyword(word), true);
+        return;
+    }
+    showCandidates(word, keyword.isEmpty());
+}
+
+// The candidates popup: the chosen entry takes the place of the word at the caret, or of the
+// double-clicked selection, as one undo step.
+void TVessik_MainForm::showCandidates(const QString& word, bool fromCaret) {
+    const KeywordCandidates candidates = keywordCandidates(word);
+    if (candidates.entries.isEmpty())
+        return;
+    int line = 0, index = 0;
+    SynEdit1->getCursorPosition(&line, &index);
+    const long caret = long(SynEdit1->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
+    const CaretWord caretWord =
+        wordAtCaret(SynEdit1->lineText(line), SynEdit1->columnOf(caret, nullptr));
+    const int x =
+        int(SynEdit1->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, caret));
+    const int y =
+        int(SynEdit1->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, caret));
+
+    KeywordChoice choice;
+    choice.candidates = candidates.entries;
+    choice.selected = int(candidates.selected);
+    choice.scrollToTop = candidates.scrollToSelected;
+    choice.caretCell = SynEdit1->viewport()->mapToGlobal(QPoint(x, y));
+    choice.excerpt = [this](const QString& entry) {
+        return refExcerpt(manualLines(), entry);
+    };
+    const std::optional<QString> chosen = editorDialogs().chooseKeyword(this, choice);
+    if (!chosen)
+        return;
+    SynEdit1->beginUndoAction();
+    if (fromCaret) {
+        const long from = SynEdit1->positionOf(line, caretWord.start);
+        const long to = SynEdit1->positionOf(line, caretWord.end);
+        SynEdit1->SendScintilla(QsciScintillaBase::SCI_SETSEL, static_cast<unsigned long>(from),
+                                to);
+    }
+    SynEdit1->replaceSelectedText(*chosen);
+    SynEdit1->endUndoAction();
+    SynEdit1->setFocus();
+}
+
+// The manual is read once and kept until its file changes, so moving through the candidates
+// never waits on the disk.
+QStringList TVessik_MainForm::manualLines() {
+    const QFileInfo file(RefFileName);
+    if (RefFileName.isEmpty() || !file.exists())
+        return {};
+    const RefFileStamp stamp{RefFileName, file.size(), file.lastModified()};
+    if (!manualCache_.holds(stamp)) {
+        QFile reading(RefFileName);
+        manualCache_.keep(stamp, reading.open(QIODevice::ReadOnly) ? refTextLines(reading.readAll())
+                                                                   : QStringList());
+    }
+    return manualCache_.lines;
+}
+
+void TVessik_MainForm::SynEdit1DblClick() {
+    const QString selection = SynEdit1->selectedText();
+    if (N61->isChecked())
+        showKeywordHelper(true, selection);
+    else if (!selection.isEmpty() && N58->isChecked())
+        showKeywordHelper(false, selection);
 }
 
 void TVessik_MainForm::Dalvo11Click() {

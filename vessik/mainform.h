@@ -2,6 +2,7 @@
 
 #include <core/device/portentries.h>
 #include <core/files/programfile.h>
+#include <core/manual/reflinescache.h>
 #include <core/monitor/bytemonitor.h>
 #include <core/search/replaceanswer.h>
 #include <core/search/searchengine.h>
@@ -62,6 +63,7 @@ public Q_SLOTS:
     void FormKeyDown(QKeyEvent* event);
     void showKeywordHelper(bool viewer, const QString& keyword = QString());
     void Dalvo11Click();
+    void SynEdit1DblClick();
 
     // The serial connection.
     void listSerialPorts(QList<PortEntry>& entries);
@@ -195,6 +197,8 @@ private:
     void applyEditorColours();
     bool editorKey(QKeyEvent* event);
     QStringList editorLines() const;
+    void showCandidates(const QString& word, bool fromCaret);
+    QStringList manualLines();
     bool loadProgram(const QString& path);
     void loadText(const QStringList& lines);
     bool writeProgram(const QString& path);
@@ -312,6 +316,7 @@ private:
     ProgramFileFormat fileFormat_;
     // The editor text as last loaded or saved.
     QString storedText_;
+    RefLinesCache manualCache_;
     // Lines received in the current block, shown together when it ends or events are let run.
     QStringList consoleLines_;
     DeviceListDialog* deviceList_ = nullptr;

@@ -56,6 +56,17 @@ public:
         return subscriptShiftAnswers.isEmpty() ? std::nullopt : subscriptShiftAnswers.takeFirst();
     }
 
+    // The popup's answer; it also asks for the excerpt of the selected entry, as the popup does.
+    std::optional<QString> chooseKeyword(QWidget*, const KeywordChoice& choice) override {
+        keywordRequests.push_back(choice);
+        if (choice.excerpt && choice.selected >= 0 && choice.selected < choice.candidates.size())
+            excerpts.push_back(choice.excerpt(choice.candidates[choice.selected]));
+        return keywordAnswers.isEmpty() ? std::nullopt : keywordAnswers.takeFirst();
+    }
+
+    std::vector<KeywordChoice> keywordRequests;
+    std::vector<QStringList> excerpts;
+    QList<std::optional<QString>> keywordAnswers;
     std::vector<EditorColours> colourRequests;
     QList<std::optional<EditorColours>> colourAnswers;
     std::vector<SearchRequest> searchRequests;

@@ -5,6 +5,7 @@
 #include <ui/statuspanels.h>
 
 #include <QAction>
+#include <QFile>
 #include <QStatusBar>
 
 using namespace Qt::Literals::StringLiterals;
@@ -166,6 +167,51 @@ TEST_F(EditorTest, ColoursAreChosenOrLeftAndWrittenBack) {
     const QByteArray written = writtenSettings();
     EXPECT_TRUE(written.contains("Dalvo1Basic=$00030201")) << written.toStdString();
     EXPECT_TRUE(written.contains("Comment=clAqua")) << written.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+class CandidatesTest : public EditorTest {};
+
+TEST_F(CandidatesTest, F2OffersTheWordsAndInsertsTheChosenOne) {
+    QFile manual(folder.filePath(u"Dalvo1_ソフトウェアリファレンスマニュアル_1.0.txt"_s));
+    ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
+    manual.write("4.1.1 PRINT 文\r\n  値を出力します．\r\n4.1.2 LPRINT 文\r\n");
+    manual.close();
+    TVessik_MainForm& f = start();
+    f.show();
+    editor()->setText(u"PRI X"_s);
+    editor()->setCursorPosition(0, 3);
+    dialogs.keywordAnswers << u"Print"_s;
+    QTest::keyClick(editor(), Qt::Key_F2);
+    ASSERT_EQ(dialogs.keywordRequests.size(), 1u);
+    const KeywordChoice& offered = dialogs.keywordRequests.front();
+    EXPECT_TRUE(offered.candidates.contains(u"Lprint"_s));
+    EXPECT_EQ(offered.candidates.value(offered.selected), u"Print"_s);
+    EXPECT_EQ(dialogs.excerpts.front(), QStringList({u"値を出力します．"_s}));
+    EXPECT_EQ(editor()->text(), u"Print X"_s);
+    int line = -1, index = -1;
+    editor()->getCursorPosition(&line, &index);
+    EXPECT_EQ(index, 5) << "the caret stands after the inserted entry";
+    editor()->undo();
+    EXPECT_EQ(editor()->text(), u"PRI X"_s) << "one undo step";
+}
+
+TEST_F(CandidatesTest, ADoubleClickWithTheViewerOptionNeverOpensThePopup) {
+    TVessik_MainForm& f = start();
+    editor()->setText(u"PRINT 1"_s);
+    editor()->setSelection(0, 0, 0, 5);
+    child<QAction>(u"N59"_s)->trigger(); // candidates on a double-click
+    dialogs.keywordAnswers << u"Print"_s;
+    f.SynEdit1DblClick();
+    EXPECT_EQ(editor()->text(), u"Print 1"_s) << "the selection is replaced";
+
+    child<QAction>(u"N62"_s)->trigger(); // the viewer instead
+    editor()->setSelection(0, 0, 0, 5);
+    f.SynEdit1DblClick();
+    EXPECT_EQ(dialogs.keywordRequests.size(), 1u);
 }
 
 } // namespace
