@@ -1,6 +1,7 @@
 #include "eventwait.h"
 
 #include <ui/link/programlink.h>
+#include <vessik/viewerlookup.h>
 
 #include <QFile>
 #include <QProcess>
@@ -64,6 +65,23 @@ TEST_F(Vessik2ProgramTest, OneViewerAnswersSearchesAndCloses) {
     EXPECT_EQ(ask(linkRequest(LinkRequestKind::Close)), (LinkAnswer{true, false}));
     ASSERT_TRUE(first.waitForFinished(20000));
     EXPECT_EQ(first.exitCode(), 0);
+}
+
+// The workbench's side: F1 starts the viewer with the keyword when none runs, reaches the
+// running one afterwards, and the close option ends it.
+TEST_F(Vessik2ProgramTest, TheWorkbenchStartsReachesAndClosesTheViewer) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    openViewer(u"TVessik2_Form"_s, QStringLiteral(VESSIK_BIN_DIR), u"PRINT"_s, true);
+    ASSERT_TRUE(
+        waitUntil([&] { return ask(linkRequest(LinkRequestKind::Find)).has_value(); }, 20000))
+        << "the viewer was started";
+    // Reached again: a number asks for nothing and only brings the viewer forward.
+    openViewer(u"TVessik2_Form"_s, QStringLiteral(VESSIK_BIN_DIR), QString(), true);
+    openViewer(u"TVessik2_Form"_s, QStringLiteral(VESSIK_BIN_DIR), u"GOTO"_s, true);
+    closeViewer(u"TVessik2_Form"_s);
+    EXPECT_TRUE(
+        waitUntil([&] { return !ask(linkRequest(LinkRequestKind::Find)).has_value(); }, 20000))
+        << "the close request ended it";
 }
 
 } // namespace
