@@ -1,5 +1,7 @@
 #include <viewer/viewerdialogs.h>
 
+#include <ui/keptfiledialog.h>
+
 #include <QFileDialog>
 #include <QPointer>
 
@@ -12,12 +14,13 @@ const QStringList kTextFilters = {u"*.bas"_s, u"*.txt"_s, u"*.*"_s};
 class ModalViewerDialogs final : public ViewerDialogs {
 public:
     std::optional<QString> openTextFile(QWidget* owner) override {
-        return chosenFile(dialogFor(openText_, owner, QFileDialog::AcceptOpen, kTextFilters));
+        return chosenFile(keptFileDialog(openText_, owner, QFileDialog::AcceptOpen, kTextFilters));
     }
 
     std::optional<TextSaveChoice> saveTextFile(QWidget* owner,
                                                const QString& proposedPath) override {
-        QFileDialog& dialog = dialogFor(saveText_, owner, QFileDialog::AcceptSave, kTextFilters);
+        QFileDialog& dialog =
+            keptFileDialog(saveText_, owner, QFileDialog::AcceptSave, kTextFilters);
         if (!proposedPath.isEmpty())
             dialog.selectFile(proposedPath);
         const std::optional<QString> path = chosenFile(dialog);
@@ -27,31 +30,10 @@ public:
     }
 
     std::optional<QString> openPdfFile(QWidget* owner) override {
-        return chosenFile(dialogFor(openPdf_, owner, QFileDialog::AcceptOpen, {u"*.pdf"_s}));
+        return chosenFile(keptFileDialog(openPdf_, owner, QFileDialog::AcceptOpen, {u"*.pdf"_s}));
     }
 
 private:
-    // The work area asks about overwriting and appends extensions itself, so the dialog does
-    // neither.
-    static QFileDialog& dialogFor(QPointer<QFileDialog>& dialog, QWidget* owner,
-                                  QFileDialog::AcceptMode mode, const QStringList& filters) {
-        if (!dialog) {
-            dialog = new QFileDialog(owner);
-            dialog->setAcceptMode(mode);
-            dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                                : QFileDialog::AnyFile);
-            dialog->setOption(QFileDialog::DontConfirmOverwrite);
-            dialog->setNameFilters(filters);
-        }
-        return *dialog;
-    }
-
-    static std::optional<QString> chosenFile(QFileDialog& dialog) {
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-        return dialog.selectedFiles().first();
-    }
-
     QPointer<QFileDialog> openText_;
     QPointer<QFileDialog> saveText_;
     QPointer<QFileDialog> openPdf_;
