@@ -3,6 +3,8 @@
 // would send it. Prints the time until the last line shows, the CPU seconds, the longest stall of
 // the event loop and the peak memory. Asserts nothing.
 //   build/bench/console_flood [MEGABYTES]
+#include "windowonport.h"
+
 #include <vessik/mainform.h>
 
 #include <QApplication>
@@ -68,16 +70,8 @@ int main(int argc, char** argv) {
     const QString slave = QString::fromLocal8Bit(ptsname(master));
 
     QTemporaryDir folder;
-    StartOptions options;
-    options.settingsPath = folder.filePath(u"Vessik.ini"_s);
-    options.programFolder = folder.path();
-    options.listSystemPorts = false;
-    options.extraPorts << slave;
-    TVessik_MainForm form(options);
-    form.show();
-    auto* ports = form.findChild<QComboBox*>(u"ComboBox4"_s);
-    ports->setCurrentIndex(ports->findText(slave, Qt::MatchContains));
-    form.findChild<QPushButton*>(u"SpeedButton1"_s)->click();
+    const std::unique_ptr<TVessik_MainForm> window = windowOnPort(folder, slave);
+    TVessik_MainForm& form = *window;
     if (!form.session().isOpen())
         return 2;
     auto* console = form.findChild<QPlainTextEdit*>(u"Memo2"_s);

@@ -3,6 +3,8 @@
 // byte), with the longest stall of the event loop during the upload. Asserts nothing.
 //   build/bench/upload_time [INTERVAL_MS ...]      (default 50 100 500)
 // VESSIK_UPLOAD_LINES sets another length; VESSIK_STALL_DETAIL=1 says when the longest stall was.
+#include "windowonport.h"
+
 #include <vessik/mainform.h>
 
 #include <ui/codeeditor.h>
@@ -65,16 +67,8 @@ int main(int argc, char** argv) {
         const QString path = QString::fromLocal8Bit(sim.readLine()).trimmed();
 
         QTemporaryDir folder;
-        StartOptions options;
-        options.settingsPath = folder.filePath(u"Vessik.ini"_s);
-        options.programFolder = folder.path();
-        options.listSystemPorts = false;
-        options.extraPorts << path;
-        TVessik_MainForm form(options);
-        form.show();
-        auto* ports = form.findChild<QComboBox*>(u"ComboBox4"_s);
-        ports->setCurrentIndex(ports->findText(path, Qt::MatchContains));
-        form.findChild<QPushButton*>(u"SpeedButton1"_s)->click();
+        const std::unique_ptr<TVessik_MainForm> window = windowOnPort(folder, path);
+        TVessik_MainForm& form = *window;
         form.findChild<QAction*>(u"N%1msec1"_s.arg(interval))->trigger();
         form.findChild<CodeEditor*>(u"SynEdit1"_s)->setText(lines.join(u"\r\n"_s));
         auto* send = form.findChild<QPushButton*>(u"SpeedButton4"_s);
