@@ -80,9 +80,17 @@ int main(int argc, char** argv) {
                     oneThread / ms);
     }
 
+    const QString reader = QStringLiteral(VESSIK_BIN_DIR "/vessik-pdfpages");
+    const int processes = int(std::max(2U, std::thread::hardware_concurrency()));
+    const double sideBySide =
+        bestMilliseconds(runs, [&] { readPdfPageTextsSideBySide(pdf, reader, processes); });
+    std::printf("engine, %d processes: %6.1f ms  (%.2fx one thread)\n", processes, sideBySide,
+                oneThread / sideBySide);
+
     SilentBoxes boxes;
     setMessageBoxes(&boxes);
-    const double command = bestMilliseconds(runs, [&] { extractPdfToText(pdf, dir.path()); });
+    const double command =
+        bestMilliseconds(runs, [&] { extractPdfToText(pdf, dir.path(), reader); });
     setMessageBoxes(nullptr);
     std::printf("whole command:      %8.1f ms  (reading, the question, writing)\n", command);
 
@@ -97,5 +105,6 @@ int main(int argc, char** argv) {
     });
     std::printf("pdftotext:          %8.1f ms  (process start included)\n", poppler);
     std::printf("ratio whole command / pdftotext: %.2f\n", command / poppler);
+    std::printf("ratio side by side (reading) / pdftotext: %.2f\n", sideBySide / poppler);
     return 0;
 }

@@ -3,8 +3,13 @@
 #include <ui/messageboxes.h>
 #include <ui/pdfpages.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QThread>
+
+#include <algorithm>
 
 namespace {
 
@@ -16,12 +21,17 @@ PdfExtraction failed(PdfFailure failure, const QString& path, const QString& tex
 
 } // namespace
 
-PdfExtraction extractPdfToText(const QString& pdfPath, const QString& programFolder) {
+PdfExtraction extractPdfToText(const QString& pdfPath, const QString& programFolder,
+                               const QString& pageReader) {
     const QString textPath = pdfTextFilePath(pdfPath, programFolder);
 
-    // Parallel reading was measured (bench/pdf_extract): the engine serialises every call
-    // behind one lock, so extra threads only add their own document loads.
-    const PdfPageTexts texts = readPdfPageTexts(pdfPath);
+    // The engine serialises every call within a process behind one lock (bench/pdf_extract), so
+    // a long PDF is read by page readers side by side, one a core, not by threads.
+    const QString reader = pageReader.isEmpty() ? QDir(QCoreApplication::applicationDirPath())
+                                                      .filePath(QStringLiteral("vessik-pdfpages"))
+                                                : pageReader;
+    const PdfPageTexts texts =
+        readPdfPageTextsSideBySide(pdfPath, reader, std::max(2, QThread::idealThreadCount()));
     if (texts.failure)
         return failed(*texts.failure, pdfPath, textPath);
 

@@ -20,4 +20,7 @@ struct PdfExtraction {
 // text file of the same name in the programs' folder, writes the file in one piece (a failed
 // write leaves the old one whole) and tells the user it is made. Failures are shown and nothing
 // is written. Every box goes through messageBoxes().
-PdfExtraction extractPdfToText(const QString& pdfPath, const QString& programFolder);
+// pageReader is the page reader program that reads a long PDF's pages side by side; empty means
+// the one beside this program.
+PdfExtraction extractPdfToText(const QString& pdfPath, const QString& programFolder,
+                               const QString& pageReader = QString());

@@ -1,10 +1,16 @@
 #include <ui/pdfpages.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QPdfDocument>
 #include <QPdfSelection>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtEndian>
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -73,5 +79,78 @@ PdfPageTexts readPdfPageTexts(const QString& pdfPath, int threads) {
     else
         result.pages = QStringList(std::make_move_iterator(pages.begin()),
                                    std::make_move_iterator(pages.end()));
+    return result;
+}
+
+namespace {
+
+// Below this many pages another process costs more to start than it saves.
+constexpr int kPagesWorthSharing = 40;
+
+// The page texts a reader wrote: length-prefixed UTF-8, exactly count of them.
+bool readRunFile(const QString& path, int first, int count, std::vector<QString>& pages) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    qsizetype at = 0;
+    for (int page = first; page < first + count; ++page) {
+        if (bytes.size() - at < 4)
+            return false;
+        const quint32 length = qFromBigEndian<quint32>(bytes.constData() + at);
+        at += 4;
+        if (quint64(bytes.size() - at) < length)
+            return false;
+        pages[size_t(page)] = QString::fromUtf8(bytes.constData() + at, qsizetype(length));
+        at += qsizetype(length);
+    }
+    return at == bytes.size();
+}
+
+} // namespace
+
+PdfPageTexts readPdfPageTextsSideBySide(const QString& pdfPath, const QString& pageReader,
+                                        int processes) {
+    PdfPageTexts result;
+    QPdfDocument document;
+    if (const QPdfDocument::Error error = document.load(pdfPath);
+        error != QPdfDocument::Error::None) {
+        result.failure = failureOf(error);
+        return result;
+    }
+    const int pageCount = document.pageCount();
+    QTemporaryDir runs;
+    if (processes < 2 || pageCount < kPagesWorthSharing || !QFileInfo(pageReader).isExecutable() ||
+        !runs.isValid())
+        return readPdfPageTexts(pdfPath);
+
+    std::vector<QString> pages(static_cast<size_t>(pageCount));
+    std::vector<std::unique_ptr<QProcess>> readers;
+    for (int run = 1; run < processes; ++run) {
+        auto reader = std::make_unique<QProcess>();
+        reader->start(pageReader, {pdfPath, QString::number(run * pageCount / processes),
+                                   QString::number((run + 1) * pageCount / processes),
+                                   runs.filePath(QString::number(run))});
+        readers.push_back(std::move(reader));
+    }
+    for (int page = 0; page < pageCount / processes; ++page)
+        pages[size_t(page)] = document.getAllText(page).text();
+    for (int run = 1; run < processes; ++run) {
+        QProcess& reader = *readers[size_t(run - 1)];
+        const int first = run * pageCount / processes;
+        const int last = (run + 1) * pageCount / processes;
+        const bool done =
+            reader.waitForFinished(120000) && reader.exitStatus() == QProcess::NormalExit &&
+            reader.exitCode() == 0 &&
+            readRunFile(runs.filePath(QString::number(run)), first, last - first, pages);
+        if (!done) {
+            // Whatever went wrong there, these pages are read here after all.
+            reader.kill();
+            for (int page = first; page < last; ++page)
+                pages[size_t(page)] = document.getAllText(page).text();
+        }
+    }
+    result.pages =
+        QStringList(std::make_move_iterator(pages.begin()), std::make_move_iterator(pages.end()));
     return result;
 }

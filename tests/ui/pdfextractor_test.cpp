@@ -175,3 +175,22 @@ TEST_F(PdfExtractorTest, PagesReadOnSeveralThreadsComeBackInOrder) {
 }
 
 } // namespace
+
+namespace {
+
+// A long PDF read by page readers side by side comes back whole and in order, and a reader that
+// fails costs nothing but time.
+TEST_F(PdfExtractorTest, PagesReadSideBySideComeBackInOrder) {
+    QStringList pages;
+    for (int page = 1; page <= 60; ++page)
+        pages << u"page %1 値 %1"_s.arg(page);
+    writeTextPdf(pdfPath(u"sixty.pdf"_s), pages);
+    const QString reader = QStringLiteral(VESSIK_BIN_DIR "/vessik-pdfpages");
+    for (const QString& program : {reader, u"/bin/false"_s, u"/no/such/reader"_s}) {
+        const PdfPageTexts texts = readPdfPageTextsSideBySide(pdfPath(u"sixty.pdf"_s), program, 3);
+        EXPECT_EQ(texts.failure, std::nullopt) << program.toStdString();
+        EXPECT_EQ(utf8(texts.pages), utf8(pages)) << program.toStdString();
+    }
+}
+
+} // namespace
