@@ -192,7 +192,9 @@ void TVessik_MainForm::createControls() {
     SpeedButton4 = button(u"SpeedButton4"_s, u"送信"_s);
     Panel2 = panelAround(u"Panel2"_s, SpeedButton4, 96);
     Label3 = named(new QLabel(), u"Label3"_s);
-    Label3->setMinimumWidth(70);
+    // A fixed size: the progress changes on every line sent, and a label that may grow would lay
+    // out the whole window each time.
+    Label3->setFixedSize(90, Label3->sizeHint().height());
     CheckBox1 = named(new QCheckBox(u"コメントを送信しない"_s), u"CheckBox1"_s);
     SpeedButton9 = button(u"SpeedButton9"_s, u"RESET"_s);
     Panel4 = panelAround(u"Panel4"_s, SpeedButton9, 72);
