@@ -123,6 +123,9 @@ QByteArray ProfileFile::toBytes() const {
         text += line.text;
         text += u"\r\n"_s;
     }
+    // A NUL read from a damaged file is no part of any setting, and written back it would make
+    // the file unreadable at the next start.
+    text.remove(QChar(u'\0'));
     return text.toUtf8();
 }
 

@@ -89,3 +89,14 @@ TEST(ProfileFile, AValueWithALineBreakStaysOneLine) {
     EXPECT_EQ(reread.value(u"A"_s, u"k"_s), u"one  [B] two"_s);
     EXPECT_FALSE(reread.value(u"B"_s, u"two"_s).has_value());
 }
+
+// Found by fuzzing: NUL characters read from a damaged UTF-16 file were written back as NUL
+// bytes, and the next start could not read the settings at all.
+TEST(ProfileFile, WhatIsWrittenCanBeReadAgain) {
+    const QByteArray damaged("\xFF\xFE[\x00"
+                             "A\x00]\x00\r\x00\x00\x00\x00\x00k\x00=\x00\x00\x00",
+                             22);
+    const std::optional<ProfileFile> profile = ProfileFile::parse(damaged);
+    ASSERT_TRUE(profile);
+    EXPECT_TRUE(ProfileFile::parse(profile->toBytes()));
+}
