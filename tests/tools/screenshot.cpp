@@ -1,11 +1,15 @@
 // Shows the main window as a user would see it and saves it as a PNG, so a change to the window
-// can be looked at without a desktop: screenshot OUT.png [--open] [--transfer] [--editor [--caret N]] [--menu
-// NAME]
+// can be looked at without a desktop: screenshot OUT.png [--open] [--transfer] [--editor [--caret
+// N]] [--popup] [--menu NAME]
 #include <core/appinfo.h>
+#include <core/basic/keywordcandidates.h>
+#include <core/manual/refexcerpt.h>
+#include <core/manual/reffile.h>
 #include <ui/codeeditor.h>
 #include <ui/fonts.h>
 #include <ui/messageboxes.h>
 #include <vessik/dialogforms.h>
+#include <vessik/kwordform.h>
 #include <vessik/mainform.h>
 
 #include "scripteddialogs.h"
@@ -14,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -82,6 +87,22 @@ int main(int argc, char** argv) {
         form->activateWindow();
         editor->setFocus();
         settle(300);
+    }
+    if (args.contains(u"--popup"_s)) {
+        // The keyword candidates for "PRI" with the sample manual's excerpt, as F2 shows them.
+        QFile manual(QStringLiteral(VESSIK_BIN_DIR
+                                    "/Dalvo1_ソフトウェアリファレンスマニュアル_0.0_サンプル.txt"));
+        const QStringList lines =
+            manual.open(QIODevice::ReadOnly) ? refTextLines(manual.readAll()) : QStringList();
+        const KeywordCandidates candidates = keywordCandidates(u"PRI"_s);
+        TkWordForm popup(form);
+        popup.fill(candidates.entries, int(candidates.selected), candidates.scrollToSelected,
+                   [&](const QString& entry) { return refExcerpt(lines, entry); });
+        popup.show();
+        settle(300);
+        popup.grab().save(args[1]);
+        delete form;
+        return 0;
     }
     QImage image = form->grab().toImage();
     const int menuAt = int(args.indexOf(u"--menu"_s));
