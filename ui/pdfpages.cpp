@@ -43,16 +43,21 @@ bool readPages(const QString& pdfPath, int first, int last, std::vector<QString>
     return true;
 }
 
+// Opens the PDF; why not, when the engine will not read it.
+std::optional<PdfFailure> openPdf(QPdfDocument& document, const QString& pdfPath) {
+    const QPdfDocument::Error error = document.load(pdfPath);
+    if (error != QPdfDocument::Error::None)
+        return failureOf(error);
+    return std::nullopt;
+}
+
 } // namespace
 
 PdfPageTexts readPdfPageTexts(const QString& pdfPath, int threads) {
     PdfPageTexts result;
     QPdfDocument document;
-    if (const QPdfDocument::Error error = document.load(pdfPath);
-        error != QPdfDocument::Error::None) {
-        result.failure = failureOf(error);
+    if ((result.failure = openPdf(document, pdfPath)))
         return result;
-    }
     const int pageCount = document.pageCount();
     // A plain vector, not the implicitly shared list, so that threads filling different slots
     // never touch a shared reference count.
@@ -113,16 +118,15 @@ PdfPageTexts readPdfPageTextsSideBySide(const QString& pdfPath, const QString& p
                                         int processes) {
     PdfPageTexts result;
     QPdfDocument document;
-    if (const QPdfDocument::Error error = document.load(pdfPath);
-        error != QPdfDocument::Error::None) {
-        result.failure = failureOf(error);
+    if ((result.failure = openPdf(document, pdfPath)))
         return result;
-    }
     const int pageCount = document.pageCount();
     QTemporaryDir runs;
-    if (processes < 2 || pageCount < kPagesWorthSharing || !QFileInfo(pageReader).isExecutable() ||
-        !runs.isValid())
-        return readPdfPageTexts(pdfPath);
+    // A short PDF, or no reader to share with: every page is read here, from this document.
+    const bool share = processes >= 2 && pageCount >= kPagesWorthSharing &&
+                       QFileInfo(pageReader).isExecutable() && runs.isValid();
+    if (!share)
+        processes = 1;
 
     std::vector<QString> pages(static_cast<size_t>(pageCount));
     std::vector<std::unique_ptr<QProcess>> readers;

@@ -3,6 +3,7 @@
 #include <ui/messageboxes.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 using namespace Qt::Literals::StringLiterals;
@@ -27,6 +28,12 @@ std::optional<ProgramText> readProgramFile(const QString& path) {
         return std::nullopt;
     }
     return decodeProgramFile(bytes);
+}
+
+bool mayOverwrite(QWidget* owner, const QString& path) {
+    return !QFileInfo::exists(path) ||
+           messageBoxes().ask(owner, u"すでに同名のファイルが存在します．\r上書きしますか？"_s,
+                              MessageBoxes::Buttons::YesNo) == MessageBoxes::Answer::Yes;
 }
 
 bool writeProgramFile(const QString& path, const QStringList& lines,

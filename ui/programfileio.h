@@ -7,10 +7,16 @@
 
 #include <optional>
 
+class QWidget;
+
 // Program files on disk, as both programs' editors read and write them. A file that cannot be read
 // or written is reported to the user with its path and the reason, and nothing changes.
 
 std::optional<ProgramText> readProgramFile(const QString& path);
+
+// Whether a program may be saved under path: yes when no file has that name, otherwise the
+// user's answer to the overwrite question.
+bool mayOverwrite(QWidget* owner, const QString& path);
 
 // Written beside the file and renamed over it: a failed save leaves the old file whole.
 bool writeProgramFile(const QString& path, const QStringList& lines,

@@ -106,9 +106,7 @@ void TVessik_MainForm::N3Click() {
     if (!choice)
         return;
     const QString path = savedFileName(choice->path, ProgramFilter(choice->filterChoice));
-    if (QFileInfo::exists(path) &&
-        messageBoxes().ask(this, u"すでに同名のファイルが存在します．\r上書きしますか？"_s,
-                           MessageBoxes::Buttons::YesNo) != MessageBoxes::Answer::Yes)
+    if (!mayOverwrite(this, path))
         return;
     if (!writeProgram(path))
         return;
