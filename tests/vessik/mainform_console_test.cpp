@@ -296,13 +296,7 @@ TEST_F(ConsoleTest, TalksToTheSimulatedModuleOverAPseudoTerminal) {
     SimProcess sim;
     const QString path = sim.start({u"--sn"_s, u"D1-424242"_s});
     ASSERT_TRUE(path.startsWith(u"/dev/"_s)) << path.toStdString();
-    StartOptions options;
-    options.settingsPath = settingsPath();
-    options.programFolder = folder.path();
-    options.listSystemPorts = false;
-    options.extraPorts << path;
-    form = std::make_unique<TVessik_MainForm>(options);
-    TVessik_MainForm& f = *form;
+    TVessik_MainForm& f = startWithPort(path);
     child<QComboBox>(u"ComboBox4"_s)->setCurrentIndex(entryOf(path));
     child<QPushButton>(u"SpeedButton1"_s)->click();
     ASSERT_TRUE(f.session().isOpen());

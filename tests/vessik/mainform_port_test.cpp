@@ -171,13 +171,7 @@ TEST_F(MainFormTest, APortWhosePathHoldsParenthesesOpens) {
     ASSERT_TRUE(far.isValid());
     const QString link = folder.filePath(u"probe (2)"_s);
     ASSERT_TRUE(QFile::link(far.slavePath(), link));
-    StartOptions options;
-    options.settingsPath = settingsPath();
-    options.programFolder = folder.path();
-    options.listSystemPorts = false;
-    options.extraPorts << link;
-    form = std::make_unique<TVessik_MainForm>(options);
-    TVessik_MainForm& f = *form;
+    TVessik_MainForm& f = startWithPort(link);
     auto* ports = child<QComboBox>(u"ComboBox4"_s);
     ports->setCurrentIndex(ports->findText(link + u')', Qt::MatchEndsWith));
     ASSERT_GE(ports->currentIndex(), 0);

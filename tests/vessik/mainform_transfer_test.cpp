@@ -21,12 +21,7 @@ protected:
     TVessik_MainForm& startOnSim(const QStringList& simArguments = {}) {
         const QString path = sim.start(simArguments);
         EXPECT_TRUE(path.startsWith(u"/dev/"_s)) << path.toStdString();
-        StartOptions options;
-        options.settingsPath = settingsPath();
-        options.programFolder = folder.path();
-        options.listSystemPorts = false;
-        options.extraPorts << path;
-        form = std::make_unique<TVessik_MainForm>(options);
+        startWithPort(path);
         child<QComboBox>(u"ComboBox4"_s)->setCurrentIndex(entryOf(path));
         child<QPushButton>(u"SpeedButton1"_s)->click();
         EXPECT_TRUE(form->session().isOpen());

@@ -35,13 +35,16 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    TVessik_MainForm& start() {
+    // The window with the far end's terminal, or another port path, in its port list.
+    TVessik_MainForm& start() { return startWithPort(far.isValid() ? far.slavePath() : QString()); }
+
+    TVessik_MainForm& startWithPort(const QString& portPath) {
         StartOptions options;
         options.settingsPath = settingsPath();
         options.programFolder = folder.path();
         options.listSystemPorts = false;
-        if (far.isValid())
-            options.extraPorts << far.slavePath();
+        if (!portPath.isEmpty())
+            options.extraPorts << portPath;
         form = std::make_unique<TVessik_MainForm>(options);
         return *form;
     }
