@@ -5,11 +5,14 @@
 #include <ui/unixsignals.h>
 #include <vessik/dialogforms.h>
 #include <vessik/mainform.h>
+#include <vessik/stdindriver.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QTimer>
+
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -31,7 +34,10 @@ int main(int argc, char** argv) {
                                       u"FILE"_s);
     const QCommandLineOption quitWhenShown(u"quit-when-shown"_s,
                                            u"Quits as soon as the window is shown (for timing)."_s);
-    parser.addOptions({port, settings, quitWhenShown});
+    const QCommandLineOption drive(
+        u"drive"_s,
+        u"Takes commands on standard input and reports on standard output (for tests)."_s);
+    parser.addOptions({port, settings, quitWhenShown, drive});
     parser.addPositionalArgument(
         u"FILE"_s, u"A program file to open, as if dropped on the editor."_s, u"[FILE]"_s);
     parser.process(app);
@@ -40,6 +46,9 @@ int main(int argc, char** argv) {
     options.extraPorts = parser.values(port);
     options.settingsPath = parser.value(settings);
 
+    std::unique_ptr<StdinDriver> driver;
+    if (parser.isSet(drive))
+        driver = std::make_unique<StdinDriver>();
     auto* mainForm = new TVessik_MainForm(options);
     mainForm->setAttribute(Qt::WA_DeleteOnClose);
     createForms(mainForm);
@@ -47,6 +56,8 @@ int main(int argc, char** argv) {
     // The viewer finds this window by its class to arrange the two side by side.
     answerWindowRequests(mainForm, u"TVessik_MainForm"_s);
     mainForm->show();
+    if (driver)
+        driver->attach(*mainForm);
     // A desktop's "Open with" hands the program file over here.
     if (!parser.positionalArguments().isEmpty())
         mainForm->SynEdit1DropFiles(

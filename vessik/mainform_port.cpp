@@ -61,7 +61,9 @@ void TVessik_MainForm::SpeedButton1Click() {
     }
     const OpenRequest& request = std::get<OpenRequest>(evaluated);
     if (!session_->open(request.portName, request.parameters)) {
-        messageBoxes().showMessage(u"OPEN ERROR"_s);
+        // The reason below the fixed text tells a busy port from a vanished one.
+        const QString reason = session_->errorText();
+        messageBoxes().showMessage(reason.isEmpty() ? u"OPEN ERROR"_s : u"OPEN ERROR\r"_s + reason);
         return;
     }
     comNameString = ComboBox4->currentText();

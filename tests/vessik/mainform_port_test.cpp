@@ -128,7 +128,9 @@ TEST_F(MainFormTest, OpeningRefusals) {
         child<QComboBox>(u"ComboBox2"_s)->setEditText(c.baud);
         boxes.messages.clear();
         child<QPushButton>(u"SpeedButton1"_s)->click();
-        EXPECT_EQ(boxes.messages, QStringList({c.message}));
+        // "OPEN ERROR" may be followed by the port's reason on a line of its own.
+        ASSERT_EQ(boxes.messages.size(), 1);
+        EXPECT_EQ(boxes.messages.first().section(u'\r', 0, 0), c.message);
         EXPECT_FALSE(f.session().isOpen());
         expectClosedLook(f);
         closeForm();

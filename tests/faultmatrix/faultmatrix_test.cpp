@@ -1,0 +1,385 @@
+// Whatever arrives, the program keeps running, says what went wrong and loses nothing: each case
+// runs the real program against the simulated module, a terminal the test writes itself, or a
+// file, and checks that it answers promptly afterwards, which box it showed, and that the
+// program text and the settings come through intact.
+
+#include "drivenvessik.h"
+#include "pseudoterminal.h"
+#include "simprocess.h"
+#include "testpdfs.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QRandomGenerator>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/file.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QByteArray contentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The "text" report for an editor holding exactly these bytes.
+QString textReport(const QByteArray& bytes) {
+    return u"text %1 %2"_s.arg(bytes.size())
+        .arg(
+            QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex()));
+}
+
+// A numbered program of `lines` lines with a Japanese comment now and then.
+QByteArray program(int lines, const QByteArray& badLine = {}, int badAt = -1) {
+    QByteArray text;
+    for (int i = 0; i < lines; ++i) {
+        if (!text.isEmpty())
+            text += "\r\n";
+        if (i == badAt)
+            text += badLine;
+        else if (i % 7 == 3)
+            text += QByteArray::number((i + 1) * 10) + " A=A+1 ' 行 " + QByteArray::number(i);
+        else
+            text +=
+                QByteArray::number((i + 1) * 10) + " PRINT \"LINE " + QByteArray::number(i) + "\"";
+    }
+    return text;
+}
+
+bool holdsEveryKey(const QByteArray& settings) {
+    return settings.startsWith("[Comport]\r\nComName=") && settings.contains("File10=");
+}
+
+// The settings written at the end keep the port the user had chosen.
+::testing::AssertionResult settingsKept(DrivenVessik& vessik, const QString& port) {
+    const QByteArray written = contentsOf(vessik.settingsPath());
+    if (!holdsEveryKey(written))
+        return ::testing::AssertionFailure() << written.left(60).toStdString();
+    if (!port.isEmpty() && !written.contains(port.toUtf8()))
+        return ::testing::AssertionFailure() << "port not kept: " << written.left(80).toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+QString joined(const QStringList& texts) {
+    return texts.join(u" | "_s);
+}
+
+// The boxes a row showed, for the matrix's printout.
+void printBoxes(const DrivenVessik& vessik) {
+    for (const QString& text : vessik.messages())
+        std::printf("  box: %s\n", qPrintable(text));
+    std::fflush(stdout);
+}
+
+// Writes bytes into the far end of the terminal while the test keeps reading the program's
+// reports, so neither side waits on the other.
+bool pour(PseudoTerminal& far, const QByteArray& bytes, int timeoutMs = 120000) {
+    qsizetype written = 0;
+    return waitUntil(
+        [&] {
+            far.readAvailable();
+            written += far.writeSome(bytes.mid(written, 64 * 1024));
+            return written == bytes.size();
+        },
+        timeoutMs);
+}
+
+class FaultMatrix : public ::testing::Test {
+protected:
+    // Starts the program on the given port with a program file loaded.
+    void startWith(const QString& port, const QByteArray& programText) {
+        programPath = vessik.path(u"prog.bas"_s);
+        writeFile(programPath, programText);
+        original = textReport(programText);
+        ASSERT_TRUE(vessik.start({u"--port"_s, port}));
+        ASSERT_TRUE(vessik.run(u"load "_s + programPath));
+        ASSERT_EQ(vessik.editorText(), original);
+        ASSERT_TRUE(vessik.run(u"open "_s + port));
+        ASSERT_EQ(vessik.state(u"open"_s), u"1"_s) << joined(vessik.messages()).toStdString();
+    }
+
+    // Waits until the transfer or request has ended.
+    bool idle(int timeoutMs = 30000) {
+        return waitUntil([&] { return vessik.state(u"sending"_s) == u"0"_s; }, timeoutMs);
+    }
+
+    // The program text is what was loaded, the window answers, the program ends cleanly and the
+    // settings are written whole.
+    void expectIntact(const QString& port = {}) {
+        printBoxes(vessik);
+        EXPECT_TRUE(vessik.answersPromptly());
+        if (!original.isEmpty()) {
+            EXPECT_EQ(vessik.editorText(), original);
+        }
+        EXPECT_TRUE(vessik.quits());
+        EXPECT_TRUE(settingsKept(vessik, port));
+    }
+
+    DrivenVessik vessik;
+    QString programPath;
+    QString original;
+};
+
+} // namespace
+
+TEST_F(FaultMatrix, LineClosedMidTransfer) {
+    SimProcess sim;
+    const QString port = sim.start({u"--close-after"_s, u"400"_s, u"--latency"_s, u"2"_s});
+    ASSERT_FALSE(port.isEmpty());
+    startWith(port, program(60));
+    vessik.command(u"send"_s);
+    const QString message = vessik.waitFor(u"message "_s, 20000);
+    EXPECT_TRUE(message.contains(u"デバイスが見つかりません"_s)) << message.toStdString();
+    EXPECT_TRUE(idle());
+    EXPECT_EQ(vessik.state(u"open"_s), u"0"_s);
+    expectIntact(port);
+}
+
+TEST_F(FaultMatrix, MuteModuleAnswersNothing) {
+    SimProcess sim;
+    const QString port = sim.start({u"--mute"_s});
+    ASSERT_FALSE(port.isEmpty());
+    startWith(port, program(5));
+    for (const QString& request : {u"send"_s, u"list"_s, u"sn"_s}) {
+        SCOPED_TRACE(request.toStdString());
+        const qsizetype before = vessik.messages().size();
+        vessik.command(request);
+        EXPECT_FALSE(
+            vessik.waitFor(u"message Dalvo1 から反応がありません"_s, 20000, vessik.reports().size())
+                .isEmpty());
+        EXPECT_TRUE(idle());
+        EXPECT_EQ(vessik.messages().size(), before + 1);
+    }
+    expectIntact(port);
+}
+
+// Bytes no module sends: random noise, and a line that never ends.
+TEST_F(FaultMatrix, GarbageFromTheLine) {
+    struct Row {
+        const char* name;
+        QByteArray bytes;
+    };
+    QByteArray noise(10 * 1024 * 1024, Qt::Uninitialized);
+    QRandomGenerator random(20261213);
+    random.fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    const Row rows[] = {
+        {"10 MB of random bytes", noise},
+        {"1 MB line without a line end", QByteArray(1024 * 1024, 'A')},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DrivenVessik fresh;
+        PseudoTerminal far;
+        ASSERT_TRUE(far.isValid());
+        ASSERT_TRUE(fresh.start({u"--port"_s, far.slavePath()}));
+        ASSERT_TRUE(fresh.run(u"open "_s + far.slavePath()));
+        EXPECT_TRUE(pour(far, row.bytes));
+        EXPECT_TRUE(fresh.answersPromptly(120000));
+        EXPECT_EQ(fresh.state(u"open"_s), u"1"_s);
+        printBoxes(fresh);
+        EXPECT_TRUE(fresh.quits());
+        EXPECT_TRUE(settingsKept(fresh, far.slavePath()));
+    }
+}
+
+TEST_F(FaultMatrix, InvalidUtf8InAComment) {
+    PseudoTerminal far;
+    ASSERT_TRUE(far.isValid());
+    startWith(far.slavePath(), program(3));
+    ASSERT_TRUE(far.write("10 PRINT 1 ' ok \xff\xfe end \xe8\xa1\r\n"));
+    EXPECT_TRUE(
+        waitUntil([&] { return vessik.ask(u"console"_s, u"console "_s).contains(u"end"_s); }));
+    const QString shown = vessik.ask(u"console"_s, u"console "_s);
+    EXPECT_TRUE(shown.contains(u"10 PRINT 1 ' ok \uFFFD\uFFFD end \uFFFD"_s))
+        << shown.toStdString();
+    expectIntact(far.slavePath());
+}
+
+TEST_F(FaultMatrix, ErrorLineMidTransferStopsIt) {
+    SimProcess sim;
+    const QString port = sim.start();
+    ASSERT_FALSE(port.isEmpty());
+    startWith(port, program(20, "150 FROB 1", 14));
+    vessik.command(u"send"_s);
+    const QString message = vessik.waitFor(u"message "_s, 20000);
+    EXPECT_TRUE(message.contains(u"Syntax error in 150"_s)) << message.toStdString();
+    EXPECT_TRUE(message.contains(u"送信を中止しました"_s)) << message.toStdString();
+    EXPECT_EQ(vessik.messages().size(), 1);
+    EXPECT_TRUE(idle());
+    expectIntact(port);
+}
+
+TEST_F(FaultMatrix, AbortMidTransfer) {
+    SimProcess sim;
+    const QString port = sim.start({u"--latency"_s, u"20"_s});
+    ASSERT_FALSE(port.isEmpty());
+    startWith(port, program(200));
+    vessik.command(u"send"_s);
+    ASSERT_TRUE(waitUntil([&] { return vessik.state(u"progress"_s).startsWith(u"5/"_s); }, 20000));
+    ASSERT_TRUE(vessik.run(u"send"_s));
+    EXPECT_TRUE(idle(5000));
+    EXPECT_TRUE(vessik.messages().isEmpty()) << joined(vessik.messages()).toStdString();
+    // The module is still there and listening.
+    vessik.command(u"sn"_s);
+    EXPECT_TRUE(waitUntil([&] {
+        return vessik.ask(u"console"_s, u"console "_s).contains(u"D1-000123"_s) ||
+               vessik.ask(u"console"_s, u"console "_s).endsWith(u">"_s);
+    }));
+    expectIntact(port);
+}
+
+TEST_F(FaultMatrix, PortAlreadyInUse) {
+    PseudoTerminal far;
+    ASSERT_TRUE(far.isValid());
+    const int holder = ::open(far.slavePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    ASSERT_TRUE(vessik.start({u"--port"_s, far.slavePath()}));
+    ASSERT_TRUE(vessik.run(u"open "_s + far.slavePath()));
+    EXPECT_EQ(vessik.state(u"open"_s), u"0"_s);
+    EXPECT_TRUE(
+        joined(vessik.messages()).contains(u"OPEN ERROR\\rポートは他のプログラムが使用中です"_s))
+        << joined(vessik.messages()).toStdString();
+    ::close(holder);
+    expectIntact();
+}
+
+// Not a terminal at all: the line settings cannot be applied to it.
+TEST_F(FaultMatrix, DeviceRefusesTheLineSettings) {
+    const QString notATerminal = u"/dev/null"_s;
+    ASSERT_TRUE(vessik.start({u"--port"_s, notATerminal}));
+    ASSERT_TRUE(vessik.run(u"open "_s + notATerminal));
+    EXPECT_EQ(vessik.state(u"open"_s), u"0"_s);
+    EXPECT_TRUE(joined(vessik.messages()).startsWith(u"OPEN ERROR"_s))
+        << joined(vessik.messages()).toStdString();
+    expectIntact();
+}
+
+TEST_F(FaultMatrix, CorruptSettingsFile) {
+    const QByteArray garbage = QByteArray(3000, '\x01') + QByteArray("\0\0\xff\xfe", 4);
+    writeFile(vessik.settingsPath(), garbage);
+    ASSERT_TRUE(vessik.start());
+    EXPECT_FALSE(vessik.messages().isEmpty());
+    const QStringList aside =
+        QDir(QFileInfo(vessik.settingsPath()).path()).entryList({u"Vessik.ini.unreadable-*"_s});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(contentsOf(QFileInfo(vessik.settingsPath()).dir().filePath(aside.first())), garbage);
+    expectIntact();
+}
+
+// Companion files that cannot be read: a folder where the file should be, or bytes that are no
+// text. The built-in commands stand in for the list; the manual gives no excerpt.
+TEST_F(FaultMatrix, UnreadableCompanionFiles) {
+    vessik.useOwnProgramFolder();
+    QDir().mkpath(vessik.path(u"Vessik_CommandList.txt"_s));
+    QByteArray noise(2 * 1024 * 1024, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32*>(noise.data()), noise.size() / 4);
+    writeFile(vessik.path(u"Dalvo1_ソフトウェアリファレンスマニュアル_9.9.txt"_s), noise);
+    ASSERT_TRUE(vessik.start());
+    EXPECT_TRUE(
+        joined(vessik.messages()).contains(u"コマンドリストファイルを読み込めませんでした"_s))
+        << joined(vessik.messages()).toStdString();
+    EXPECT_EQ(vessik.ask(u"popup PRINT"_s, u"popup "_s), u"popup 3 Print excerpt 0"_s);
+    // A program file that is a folder, and one that does not exist.
+    for (const QString& name : {u"folder.bas"_s, u"missing.bas"_s}) {
+        if (name == u"folder.bas")
+            QDir().mkpath(vessik.path(name));
+        const qsizetype before = vessik.messages().size();
+        ASSERT_TRUE(vessik.run(u"load "_s + vessik.path(name)));
+        EXPECT_EQ(vessik.messages().size(), before + 1) << name.toStdString();
+    }
+    expectIntact();
+}
+
+TEST_F(FaultMatrix, DamagedAndLockedPdfs) {
+    vessik.useOwnProgramFolder();
+    const QString good = vessik.path(u"good.pdf"_s);
+    writeTextPdf(good, {u"PRINT"_s});
+    const QByteArray whole = contentsOf(good);
+    struct Row {
+        const char* name;
+        QByteArray bytes;
+        QString says;
+    };
+    QByteArray locked = whole;
+    // An encryption dictionary whose keys the empty password does not open: a reader asks for
+    // the password.
+    locked.replace("trailer\n<<", "trailer\n<< /Encrypt << /Filter /Standard /V 1 /R 2 /P -4 "
+                                  "/O <" +
+                                      QByteArray(64, 'A') + "> /U <" + QByteArray(64, 'B') +
+                                      "> >> /ID [<00112233445566778899AABBCCDDEEFF>"
+                                      "<00112233445566778899AABBCCDDEEFF>]");
+    const Row rows[] = {
+        {"cut in half", whole.left(whole.size() / 2), u"壊れているか"_s},
+        {"not a PDF", QByteArray(5000, 'x'), u"壊れているか"_s},
+        {"password", locked, u"パスワードで保護された"_s},
+    };
+    ASSERT_TRUE(vessik.start());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString pdf = vessik.path(u"broken.pdf"_s);
+        writeFile(pdf, row.bytes);
+        const qsizetype before = vessik.messages().size();
+        ASSERT_TRUE(vessik.run(u"pdf "_s + pdf, 60000));
+        ASSERT_GT(vessik.messages().size(), before);
+        EXPECT_TRUE(vessik.messages().last().contains(row.says));
+        EXPECT_TRUE(vessik.answersPromptly());
+    }
+    expectIntact();
+}
+
+// Killed while writing a large program: the file on disk is the old one or the new one, whole.
+TEST_F(FaultMatrix, KilledWhileSaving) {
+    const QByteArray old = program(120000);
+    for (int delayMs : {0, 5, 20, 60, 150}) {
+        SCOPED_TRACE(delayMs);
+        DrivenVessik fresh;
+        const QString path = fresh.path(u"big.bas"_s);
+        writeFile(path, old);
+        ASSERT_TRUE(fresh.start());
+        ASSERT_TRUE(fresh.run(u"load "_s + path, 30000));
+        ASSERT_TRUE(fresh.run(u"append 9999999 END"_s));
+        fresh.command(u"save"_s);
+        QElapsedTimer clock;
+        clock.start();
+        waitUntil([&] { return clock.elapsed() >= delayMs; }, delayMs + 1000);
+        fresh.process().kill();
+        fresh.process().waitForFinished(5000);
+        const QByteArray now = contentsOf(path);
+        EXPECT_TRUE(now == old || now == old + "\r\n9999999 END")
+            << "size " << now.size() << " of " << old.size();
+        std::printf("  box: killed after %d ms: the %s file\n", delayMs,
+                    now == old ? "old" : "new");
+    }
+}
+
+// A viewer that takes the link's connection and never answers.
+TEST_F(FaultMatrix, ViewerThatDoesNotAnswer) {
+    vessik.useOwnProgramFolder();
+    QDir().mkpath(vessik.runtimeFolder());
+    QLocalServer silent;
+    const QString socket =
+        QDir(vessik.runtimeFolder()).filePath(u"TVessik2_Form-%1"_s.arg(::getuid()));
+    ASSERT_TRUE(silent.listen(socket));
+    QList<QLocalSocket*> held;
+    QObject::connect(&silent, &QLocalServer::newConnection, [&] {
+        while (QLocalSocket* connection = silent.nextPendingConnection())
+            held << connection;
+    });
+    ASSERT_TRUE(vessik.start());
+    vessik.command(u"lookup PRINT"_s);
+    EXPECT_FALSE(vessik.waitFor(u"done lookup"_s, 15000).isEmpty());
+    EXPECT_FALSE(held.isEmpty());
+    expectIntact();
+}

@@ -1,0 +1,182 @@
+#include <vessik/stdindriver.h>
+
+#include <ui/codeeditor.h>
+#include <ui/messageboxes.h>
+#include <vessik/editordialogs.h>
+#include <vessik/filedialogs.h>
+#include <vessik/mainform.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSocketNotifier>
+#include <QTextBlock>
+
+#include <cstdio>
+#include <deque>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+void reportLine(const QString& line) {
+    QString text = line;
+    text.replace(u'\r', u"\\r"_s).replace(u'\n', u"\\n"_s);
+    std::fputs(text.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+class StdinDriver::Boxes : public MessageBoxes {
+public:
+    void showMessage(const QString& text) override { reportLine(u"message "_s + text); }
+    Answer ask(QWidget*, const QString& text, Buttons buttons) override {
+        Answer answer = buttons == Buttons::YesNoCancel ? Answer::Cancel : Answer::No;
+        if (!answers.empty()) {
+            answer = answers.front();
+            answers.pop_front();
+        }
+        static const char* const names[] = {"ok", "yes", "no", "cancel"};
+        reportLine(u"question "_s + text + u" -> "_s + QLatin1StringView(names[int(answer)]));
+        return answer;
+    }
+    std::deque<Answer> answers;
+};
+
+class StdinDriver::Dialogs : public FileDialogs {
+public:
+    std::optional<QString> openProgram(QWidget*, const QString&) override { return {}; }
+    std::optional<SaveChoice> saveProgram(QWidget*, const QString&, const QString&, int) override {
+        return {};
+    }
+    std::optional<QString> openPdf(QWidget*) override { return std::exchange(pdf, {}); }
+    void showAbout(QWidget*) override {}
+    std::optional<QString> pdf;
+};
+
+// The editor's dialogs are declined; the keyword popup reports what it would offer.
+class StdinDriver::EditorBoxes : public EditorDialogs {
+public:
+    std::optional<EditorColours> chooseColours(QWidget*, const EditorColours&) override {
+        return {};
+    }
+    bool askSearch(QWidget*, SearchSettings&, bool) override { return false; }
+    ReplaceAnswer confirmReplace(QWidget*, QPoint) override { return ReplaceAnswer::Cancel; }
+    std::optional<ArrayConversionChoice> askArrayConversion(QWidget*) override { return {}; }
+    std::optional<SubscriptShiftChoice> askSubscriptShift(QWidget*) override { return {}; }
+    std::optional<QString> chooseKeyword(QWidget*, const KeywordChoice& choice) override {
+        const QString entry = choice.candidates.value(choice.selected);
+        reportLine(u"popup %1 %2 excerpt %3"_s.arg(choice.candidates.size())
+                       .arg(entry)
+                       .arg(choice.excerpt ? choice.excerpt(entry).size() : 0));
+        return {};
+    }
+};
+
+StdinDriver::StdinDriver()
+    : boxes_(std::make_unique<Boxes>())
+    , dialogs_(std::make_unique<Dialogs>())
+    , editorBoxes_(std::make_unique<EditorBoxes>()) {
+    setMessageBoxes(boxes_.get());
+    setFileDialogs(dialogs_.get());
+    setEditorDialogs(editorBoxes_.get());
+}
+
+void StdinDriver::attach(TVessik_MainForm& form) {
+    form_ = &form;
+    notifier_ = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &StdinDriver::readCommands);
+}
+
+StdinDriver::~StdinDriver() {
+    setMessageBoxes(nullptr);
+    setFileDialogs(nullptr);
+    setEditorDialogs(nullptr);
+}
+
+void StdinDriver::readCommands() {
+    char buffer[4096];
+    const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (got <= 0) {
+        // The driving test went away: nothing more will come.
+        notifier_->setEnabled(false);
+        return;
+    }
+    pending_.append(buffer, got);
+    for (qsizetype end = pending_.indexOf('\n'); end >= 0; end = pending_.indexOf('\n')) {
+        const QString line = QString::fromUtf8(pending_.left(end)).trimmed();
+        pending_.remove(0, end + 1);
+        const qsizetype blank = line.indexOf(u' ');
+        run(line.left(blank), blank < 0 ? QString() : line.mid(blank + 1));
+    }
+}
+
+void StdinDriver::run(const QString& command, const QString& argument) {
+    auto* editor = form_->findChild<CodeEditor*>(u"SynEdit1"_s);
+    auto* console = form_->findChild<QPlainTextEdit*>(u"Memo2"_s);
+    if (command == u"ping") {
+        reportLine(u"pong"_s);
+        return;
+    }
+    if (command == u"open" || command == u"close") {
+        if (command == u"open") {
+            auto* ports = form_->findChild<QComboBox*>(u"ComboBox4"_s);
+            ports->setCurrentIndex(ports->findText(argument, Qt::MatchContains));
+        }
+        if (form_->session().isOpen() == (command == u"close"))
+            form_->SpeedButton1Click();
+    } else if (command == u"load") {
+        form_->SynEdit1DropFiles({argument});
+    } else if (command == u"append") {
+        editor->append(u"\n"_s + argument);
+    } else if (command == u"save") {
+        form_->N4Click();
+    } else if (command == u"send") {
+        form_->SpeedButton4Click();
+    } else if (command == u"sn") {
+        form_->SpeedButton8Click();
+    } else if (command == u"list") {
+        form_->SpeedButton10Click();
+    } else if (command == u"answer") {
+        const MessageBoxes::Answer answer = argument == u"yes"  ? MessageBoxes::Answer::Yes
+                                            : argument == u"no" ? MessageBoxes::Answer::No
+                                                                : MessageBoxes::Answer::Cancel;
+        boxes_->answers.push_back(answer);
+    } else if (command == u"pdf") {
+        dialogs_->pdf = argument;
+        form_->PdfToTxtexe1Click();
+    } else if (command == u"popup") {
+        form_->showKeywordHelper(false, argument);
+    } else if (command == u"lookup") {
+        form_->showKeywordHelper(true, argument);
+    } else if (command == u"text") {
+        const QByteArray bytes = editor->text().toUtf8();
+        reportLine(u"text %1 %2"_s.arg(bytes.size())
+                       .arg(QString::fromLatin1(
+                           QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex())));
+        return;
+    } else if (command == u"state") {
+        const auto* button = form_->findChild<QPushButton*>(u"SpeedButton4"_s);
+        const auto* progress = form_->findChild<QLabel*>(u"Label3"_s);
+        reportLine(
+            u"state open=%1 sending=%2 progress=%3 lines=%4"_s.arg(int(form_->session().isOpen()))
+                .arg(int(button->text() != u"送信"_s))
+                .arg(progress->text().isEmpty() ? u"-"_s : progress->text().remove(u' '))
+                .arg(console->blockCount()));
+        return;
+    } else if (command == u"console") {
+        const QTextBlock last = console->document()->lastBlock();
+        reportLine(u"console "_s + (last.text().isEmpty() && last.previous().isValid()
+                                        ? last.previous().text()
+                                        : last.text()));
+        return;
+    } else if (command == u"quit") {
+        form_->close();
+    } else {
+        reportLine(u"unknown "_s + command);
+        return;
+    }
+    reportLine(u"done "_s + command);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+class QSocketNotifier;
+class TVessik_MainForm;
+
+// Drives a running window from commands on standard input and reports what it does on standard
+// output, one line each, so a test can run the real program against a real or simulated module
+// and see its boxes without a screen. Message and question boxes are answered here instead of
+// being shown; a question takes the next queued answer, or No (Cancel where offered).
+//
+// Commands: ping, open PATH, close, load PATH, append TEXT, save, send, sn, list,
+// answer yes|no|cancel, pdf PATH, popup WORD, lookup WORD, text, state, console, quit.
+// Reports: pong, message TEXT, question TEXT -> ANSWER, text BYTES SHA1, popup COUNT SELECTED
+// excerpt LINES, state …, console LINE, done COMMAND, unknown COMMAND. A CR in a box's text is
+// written as "\r".
+class StdinDriver : public QObject {
+    Q_OBJECT
+public:
+    // Answers boxes from now on, so those the window shows while it is made are reported too.
+    StdinDriver();
+    ~StdinDriver() override;
+
+    // Starts taking commands for the window.
+    void attach(TVessik_MainForm& form);
+
+private:
+    void readCommands();
+    void run(const QString& command, const QString& argument);
+
+    class Boxes;
+    class Dialogs;
+    class EditorBoxes;
+
+    TVessik_MainForm* form_ = nullptr;
+    std::unique_ptr<Boxes> boxes_;
+    std::unique_ptr<Dialogs> dialogs_;
+    std::unique_ptr<EditorBoxes> editorBoxes_;
+    QSocketNotifier* notifier_ = nullptr;
+    QByteArray pending_;
+};
+
+// Writes one report line and flushes it, so a reader sees it at once.
+void reportLine(const QString& line);
