@@ -3,11 +3,16 @@
 #include <core/text/integertext.h>
 #include <core/text/textrules.h>
 
+#include <algorithm>
+
 namespace {
 
 bool isAsciiDigit(QChar c) {
     return c.unicode() >= u'0' && c.unicode() <= u'9';
 }
+
+// Far above the module's last line number, yet ten times it still fits in 64 bits.
+constexpr qint64 kSaturatedNumber = 999'999'999'999;
 
 bool isCommentLine(const QString& line) {
     return trimText(line).startsWith(u'\'');
@@ -57,4 +62,23 @@ QStringList addLineNumbers(const QStringList& lines, int firstNumber) {
         number += kLineNumberStep;
     }
     return result;
+}
+
+qint64 digitsValue(QStringView digits) {
+    qint64 value = 0;
+    for (const QChar c : digits)
+        value = std::min(value * 10 + (c.unicode() - u'0'), kSaturatedNumber);
+    return value;
+}
+
+std::optional<NumberedText> splitLineNumber(QStringView line) {
+    qsizetype end = 0;
+    while (end < line.size() && isAsciiDigit(line[end]))
+        ++end;
+    if (end == 0)
+        return std::nullopt;
+    qsizetype text = end;
+    while (text < line.size() && (line[text] == u' ' || line[text] == u'\t'))
+        ++text;
+    return NumberedText{digitsValue(line.first(end)), line.sliced(text)};
 }

@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <optional>
 
 // The module's BASIC is line-numbered: "行番号追加" numbers every line of the program and
 // "行番号削除" takes the numbers away again, always over the whole program. Program transfer asks
@@ -36,3 +39,17 @@ int firstLineNumber(const QString& numberBoxText);
 // becomes its number, one space and the line as it was, counting up by kLineNumberStep from
 // firstNumber. No message either way.
 QStringList addLineNumbers(const QStringList& lines, int firstNumber);
+
+// A program line as the module reads it: the value of its leading ASCII digits and the text after
+// them with blanks (spaces, tabs) skipped, so "0120\tPRINT" is line 120 holding "PRINT". A run of
+// digits longer than any line number saturates instead of overflowing.
+struct NumberedText {
+    qint64 number;
+    QStringView text;
+};
+
+// Nothing for a line that does not begin with an ASCII digit.
+std::optional<NumberedText> splitLineNumber(QStringView line);
+
+// The value of a run of ASCII digits, saturating as splitLineNumber does.
+qint64 digitsValue(QStringView digits);

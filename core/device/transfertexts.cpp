@@ -1,7 +1,10 @@
 #include <core/device/transfertexts.h>
 
 #include <core/device/controltokens.h>
+#include <core/text/ansicodepage.h>
 #include <core/text/textrules.h>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -42,6 +45,13 @@ QString transferLineToSend(const QString& editorLine, bool leaveCommentsOut, boo
 
 bool sendsInUtf8(const QString& text) {
     return text.contains(u'\'');
+}
+
+qsizetype sentByteCount(const QString& text) {
+    // ASCII is one byte in either encoding, and most program lines hold nothing else.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.size();
+    return sendsInUtf8(text) ? text.toUtf8().size() : toAnsi(text).size();
 }
 
 QString lineAsItIs(const QString& editorLine, bool testMode) {

@@ -36,6 +36,13 @@ bool isListingMarker(const QString& line);
 // program lines (the module's echo) never do, whatever they hold.
 bool reportsTransferError(const QString& line);
 
+// The choices by which a transfer turns editor lines into what goes out: "コメントを送信しない"
+// and test mode.
+struct TransferChoices {
+    bool leaveCommentsOut = false;
+    bool testMode = false;
+};
+
 // What goes out for an editor line during a transfer: trimmed; with comments left out, the text
 // before the first apostrophe (one inside a string constant counts as well), trimmed again; in
 // test mode with tokens decoded. Empty when the line sends nothing.
@@ -43,6 +50,14 @@ QString transferLineToSend(const QString& editorLine, bool leaveCommentsOut, boo
 
 // A line that still holds an apostrophe carries a comment, which the module keeps in UTF-8.
 bool sendsInUtf8(const QString& text);
+
+// The longest line the module takes, in bytes as it goes out (sentByteCount), without the line
+// end. The module drops whatever a line holds beyond it.
+inline constexpr qsizetype kModuleLineBytes = 255;
+
+// How many bytes a text to send takes on the line, without the line end: UTF-8 when it carries a
+// comment, the module's code page otherwise.
+qsizetype sentByteCount(const QString& text);
 
 // What the single-line items send for an editor line: trimmed, tokens decoded in test mode.
 QString lineAsItIs(const QString& editorLine, bool testMode);

@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QStringList>
 
 #include <algorithm>
 #include <optional>
@@ -38,7 +39,8 @@ bool holdsTradedCode(QStringView text) {
     return false;
 }
 
-QByteArray encodeForConverter(QStringView text) {
+// missing, when given, collects each character the code page lacks as it is met.
+QByteArray encodeForConverter(QStringView text, QStringList* missing) {
     std::optional<QStringEncoder> encoder(std::in_place, kCodePage,
                                           QStringConverter::Flag::Stateless);
     QByteArray bytes = encoder->encode(text);
@@ -70,6 +72,8 @@ QByteArray encodeForConverter(QStringView text) {
             const QByteArray encoded = encoder->encode(text.sliced(from, width));
             if (encoder->hasError()) {
                 bytes += '?';
+                if (missing)
+                    missing->append(text.sliced(from, width).toString());
                 encoder.emplace(kCodePage, QStringConverter::Flag::Stateless);
             } else {
                 bytes += encoded;
@@ -84,11 +88,21 @@ QByteArray encodeForConverter(QStringView text) {
 
 QByteArray toAnsi(QStringView text) {
     if (!holdsTradedCode(text))
-        return encodeForConverter(text);
+        return encodeForConverter(text, nullptr);
     QString traded(text.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < text.size(); ++i)
         traded[i] = QChar(convertedOfAscii(text[i].unicode()));
-    return encodeForConverter(traded);
+    return encodeForConverter(traded, nullptr);
+}
+
+QStringList charactersMissingFromAnsi(QStringView text) {
+    // Only characters above ASCII can be missing, and most lines hold none.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return {};
+    QStringList missing;
+    encodeForConverter(text, &missing);
+    missing.removeDuplicates();
+    return missing;
 }
 
 QString fromAnsi(QByteArrayView bytes) {

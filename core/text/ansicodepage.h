@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 // The module's users write their programs and command files in CP932 (Shift-JIS with the
@@ -13,3 +14,7 @@
 // something could not be sent.
 QByteArray toAnsi(QStringView text);
 QString fromAnsi(QByteArrayView bytes);
+
+// The characters of text that the code page lacks (each of those toAnsi writes as "?"), each once,
+// in the order met; a character outside the BMP is one entry.
+QStringList charactersMissingFromAnsi(QStringView text);

@@ -99,3 +99,32 @@ TEST(LineNumbers, FirstNumberComesFromTheNumberBoxOrIs100) {
         EXPECT_EQ(firstLineNumber(c.text), c.first);
     }
 }
+
+TEST(LineNumbers, SplitAsTheModuleReadsTheLine) {
+    struct Case {
+        QString line;
+        std::optional<qint64> number;
+        QString text;
+    };
+    const Case cases[] = {
+        {u"120 PRINT A "_s, 120, u"PRINT A "_s},
+        {u"0120\t  PRINT"_s, 120, u"PRINT"_s},
+        {u"10PRINT"_s, 10, u"PRINT"_s},
+        {u"10"_s, 10, u""_s},
+        {u"0 X"_s, 0, u"X"_s},
+        {u"123456789012345678901234567890 X"_s, 999'999'999'999, u"X"_s},
+        {u" 10 X"_s, std::nullopt, u""_s},
+        {u"１０ X"_s, std::nullopt, u""_s},
+        {u"PRINT 10"_s, std::nullopt, u""_s},
+        {u""_s, std::nullopt, u""_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        const std::optional<NumberedText> split = splitLineNumber(c.line);
+        ASSERT_EQ(split.has_value(), c.number.has_value());
+        if (split) {
+            EXPECT_EQ(split->number, *c.number);
+            EXPECT_EQ(split->text.toString().toStdString(), c.text.toStdString());
+        }
+    }
+}

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 using namespace Qt::Literals::StringLiterals;
 
 TEST(TextRules, TrimRemovesCodesUpTo32AtBothEnds) {
@@ -61,6 +63,13 @@ TEST(AnsiCodePage, MissingCharactersInALongTextBecomeQuestionMarks) {
     for (int i = 0; i < 300; ++i)
         bytes += "\x82\xA0";
     EXPECT_EQ(toAnsi(text), bytes + "?");
+}
+
+TEST(AnsiCodePage, TellsWhichCharactersAreMissing) {
+    EXPECT_TRUE(charactersMissingFromAnsi(u"PRINT \"あ①～\" ?"_s).isEmpty());
+    // Each once, in order, a surrogate pair as one; long enough to be encoded in pieces.
+    const QString text = u"😀a한"_s + QString(300, u'x') + u"😀\x1A"_s;
+    EXPECT_EQ(charactersMissingFromAnsi(text), (QStringList{u"😀"_s, u"한"_s}));
 }
 
 TEST(AnsiCodePage, BytesBelow80AreAsciiBothWays) {

@@ -67,6 +67,14 @@ TEST(TransferTexts, ProgramLineToSend) {
     }
 }
 
+TEST(TransferTexts, BytesALineTakesAsSent) {
+    EXPECT_EQ(sentByteCount(u"10 PRINT 1"_s), 10);
+    EXPECT_EQ(sentByteCount(u"10 PRINT \"あ\""_s), 13) << "two bytes in the code page";
+    EXPECT_EQ(sentByteCount(u"10 PRINT 1 'あ"_s), 15) << "three in UTF-8";
+    EXPECT_EQ(sentByteCount(u"10 PRINT \"😀\""_s), 12) << "one question mark";
+    EXPECT_EQ(sentByteCount(QString()), 0);
+}
+
 TEST(TransferTexts, MessagesAndProgress) {
     EXPECT_EQ(utf8(transferErrorMessage(u" 10 X=1"_s, u"Syntax error"_s)),
               utf8(u" 10 X=1 は\rSyntax error です\r送信を中止しました．"_s));

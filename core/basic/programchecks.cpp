@@ -1,0 +1,206 @@
+#include <core/basic/programchecks.h>
+
+#include <core/basic/linenumbers.h>
+#include <core/basic/scanner.h>
+#include <core/text/ansicodepage.h>
+
+#include <QHash>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The words a line number may follow as the place to go on at.
+constexpr std::array<QStringView, 5> kJumpWords{u"GOTO", u"GOSUB", u"RESTORE", u"THEN", u"ELSE"};
+
+bool isAsciiDigit(QChar c) {
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
+bool equalsAsciiUpper(QStringView text, QStringView upper) {
+    if (text.size() != upper.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char16_t c = text[i].unicode();
+        if (c >= u'a' && c <= u'z')
+            c = char16_t(c - (u'a' - u'A'));
+        if (c != upper[i].unicode())
+            return false;
+    }
+    return true;
+}
+
+struct Jump {
+    QStringView word;         // one of kJumpWords
+    qsizetype digitsFrom = 0; // where a number run into the word ("GOTO100") starts in the run
+};
+
+// Whether a run of the line is a jump word. The module needs no blank between the word and its
+// number, which the scanner then reads as one identifier ("GOTO100"): that counts too.
+std::optional<Jump> jumpAt(QStringView text, const TokenRun& run) {
+    if (run.kind != tkKey && run.kind != tkDalvo1 && run.kind != tkIdentifier)
+        return std::nullopt;
+    const QStringView word = text.sliced(run.offset, run.length);
+    for (const QStringView jumpWord : kJumpWords) {
+        if (run.kind == tkKey || run.kind == tkDalvo1) {
+            if (equalsAsciiUpper(word, jumpWord))
+                return Jump{jumpWord, run.length};
+            continue;
+        }
+        if (run.kind != tkIdentifier || word.size() <= jumpWord.size() ||
+            !equalsAsciiUpper(word.first(jumpWord.size()), jumpWord))
+            continue;
+        const QStringView digits = word.sliced(jumpWord.size());
+        if (std::all_of(digits.begin(), digits.end(), isAsciiDigit))
+            return Jump{jumpWord, jumpWord.size()};
+    }
+    return std::nullopt;
+}
+
+// The targets after a jump word, read from the runs that follow it: each element of a comma list
+// that is a plain number. The list ends at a colon, a keyword (ELSE), a comment or the line's end;
+// anything else in an element (a name, an operator, a second number after a blank) makes it
+// computed, and it is left alone.
+void collectTargets(QStringView text, const std::vector<TokenRun>& runs, size_t next,
+                    QStringView digits, std::vector<qint64>& targets) {
+    bool blankAfterDigits = false;
+    bool computed = false;
+    const auto commit = [&] {
+        if (!digits.isEmpty() && !computed)
+            targets.push_back(digitsValue(digits));
+        digits = {};
+        blankAfterDigits = computed = false;
+    };
+    for (size_t i = next; i < runs.size(); ++i) {
+        const TokenRun& run = runs[i];
+        switch (run.kind) {
+        case tkSpace:
+            blankAfterDigits = !digits.isEmpty();
+            continue;
+        case tkIdentifier:
+        case tkString:
+            computed = true;
+            continue;
+        case tkUnknown: {
+            const QChar c = text[run.offset];
+            if (isAsciiDigit(c) && !blankAfterDigits) {
+                const qsizetype from = digits.isEmpty() ? run.offset : digits.data() - text.data();
+                digits = text.sliced(from, run.offset + 1 - from);
+            } else if (c == u',') {
+                commit();
+            } else if (c == u':') {
+                commit();
+                return;
+            } else {
+                computed = true;
+            }
+            continue;
+        }
+        default: // a keyword, a comment, the line's end
+            commit();
+            return;
+        }
+    }
+    commit();
+}
+
+struct JumpFound {
+    int editorLine;
+    std::optional<qint64> lineNumber;
+    QStringView word;
+    qint64 target;
+};
+
+QString missingCharactersText(const QStringList& missing) {
+    QString text;
+    for (const QString& c : missing)
+        text += u'「' + c + u'」';
+    return text;
+}
+
+} // namespace
+
+QList<ProgramFinding> checkProgram(const QStringList& editorLines, TransferChoices choices) {
+    QList<ProgramFinding> findings;
+    const BasicScanner scanner;
+    std::vector<TokenRun> runs;
+    std::vector<qint64> targets;
+    std::vector<JumpFound> jumps;
+    // Every number met, and whether the module holds a line under it once everything went out.
+    QHash<qint64, bool> stored;
+    stored.reserve(editorLines.size());
+    std::optional<qint64> previousNumber;
+
+    for (int index = 0; index < editorLines.size(); ++index) {
+        const QString text =
+            transferLineToSend(editorLines[index], choices.leaveCommentsOut, choices.testMode);
+        if (text.isEmpty())
+            continue;
+        std::optional<qint64> number;
+        if (const std::optional<NumberedText> numbered = splitLineNumber(text)) {
+            number = numbered->number;
+            if (stored.contains(*number)) {
+                findings.append({index, number, ProgramFindingKind::DuplicateNumber,
+                                 u"行番号 %1 が重複しています"_s.arg(*number)});
+            }
+            if (previousNumber && *number < *previousNumber) {
+                findings.append(
+                    {index, number, ProgramFindingKind::NumberOutOfOrder,
+                     u"行番号の順序が逆です (%1 の後に %2)"_s.arg(*previousNumber).arg(*number)});
+            }
+            stored.insert(*number, !numbered->text.isEmpty());
+            previousNumber = number;
+        }
+
+        // A UTF-16 code unit takes at most three bytes in either encoding, so most lines are
+        // short enough without encoding them.
+        const qsizetype bytes = text.size() * 3 > kModuleLineBytes ? sentByteCount(text) : 0;
+        if (bytes > kModuleLineBytes) {
+            findings.append(
+                {index, number, ProgramFindingKind::LineTooLong,
+                 u"行が長すぎます (%1 バイト、最大 %2)"_s.arg(bytes).arg(kModuleLineBytes)});
+        }
+        // A line sent in UTF-8 carries anything; only one sent in the code page can lose some.
+        if (!sendsInUtf8(text)) {
+            if (const QStringList missing = charactersMissingFromAnsi(text); !missing.isEmpty()) {
+                findings.append(
+                    {index, number, ProgramFindingKind::UnsendableCharacters,
+                     u"シフトJISで送れない文字があります: "_s + missingCharactersText(missing)});
+            }
+        }
+
+        scanner.scanLine(text, rsUnKnown, runs);
+        for (size_t i = 0; i < runs.size(); ++i) {
+            const std::optional<Jump> jump = jumpAt(text, runs[i]);
+            if (!jump)
+                continue;
+            targets.clear();
+            const TokenRun& run = runs[i];
+            collectTargets(text, runs, i + 1,
+                           QStringView(text).sliced(run.offset + jump->digitsFrom,
+                                                    run.length - jump->digitsFrom),
+                           targets);
+            for (const qint64 target : targets)
+                jumps.push_back({index, number, jump->word, target});
+        }
+    }
+
+    // Targets are known only once every line is in, so their findings are merged in afterwards.
+    const qsizetype numberingFindings = findings.size();
+    for (const JumpFound& jump : jumps) {
+        if (stored.value(jump.target, false))
+            continue;
+        findings.append({jump.editorLine, jump.lineNumber, ProgramFindingKind::MissingJumpTarget,
+                         jump.word.toString() + u' ' + QString::number(jump.target) +
+                             u" の飛び先がありません"_s});
+    }
+    std::inplace_merge(findings.begin(), findings.begin() + numberingFindings, findings.end(),
+                       [](const ProgramFinding& a, const ProgramFinding& b) {
+                           return a.editorLine < b.editorLine;
+                       });
+    return findings;
+}
