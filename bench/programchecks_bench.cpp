@@ -1,6 +1,9 @@
 #include "sampleprogram.h"
 
+#include <core/basic/linenumbers.h>
 #include <core/basic/programchecks.h>
+#include <core/device/readback.h>
+#include <core/text/ansicodepage.h>
 
 #include <benchmark/benchmark.h>
 
@@ -22,5 +25,36 @@ void BM_CheckCleanProgram(benchmark::State& state) {
         benchmark::Counter(double(program.size()), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_CheckCleanProgram)->Unit(benchmark::kMillisecond);
+
+// A sent line as the console shows it listed back: byte for byte, a comment decoded.
+QString shownOnConsole(const QString& sent) {
+    const qsizetype apostrophe = sent.indexOf(u'\'');
+    if (apostrophe < 0)
+        return QString::fromLatin1(toAnsi(sent));
+    return QString::fromLatin1(sent.first(apostrophe).toUtf8()) + sent.sliced(apostrophe);
+}
+
+// Reading back the sample program, which the module holds unchanged.
+void BM_CompareReadback(benchmark::State& state) {
+    const QStringList& program = tenThousandLines();
+    QStringList listing;
+    for (const QString& line : program) {
+        const QString sent = transferLineToSend(line, false, false);
+        const std::optional<NumberedText> numbered = splitLineNumber(sent);
+        if (numbered && !numbered->text.isEmpty())
+            listing << shownOnConsole(sent);
+    }
+    if (firstReadbackDifference(program, listing)) {
+        state.SkipWithError("the listing is expected to match");
+        return;
+    }
+    for (auto _ : state) {
+        auto difference = firstReadbackDifference(program, listing);
+        benchmark::DoNotOptimize(difference);
+    }
+    state.counters["lines/s"] =
+        benchmark::Counter(double(program.size()), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_CompareReadback)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <core/device/transfertexts.h>
 
+#include <core/device/receiveassembler.h>
+
 #include <utf8text.h>
 
 #include <gtest/gtest.h>
@@ -73,6 +75,27 @@ TEST(TransferTexts, BytesALineTakesAsSent) {
     EXPECT_EQ(sentByteCount(u"10 PRINT 1 'あ"_s), 15) << "three in UTF-8";
     EXPECT_EQ(sentByteCount(u"10 PRINT \"😀\""_s), 12) << "one question mark";
     EXPECT_EQ(sentByteCount(QString()), 0);
+}
+
+TEST(TransferTexts, ListedLineDecodedAsItWentOut) {
+    struct Case {
+        QByteArray listed;
+        QString text;
+    };
+    const Case cases[] = {
+        {"10 PRINT \"\x8e\xf3\x90\x4d\"", u"10 PRINT \"受信\""_s},
+        {"20 PRINT \"\xe3\x81\x82\" ' \xe8\xa1\xa8", u"20 PRINT \"あ\" ' 表"_s},
+        {"30 PRINT \"it's\"", u"30 PRINT \"it's\""_s},
+        {"40 A=1", u"40 A=1"_s},
+    };
+    for (const Case& c : cases) {
+        ReceiveAssembler console;
+        std::optional<ReceivedLine> line;
+        const QByteArray bytes = c.listed + "\r\n";
+        console.feed(bytes.constData(), bytes.size(), &line);
+        ASSERT_TRUE(line);
+        EXPECT_EQ(utf8(programTextOfConsoleLine(line->text)), utf8(c.text));
+    }
 }
 
 TEST(TransferTexts, MessagesAndProgress) {

@@ -1,0 +1,101 @@
+#include <core/device/readback.h>
+
+#include <core/basic/linenumbers.h>
+#include <core/text/ansicodepage.h>
+
+#include <algorithm>
+#include <map>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct StoredLine {
+    QString text; // "120 PRINT A"
+    std::optional<int> editorLine;
+};
+
+using StoredProgram = std::map<qint64, StoredLine>;
+
+// A line as the module stores it: number, one blank, the text without blanks at its end. A
+// number alone deletes the line.
+void store(StoredProgram& program, const QString& line, std::optional<int> editorLine) {
+    const std::optional<NumberedText> numbered = splitLineNumber(line);
+    if (!numbered)
+        return;
+    QStringView text = numbered->text;
+    while (!text.isEmpty() && text.back().unicode() <= 32)
+        text.chop(1);
+    if (text.isEmpty()) {
+        program.erase(numbered->number);
+        return;
+    }
+    program[numbered->number] = {QString::number(numbered->number) + u' ' + text.toString(),
+                                 editorLine};
+}
+
+// The text as the module receives it: a line in the code page loses what the code page lacks.
+QString asReceived(const QString& sent) {
+    if (sendsInUtf8(sent) ||
+        std::all_of(sent.begin(), sent.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return sent;
+    return fromAnsi(toAnsi(sent));
+}
+
+} // namespace
+
+std::optional<ReadbackDifference> firstReadbackDifference(const QStringList& editorLines,
+                                                          const QStringList& listing,
+                                                          TransferChoices choices) {
+    StoredProgram sent;
+    for (int index = 0; index < editorLines.size(); ++index) {
+        const QString text =
+            transferLineToSend(editorLines[index], choices.leaveCommentsOut, choices.testMode);
+        if (!text.isEmpty())
+            store(sent, asReceived(text), index);
+    }
+    StoredProgram module;
+    for (const QString& line : listing)
+        store(module, programTextOfConsoleLine(line), std::nullopt);
+
+    // Both in line number order: the first number where they part is the first difference.
+    auto s = sent.begin();
+    auto m = module.begin();
+    while (s != sent.end() || m != module.end()) {
+        if (m == module.end() || (s != sent.end() && s->first < m->first))
+            return ReadbackDifference{ReadbackDifferenceKind::MissingOnModule, s->first,
+                                      s->second.editorLine, s->second.text, QString()};
+        if (s == sent.end() || m->first < s->first)
+            return ReadbackDifference{ReadbackDifferenceKind::ExtraOnModule, m->first, std::nullopt,
+                                      QString(), m->second.text};
+        if (s->second.text != m->second.text)
+            return ReadbackDifference{ReadbackDifferenceKind::Changed, s->first,
+                                      s->second.editorLine, s->second.text, m->second.text};
+        ++s;
+        ++m;
+    }
+    return std::nullopt;
+}
+
+QStringList readbackReport(const std::optional<ReadbackDifference>& difference) {
+    if (!difference)
+        return {u"照合 OK"_s};
+    const QString number = QString::number(difference->lineNumber);
+    QString headline;
+    switch (difference->kind) {
+    case ReadbackDifferenceKind::MissingOnModule:
+        headline = u"行 %1 が本体にありません"_s.arg(number);
+        break;
+    case ReadbackDifferenceKind::Changed:
+        headline = u"行 %1 が違います"_s.arg(number);
+        break;
+    case ReadbackDifferenceKind::ExtraOnModule:
+        headline = u"行 %1 は送信していません"_s.arg(number);
+        break;
+    }
+    const auto shown = [](const QString& line) {
+        return line.isEmpty() ? u"(なし)"_s : line;
+    };
+    return {u"照合 NG: "_s + headline, u"送信: "_s + shown(difference->sent),
+            u"本体: "_s + shown(difference->module)};
+}
