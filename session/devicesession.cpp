@@ -218,9 +218,13 @@ void DeviceSession::handleBlock(const QByteArray& block) {
         }
     }
     recordRun();
-    if (const std::optional<QString> prompt = receiver_.takePrompt(flags_.sendFlag))
+    const std::optional<QString> prompt = receiver_.takePrompt(flags_.sendFlag);
+    if (prompt)
         Q_EMIT promptSeen(*prompt);
+    const bool prompted = prompt || receiver_.rxLine() == u">>"_s;
     monitor_.finishReceivedBlock();
     Q_EMIT gridChanged();
     Q_EMIT blockHandled();
+    if (prompted)
+        Q_EMIT promptEndedBlock();
 }

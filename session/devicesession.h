@@ -100,6 +100,9 @@ Q_SIGNALS:
     void gridChanged();
     // A received block has been handled to its end (its lines and prompt are out).
     void blockHandled();
+    // The block ended with the module's prompt: ">" shown as a line, or the edit prompt ">>"
+    // left pending while program lines go out. The module is ready for the next line.
+    void promptEndedBlock();
     // Any request or transfer is over (CmdMode 0, flags cleared); the transfer's display resets.
     void dialogueReset();
     // An error line stopped work; the message is what the error box shows.

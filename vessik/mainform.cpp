@@ -185,6 +185,12 @@ void TVessik_MainForm::connectHandlers() {
     connect(N63, &QAction::triggered, this, &TVessik_MainForm::N63Click);
     for (QAction* interval : sendTimerItems)
         connect(interval, &QAction::triggered, this, &TVessik_MainForm::N50msec1Click);
+    connect(DevicePaced, &QAction::triggered, this, &TVessik_MainForm::DevicePacedClick);
+    connect(VerifyAfterSend, &QAction::triggered, this, &TVessik_MainForm::VerifyAfterSendClick);
+    // Queued: the dialogue's step lets events run, which it must not do inside block handling.
+    connect(
+        session_, &DeviceSession::promptEndedBlock, this, [this] { transfer_->promptArrived(); },
+        Qt::QueuedConnection);
 }
 
 void TVessik_MainForm::FormCreate() {

@@ -166,6 +166,8 @@ public Q_SLOTS:
     void N62Click();
     void N63Click();
     void N50msec1Click();
+    void DevicePacedClick();
+    void VerifyAfterSendClick();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -275,6 +277,8 @@ private:
     QAction *N61 = nullptr, *N62 = nullptr, *N63 = nullptr;
     QAction* sendTimerItem = nullptr;
     QList<QAction*> sendTimerItems; // "50 msec" to "500 msec"
+    QAction* DevicePaced = nullptr;
+    QAction* VerifyAfterSend = nullptr;
     QAction* Dalvo11 = nullptr;
     QAction *autoOffItem = nullptr, *N54 = nullptr, *N55 = nullptr;
     QAction *PdfToTxtexe1 = nullptr, *N25 = nullptr;

@@ -101,6 +101,12 @@ void TVessik_MainForm::createMenus() {
         sendTimerItems << item(timer, u"N%1msec1"_s.arg(ms), u"%1 msec"_s.arg(ms));
         sendTimerItems.last()->setData(ms);
     }
+    timer->addSeparator();
+    // Beside the fixed ticks: the module's own prompt paces the lines, the tick only watches.
+    DevicePaced = item(timer, u"DevicePaced"_s, u"本体の応答で次の行を送信"_s);
+    DevicePaced->setCheckable(true);
+    VerifyAfterSend = item(sending, u"VerifyAfterSend"_s, u"送信後に照合"_s);
+    VerifyAfterSend->setCheckable(true);
 
     QMenu* help = bar->addMenu(u"　ヘルプ　"_s);
     help->setObjectName(u"HelpMenu"_s);

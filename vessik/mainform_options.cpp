@@ -1,5 +1,7 @@
 #include <vessik/mainform.h>
 
+#include <core/device/transferdialogue.h>
+
 #include <core/device/lineendchoice.h>
 #include <core/device/sendtimer.h>
 #include <ui/codeeditor.h>
@@ -108,6 +110,16 @@ void TVessik_MainForm::N50msec1Click() {
         return;
     setSendTimerCaption(sendTimerCaptionChosen(item->text()));
     Timer1->setInterval(item->data().toInt());
+    DevicePacedClick();
+}
+
+// Also follows a new interval: the grace for a silent module is counted in ticks.
+void TVessik_MainForm::DevicePacedClick() {
+    transfer_->setDevicePaced(DevicePaced->isChecked(), Timer1->interval());
+}
+
+void TVessik_MainForm::VerifyAfterSendClick() {
+    transfer_->setVerifyAfterSend(VerifyAfterSend->isChecked());
 }
 
 void TVessik_MainForm::setSendTimerCaption(const QString& caption) {

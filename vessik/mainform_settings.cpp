@@ -61,6 +61,10 @@ void TVessik_MainForm::applySettings(const VessikSettings& s) {
     SynEdit1->setInsertCaret(s.caretType);
     Timer1->setInterval(s.interval);
     setSendTimerCaption(sendTimerCaptionAtStart(s.interval));
+    DevicePaced->setChecked(s.devicePaced);
+    DevicePacedClick();
+    VerifyAfterSend->setChecked(s.verifyAfterSend);
+    VerifyAfterSendClick();
     if (s.freeCursor)
         N23Click();
     CheckBox1->setChecked(s.cmtCheck);
@@ -106,6 +110,8 @@ VessikSettings TVessik_MainForm::collectSettings() const {
     s.showSpecialChars = N11->isChecked();
     s.caretType = SynEdit1->insertCaret();
     s.interval = Timer1->interval();
+    s.devicePaced = DevicePaced->isChecked();
+    s.verifyAfterSend = VerifyAfterSend->isChecked();
     s.freeCursor = N21->isChecked();
     s.cmtCheck = CheckBox1->isChecked();
     s.dataBits = ComboBox1->currentText();

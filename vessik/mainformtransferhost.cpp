@@ -112,6 +112,16 @@ void MainFormTransferHost::focusEditor() {
     form_.SynEdit1->setFocus();
 }
 
+void MainFormTransferHost::showEditorLine(int index) {
+    form_.SynEdit1->setCursorPosition(index, 0);
+    form_.SynEdit1->ensureLineVisible(index);
+}
+
+void MainFormTransferHost::appendConsoleNote(const QString& text) {
+    form_.appendConsoleLine(text);
+    form_.showConsoleLines();
+}
+
 void MainFormTransferHost::startTimer() {
     form_.Timer1->start();
 }

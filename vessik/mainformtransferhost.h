@@ -35,6 +35,8 @@ public:
     bool leaveCommentsOut() const override;
     void loadListing(const QStringList& lines) override;
     void focusEditor() override;
+    void showEditorLine(int index) override;
+    void appendConsoleNote(const QString& text) override;
 
     void startTimer() override;
     void stopTimer() override;

@@ -204,3 +204,12 @@ QList<ProgramFinding> checkProgram(const QStringList& editorLines, TransferChoic
                        });
     return findings;
 }
+
+QString programChecksQuestion(const QList<ProgramFinding>& findings) {
+    QString text = u"送信前の確認で問題が見つかりました．\r"_s;
+    for (qsizetype i = 0; i < std::min(findings.size(), kFindingsListed); ++i)
+        text += u"\r%1 行目: %2"_s.arg(findings[i].editorLine + 1).arg(findings[i].message);
+    if (findings.size() > kFindingsListed)
+        text += u"\rほか %1 件"_s.arg(findings.size() - kFindingsListed);
+    return text + u"\r\r[はい  (Y)] ＝ このまま送信\r[いいえ(N)] ＝ 中止して最初の問題の行へ"_s;
+}

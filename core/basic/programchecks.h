@@ -40,3 +40,8 @@ struct ProgramFinding {
 //
 // The findings are ordered by editor line; an empty list means nothing was found.
 QList<ProgramFinding> checkProgram(const QStringList& editorLines, TransferChoices choices = {});
+
+// The question asked before a transfer when checkProgram found something: each finding with the
+// editor row it is on (from 1), at most kFindingsListed of them, and what Yes and No do.
+inline constexpr qsizetype kFindingsListed = 15;
+QString programChecksQuestion(const QList<ProgramFinding>& findings);

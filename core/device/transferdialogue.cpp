@@ -1,9 +1,13 @@
 #include <core/device/transferdialogue.h>
 
 #include <core/basic/linenumbers.h>
+#include <core/basic/programchecks.h>
+#include <core/device/readback.h>
 #include <core/device/sendtext.h>
 #include <core/device/transfertexts.h>
 #include <core/text/textrules.h>
+
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <functional>
@@ -38,6 +42,63 @@ void TransferDialogue::markConsole() {
     memo2LastRow_ = host_.consoleLineCount() - 1;
     linesSeen_ = host_.consoleLineCount();
     quietTicks_ = 0;
+    prompted_ = false;
+    waitingTicks_ = 0;
+}
+
+// The module has echoed the line sent last: a line other than a bare prompt arrived since. The
+// second half of a prompt split across reads shows as a ">" line of its own and is no echo.
+bool TransferDialogue::lineAcknowledged() const {
+    for (int i = memo2LastRow_ + 1; i < host_.consoleLineCount(); ++i) {
+        const QString line = host_.consoleLine(i);
+        if (line != u">"_s && line != u">>"_s)
+            return true;
+    }
+    return false;
+}
+
+void TransferDialogue::setDevicePaced(bool paced, int tickMs) {
+    paced_ = paced;
+    const int tick = std::max(tickMs, 1);
+    pacedTicksAllowed_ = 1 + (kPromptGraceMs + tick - 1) / tick;
+}
+
+void TransferDialogue::promptArrived() {
+    if (!paced_ || host_.testMode())
+        return;
+    switch (host_.cmdMode()) {
+    case CmdMode::TransferWake:
+    case CmdMode::TransferStart:
+        if (stepping_ || !answered())
+            return;
+        break;
+    case CmdMode::TransferLines:
+        if (!lineAcknowledged())
+            return;
+        prompted_ = true;
+        if (stepping_)
+            return;
+        break;
+    default:
+        return;
+    }
+    dialogueTick_ = false;
+    step();
+    syncTimer();
+}
+
+// Device-paced: true once the prompt for the line sent last has come. A module silent for longer
+// than the grace period ends the transfer as a module that never woke up does.
+bool TransferDialogue::pacedLineReady() {
+    if (prompted_)
+        return true;
+    if (++waitingTicks_ > pacedTicksAllowed_) {
+        endTransfer();
+        host_.showMessage(kNoAnswer);
+        return false;
+    }
+    wantTick();
+    return false;
 }
 
 void TransferDialogue::wantTick() {
@@ -72,6 +133,9 @@ void TransferDialogue::sendOrAbort() {
     }
     if (host_.editorLineCount() == 0)
         return;
+    if (!programPassesChecks())
+        return;
+    verifying_ = false;
     markConsole();
     host_.setPanelRunning(true);
     if (host_.testMode()) {
@@ -81,6 +145,22 @@ void TransferDialogue::sendOrAbort() {
         host_.setCmdMode(CmdMode::TransferWake);
     }
     wantTick();
+}
+
+// Faults found in the program are listed before a byte goes out; the user sends anyway or lands
+// on the first one. Test-mode lines carry control tokens the checks do not speak.
+bool TransferDialogue::programPassesChecks() {
+    if (host_.testMode())
+        return true;
+    const QList<ProgramFinding> findings =
+        checkProgram(host_.editorLines(), {host_.leaveCommentsOut(), false});
+    if (findings.isEmpty())
+        return true;
+    if (host_.ask(programChecksQuestion(findings), false) == TransferAnswer::Yes)
+        return true;
+    host_.showEditorLine(findings.first().editorLine);
+    host_.focusEditor();
+    return false;
 }
 
 void TransferDialogue::askSerialNumber() {
@@ -116,6 +196,8 @@ void TransferDialogue::tick() {
 }
 
 void TransferDialogue::step() {
+    stepping_ = true;
+    const auto done = qScopeGuard([this] { stepping_ = false; });
     switch (const int mode = host_.cmdMode()) {
     case CmdMode::SerialNumberWake:
     case CmdMode::ListingWake:
@@ -142,6 +224,7 @@ void TransferDialogue::step() {
 void TransferDialogue::wakeAnswered(int mode) {
     if (!answered()) {
         // A running BASIC program does not answer the line end; the module is not listening.
+        verifying_ = false;
         host_.showMessage(kNoAnswer);
         host_.setPanelRunning(false);
         host_.setCmdMode(CmdMode::Idle);
@@ -199,15 +282,15 @@ void TransferDialogue::serialNumberStep() {
 }
 
 void TransferDialogue::listingStep() {
-    if (!answered()) {
-        waitQuietly();
+    if (!answered() || findBack(host_, memo2LastRow_, isListingMarker) < 0) {
+        if (!waitQuietly() && verifying_) {
+            verifying_ = false;
+            host_.setCmdMode(CmdMode::Idle);
+            host_.appendConsoleNote(kNoListingForVerification);
+        }
         return;
     }
     const int marker = findBack(host_, memo2LastRow_, isListingMarker);
-    if (marker < 0) {
-        waitQuietly();
-        return;
-    }
     const int echo = findBack(host_, memo2LastRow_,
                               [](const QString& line) { return isEchoOf(line, kListRequest); });
     if (echo < 0)
@@ -215,6 +298,13 @@ void TransferDialogue::listingStep() {
     host_.setCmdMode(CmdMode::Idle);
     const int first = echo + 1;
     const int last = marker - 1;
+    if (verifying_) {
+        QStringList listing;
+        for (int i = first; i <= last; ++i)
+            listing << host_.consoleLine(i);
+        finishVerification(listing);
+        return;
+    }
     // The marker right after the echo: the module holds no program, so there is nothing to load.
     if (first > last)
         return;
@@ -258,6 +348,8 @@ void TransferDialogue::SendList() {
             return;
         }
     }
+    sentLines_ = host_.editorLines();
+    sentChoices_ = {host_.leaveCommentsOut(), host_.testMode()};
     host_.flags().sendFlag = true;
     host_.setPanelRunning(true);
     host_.clearReceived();
@@ -273,7 +365,10 @@ void TransferDialogue::linesStep() {
     if (!host_.flags().transferFlag)
         return;
     if (!host_.testMode()) {
-        if (!answered()) {
+        if (paced_) {
+            if (!pacedLineReady())
+                return;
+        } else if (!answered()) {
             // The line sent last has not been answered yet.
             wantTick();
             return;
@@ -283,10 +378,29 @@ void TransferDialogue::linesStep() {
     if (host_.cmdMode() != CmdMode::TransferLines)
         return;
     sendProgramLine();
-    if (sendIdx_ < host_.editorLineCount())
+    if (sendIdx_ < host_.editorLineCount()) {
         wantTick();
-    else
-        endTransfer();
+        return;
+    }
+    endTransfer();
+    if (verify_ && !host_.testMode())
+        startVerification();
+}
+
+// The read-back is a "Load LIST" whose listing is compared instead of loaded.
+void TransferDialogue::startVerification() {
+    verifying_ = true;
+    askListing();
+}
+
+void TransferDialogue::finishVerification(const QStringList& listing) {
+    verifying_ = false;
+    const std::optional<ReadbackDifference> difference =
+        firstReadbackDifference(sentLines_, listing, sentChoices_);
+    for (const QString& line : readbackReport(difference))
+        host_.appendConsoleNote(line);
+    if (difference && difference->editorLine)
+        host_.showEditorLine(*difference->editorLine);
 }
 
 // Events run between the lines, so an abort or the receive path's error stop may end the

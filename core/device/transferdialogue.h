@@ -1,6 +1,7 @@
 #pragma once
 
 #include <core/device/transferhost.h>
+#include <core/device/transfertexts.h>
 
 #include <QString>
 #include <QStringList>
@@ -32,7 +33,24 @@ public:
     // starts the count again, so a long listing is never cut short.
     static constexpr int kQuietTicksAllowed = 10;
 
+    // Device-paced sending: a program line has this long beyond one tick for its prompt to come
+    // before the transfer ends with the no-answer message.
+    static constexpr int kPromptGraceMs = 2000;
+
     explicit TransferDialogue(TransferHost& host);
+
+    // Device-paced sending: each program line goes out as soon as the module's prompt for it has
+    // come instead of at the next tick; the ticks only watch for a module that stopped answering.
+    // tickMs is Timer1's interval, which sets how many ticks make the grace period.
+    void setDevicePaced(bool paced, int tickMs);
+    bool devicePaced() const { return paced_; }
+    // After a transfer that sent every line, the program is listed back and compared with what
+    // was sent; the console shows the outcome and the editor the first line that differs.
+    void setVerifyAfterSend(bool verify) { verify_ = verify; }
+    bool verifyAfterSend() const { return verify_; }
+    // The module's prompt ended the last block that arrived (the session saw ">" or ">>" with
+    // nothing after it). Only device-paced sending acts on it.
+    void promptArrived();
 
     // "送信" (SpeedButton4Click): starts a transfer, or aborts the running one while the button
     // reads "送信を中止".
@@ -62,6 +80,8 @@ public:
 
 private:
     bool answered() const;
+    bool lineAcknowledged() const;
+    bool pacedLineReady();
     void markConsole();
     void wantTick();
     void stopDialogueTicks();
@@ -72,7 +92,10 @@ private:
     void serialNumberStep();
     void listingStep();
     bool waitQuietly();
+    bool programPassesChecks();
     void startSending();
+    void startVerification();
+    void finishVerification(const QStringList& listing);
     void SendList();
     void linesStep();
     void scanForErrors();
@@ -92,4 +115,16 @@ private:
     int quietTicks_ = 0;
     int linesSeen_ = 0;
     QStringList pendingLines_;
+    bool paced_ = false;
+    int pacedTicksAllowed_ = 1;
+    // Device-paced: the prompt for the line sent last has come, and ticks spent waiting for it.
+    bool prompted_ = false;
+    int waitingTicks_ = 0;
+    // A dialogue step is running; a prompt arriving while it lets events run is only noted.
+    bool stepping_ = false;
+    bool verify_ = false;
+    // The listing under way is the read-back of the transfer that sent these lines.
+    bool verifying_ = false;
+    QStringList sentLines_;
+    TransferChoices sentChoices_;
 };

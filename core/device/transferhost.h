@@ -56,6 +56,10 @@ public:
     // current any more, so the window's caption becomes the application title.
     virtual void loadListing(const QStringList& lines) = 0;
     virtual void focusEditor() = 0;
+    // Puts the caret on an editor line (from 0) and shows it: where a problem was found.
+    virtual void showEditorLine(int index) = 0;
+    // A line of the workbench's own in the console, such as the outcome of a comparison.
+    virtual void appendConsoleNote(const QString& text) = 0;
 
     // Timer1: one dialogue step per tick.
     virtual void startTimer() = 0;

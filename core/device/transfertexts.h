@@ -16,6 +16,8 @@ inline const QString kNoLineNumbers =
     QStringLiteral("行番号が見つかりません．\r\r[はい  (Y)] ＝ 追加して送信\r[いいえ(N)] ＝ "
                    "そのまま送信\r[キャンセル] ＝ 中止");
 inline const QString kLoadListing = QStringLiteral("LIST を編集エリアにロードしますか？");
+inline const QString kNoListingForVerification =
+    QStringLiteral("照合 NG: 本体から LIST が返りませんでした");
 
 inline const QString kSerialNumberRequest = QStringLiteral("? SN");
 inline const QString kListRequest = QStringLiteral("LIST");

@@ -14,7 +14,7 @@ constexpr SettingRow recentRow(const char16_t* key, int index) {
     return {u"FileList", key, SettingKind::RecentFile, {}, INT_MIN, INT_MAX, index};
 }
 
-const std::array<SettingRow, 37> kTable{{
+const std::array<SettingRow, 39> kTable{{
     {u"Comport", u"ComName", SettingKind::Text, &S::comName},
     {u"Form", u"Top", SettingKind::Integer, &S::top},
     {u"Form", u"Left", SettingKind::Integer, &S::left},
@@ -26,6 +26,8 @@ const std::array<SettingRow, 37> kTable{{
     {u"Editor", u"caretType", SettingKind::Integer, &S::caretType, 0, 3},
     // A timer of no interval would spin; such a value is treated as not a number.
     {u"Timer", u"Interval", SettingKind::Integer, &S::interval, 1, INT_MAX},
+    {u"Timer", u"DevicePaced", SettingKind::Truth, &S::devicePaced},
+    {u"Timer", u"VerifyAfterSend", SettingKind::Truth, &S::verifyAfterSend},
     {u"Editor", u"freeCursor", SettingKind::Truth, &S::freeCursor},
     {u"Editor", u"cmtCheck", SettingKind::Truth, &S::cmtCheck},
     {u"Editor", u"Pirro1Highlight", SettingKind::AlwaysZero, {}},

@@ -22,6 +22,10 @@ struct VessikSettings {
     bool showSpecialChars = false;
     int caretType = 0;
     int interval = 50;
+    // A program line goes out when the module's prompt for it has come, not at the next tick.
+    bool devicePaced = false;
+    // After a transfer the program is listed back from the module and compared.
+    bool verifyAfterSend = false;
     bool freeCursor = false;
     bool cmtCheck = false;
     QString dataBits = QStringLiteral("8");

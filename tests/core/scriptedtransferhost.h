@@ -46,6 +46,8 @@ public:
     QString serialNumber = QStringLiteral("old");
     bool untitled = false;
     QString focus;
+    int editorLineShown = -1;
+    QStringList notes;
 
     bool isOpen() const override { return open; }
     bool testMode() const override { return test; }
@@ -78,6 +80,12 @@ public:
         untitled = true;
     }
     void focusEditor() override { focus = QStringLiteral("editor"); }
+    void showEditorLine(int index) override { editorLineShown = index; }
+    // Notes go to the console like the module's lines, and are kept apart as well.
+    void appendConsoleNote(const QString& text) override {
+        console << text;
+        notes << text;
+    }
 
     void startTimer() override { timer = true; }
     void stopTimer() override { timer = false; }

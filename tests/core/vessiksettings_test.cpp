@@ -60,6 +60,8 @@ TEST(VessikSettings, AWrittenFileHoldsEveryKeyInTableOrder) {
         u"Editor/cmtCheck=0"_s,
         u"Editor/Pirro1Highlight=0"_s,
         u"Timer/Interval=50"_s,
+        u"Timer/DevicePaced=0"_s,
+        u"Timer/VerifyAfterSend=0"_s,
         u"ComSend/CR=0"_s,
         u"ComSend/CRLF=1"_s,
         u"ComSend/HEX=0"_s,

@@ -125,3 +125,41 @@ TEST_F(TransferTest, SelectedLinesGoOutOnePerTickWhileTheWindowAnswers) {
 }
 
 } // namespace
+
+// Device-paced sending with the read-back, against a module whose answers come late and in
+// pieces of three bytes: every line goes up once, in order, and the comparison says so.
+TEST_F(TransferTest, DevicePacedTransferIsVerifiedByReadingItBack) {
+    TVessik_MainForm& f = startOnSim({u"--block"_s, u"3"_s, u"--latency"_s, u"5"_s});
+    child<QAction>(u"DevicePaced"_s)->trigger();
+    child<QAction>(u"VerifyAfterSend"_s)->trigger();
+    QStringList program = fortyLines();
+    // A line whose echo holds what looks like a prompt.
+    program[5] = u"60 PRINT \">>\" ' > 記号"_s;
+    editor()->setText(program.join(u"\r\n"_s));
+    auto* console = child<QPlainTextEdit>(u"Memo2"_s);
+    sendButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return console->toPlainText().contains(u"照合"_s); }, 30000))
+        << console->toPlainText().right(300).toStdString();
+    EXPECT_TRUE(console->toPlainText().contains(u"照合 OK"_s))
+        << console->toPlainText().right(300).toStdString();
+    EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.messages.join(u'|').toStdString();
+    EXPECT_EQ(editor()->text(), program.join(u"\r\n"_s));
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(f.session().isOpen());
+}
+
+// Cancelled at the question, nothing goes out and the caret lands on the line to mend.
+TEST_F(TransferTest, MissingJumpTargetIsListedBeforeSending) {
+    startOnSim();
+    editor()->setText(u"10 GOSUB 900\r\n20 END"_s);
+    boxes.answers << MessageBoxes::Answer::No;
+    sendButton()->click();
+    ASSERT_EQ(boxes.questions.size(), 1);
+    EXPECT_TRUE(boxes.questions[0].contains(u"GOSUB 900 の飛び先がありません"_s))
+        << boxes.questions[0].toStdString();
+    EXPECT_EQ(form->session().cmdMode(), 0);
+    EXPECT_EQ(sendButton()->text(), u"送信"_s);
+    int line = -1, index = -1;
+    editor()->getCursorPosition(&line, &index);
+    EXPECT_EQ(line, 0);
+}
