@@ -40,7 +40,7 @@ Dalvo1Simulator::Dalvo1Simulator()
 Dalvo1Simulator::Dalvo1Simulator(Options options)
     : options_(std::move(options))
     , interpreter_(options_.serialNumber)
-    , output_(options_.blockSize, kOutputCapacity) {}
+    , output_(options_.blockSize, kOutputCapacity, options_.baud) {}
 
 void Dalvo1Simulator::receive(const QByteArray& bytes, qint64 nowMs) {
     if (lineClosed_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <core/device/transfertexts.h>
 #include <sim/basicinterpreter.h>
 #include <sim/basicprogram.h>
 #include <sim/outputqueue.h>
@@ -27,11 +28,15 @@ public:
         // Above zero: what the module sends arrives in blocks of at most this many bytes, a
         // millisecond apart, so the host sees answers split across reads.
         int blockSize = 0;
+        // Above zero: the line's speed in bits per second. Each byte the module sends takes ten
+        // bit times, so output leaves no faster than the line carries it. Zero sends at once.
+        int baud = 0;
     };
     enum class Mode { Command, Edit };
 
-    // A line without its end never grows beyond this; further bytes are dropped unechoed.
-    static constexpr qsizetype kMaxLineBytes = 4096;
+    // A line without its end never grows beyond the module's limit; further bytes are dropped
+    // unechoed.
+    static constexpr qsizetype kMaxLineBytes = kModuleLineBytes;
     // What may wait to be sent. Output beyond it is dropped; a running program waits instead.
     static constexpr qsizetype kOutputCapacity = 64 * 1024;
     // The program runs one statement per millisecond of the clock.

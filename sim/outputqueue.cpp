@@ -2,9 +2,17 @@
 
 #include <algorithm>
 
-OutputQueue::OutputQueue(int blockSize, qsizetype capacity)
+namespace {
+
+constexpr qint64 kBitsPerByte = 10;
+constexpr qint64 kMicrosecondsPerSecond = 1'000'000;
+
+} // namespace
+
+OutputQueue::OutputQueue(int blockSize, qsizetype capacity, int baud)
     : blockSize_(std::max(blockSize, 0))
-    , capacity_(capacity) {}
+    , capacity_(capacity)
+    , baud_(std::max(baud, 0)) {}
 
 void OutputQueue::push(const QByteArray& bytes, qint64 dueMs) {
     const QByteArray kept = bytes.left(std::max<qsizetype>(capacity_ - size_, 0));
@@ -12,6 +20,10 @@ void OutputQueue::push(const QByteArray& bytes, qint64 dueMs) {
         return;
     }
     size_ += kept.size();
+    if (baud_ > 0) {
+        pushPaced(kept, dueMs);
+        return;
+    }
     if (!blocks_.empty()) {
         dueMs = std::max(dueMs, blocks_.back().dueMs);
     }
@@ -28,6 +40,41 @@ void OutputQueue::push(const QByteArray& bytes, qint64 dueMs) {
     }
 }
 
+// Each byte joins the last block when that block leaves no sooner than the byte arrives and has
+// room; otherwise it starts a block of its own, a millisecond after a full one.
+void OutputQueue::pushPaced(const QByteArray& bytes, qint64 readyMs) {
+    for (const char byte : bytes) {
+        qint64 dueMs = arrivalMs(readyMs);
+        if (!blocks_.empty()) {
+            Block& last = blocks_.back();
+            const bool room = blockSize_ == 0 || last.bytes.size() < blockSize_;
+            if (room && last.dueMs >= dueMs) {
+                last.bytes += byte;
+                continue;
+            }
+            if (blockSize_ > 0) {
+                dueMs = std::max(dueMs, last.dueMs + 1);
+            }
+        }
+        blocks_.push_back({dueMs, QByteArray(1, byte)});
+    }
+}
+
+qint64 OutputQueue::arrivalMs(qint64 readyMs) {
+    const qint64 readyUs = readyMs * 1000;
+    if (readyUs >= wireEndUs(wireBytes_)) {
+        // The line was idle: a new busy spell starts when the byte is ready.
+        wireStartUs_ = readyUs;
+        wireBytes_ = 0;
+    }
+    ++wireBytes_;
+    return (wireEndUs(wireBytes_) + 999) / 1000;
+}
+
+qint64 OutputQueue::wireEndUs(qint64 bytes) const {
+    return wireStartUs_ + (bytes * kBitsPerByte * kMicrosecondsPerSecond + baud_ - 1) / baud_;
+}
+
 QByteArray OutputQueue::takeDue(qint64 nowMs) {
     QByteArray taken;
     while (!blocks_.empty() && blocks_.front().dueMs <= nowMs) {
@@ -38,6 +85,10 @@ QByteArray OutputQueue::takeDue(qint64 nowMs) {
         }
     }
     size_ -= taken.size();
+    if (blocks_.empty()) {
+        // Everything has arrived, so the line is idle; this also holds after a discard.
+        wireBytes_ = 0;
+    }
     return taken;
 }
 
@@ -51,4 +102,5 @@ std::optional<qint64> OutputQueue::nextDueMs() const {
 void OutputQueue::clear() {
     blocks_.clear();
     size_ = 0;
+    wireBytes_ = 0;
 }

@@ -45,6 +45,9 @@ int main(int argc, char** argv) {
         {u"mute"_s, u"The module takes no notice of anything sent to it."_s},
         {u"close-after"_s, u"The line goes dead after this many received bytes."_s, u"n"_s},
         {u"block"_s, u"Send output in blocks of at most this many bytes."_s, u"n"_s, u"0"_s},
+        {u"baud"_s,
+         u"Send output no faster than a line at this many bits per second (0: at once)."_s, u"n"_s,
+         u"0"_s},
     });
     parser.process(app);
 
@@ -53,13 +56,15 @@ int main(int argc, char** argv) {
     options.mute = parser.isSet(u"mute"_s);
     const std::optional<qint64> latency = nonNegative(parser, u"latency"_s);
     const std::optional<qint64> block = nonNegative(parser, u"block"_s);
+    const std::optional<qint64> baud = nonNegative(parser, u"baud"_s);
     const std::optional<qint64> closeAfter =
         parser.isSet(u"close-after"_s) ? nonNegative(parser, u"close-after"_s) : qint64{-1};
-    if (!latency || !block || !closeAfter) {
+    if (!latency || !block || !baud || !closeAfter) {
         return 2;
     }
     options.latencyMs = static_cast<int>(*latency);
     options.blockSize = static_cast<int>(*block);
+    options.baud = static_cast<int>(*baud);
     options.closeAfterBytes = *closeAfter;
 
     SignalWatcher signalWatcher({SIGTERM, SIGINT, SIGHUP});

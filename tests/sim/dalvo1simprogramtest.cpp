@@ -69,7 +69,7 @@ protected:
 };
 
 TEST_F(Dalvo1SimProgramTest, ServesTheModuleUntilTerminated) {
-    const QString path = start();
+    const QString path = start({u"--baud"_s, u"115200"_s});
     ASSERT_TRUE(path.startsWith(u"/dev/"_s)) << path.toStdString();
     ASSERT_TRUE(openPort(path)) << port_.errorString().toStdString();
     port_.write("LIST\r\n");
@@ -107,10 +107,20 @@ TEST_F(Dalvo1SimProgramTest, EndsWhenTheLineGoesDead) {
 }
 
 TEST_F(Dalvo1SimProgramTest, RejectsABadOption) {
-    process_.start(QString::fromUtf8(VESSIK_BIN_DIR "/dalvo1-sim"), {u"--latency"_s, u"soon"_s});
-    ASSERT_TRUE(process_.waitForFinished(5000));
-    EXPECT_NE(process_.exitCode(), 0);
-    EXPECT_TRUE(process_.readAllStandardOutput().isEmpty());
+    const QStringList badOptions[] = {
+        {u"--latency"_s, u"soon"_s},
+        {u"--baud"_s, u"fast"_s},
+        {u"--baud"_s, u"-9600"_s},
+        {u"--baud"_s, u"4294967296"_s},
+    };
+    for (const QStringList& arguments : badOptions) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        process_.start(QString::fromUtf8(VESSIK_BIN_DIR "/dalvo1-sim"), arguments);
+        ASSERT_TRUE(process_.waitForFinished(5000));
+        EXPECT_NE(process_.exitCode(), 0);
+        EXPECT_TRUE(process_.readAllStandardOutput().isEmpty());
+        EXPECT_TRUE(process_.readAllStandardError().contains(arguments[0].toUtf8()));
+    }
 }
 
 } // namespace

@@ -184,6 +184,104 @@ TEST(SimulatorTiming, BlocksArriveSplitAMillisecondApart) {
     EXPECT_EQ(text(rest), "\n" + kAnswerSn);
 }
 
+// A burst of output at a baud rate: a "?SN" query, answered with 18 bytes when the serial number
+// has ten characters, sent so many times at once.
+struct PacedBurst {
+    std::string name;
+    Dalvo1Simulator::Options options;
+    int queries;
+    // When the last byte reaches the host, by the simulator's clock.
+    qint64 lastMs;
+};
+
+void PrintTo(const PacedBurst& burst, std::ostream* out) {
+    *out << burst.name;
+}
+
+class SimulatorPacingTest : public ::testing::TestWithParam<PacedBurst> {};
+
+TEST_P(SimulatorPacingTest, OutputLeavesNoFasterThanTheLine) {
+    const PacedBurst& burst = GetParam();
+    const Dalvo1Simulator::Options& options = burst.options;
+    Dalvo1Simulator simulator(options);
+    ASSERT_EQ(options.serialNumber.size(), 10);
+    simulator.receive(QByteArray("?SN\r").repeated(burst.queries), 0);
+
+    QByteArray received;
+    qint64 lastMs = -1;
+    while (const std::optional<qint64> due = simulator.nextDueMs()) {
+        ASSERT_GT(*due, lastMs) << "each arrival comes later than the one before";
+        const QByteArray block = simulator.takeDue(*due);
+        ASSERT_FALSE(block.isEmpty());
+        if (options.blockSize > 0) {
+            EXPECT_LE(block.size(), options.blockSize);
+        }
+        received += block;
+        lastMs = *due;
+        if (options.baud > 0) {
+            // What has arrived by now fits the time the line had since the answer was ready.
+            EXPECT_LE(received.size() * 10'000, (lastMs - options.latencyMs) * options.baud)
+                << received.size() << " bytes at " << lastMs << " ms";
+        }
+    }
+    EXPECT_EQ(text(received),
+              text(("?SN\r\n" + options.serialNumber + "\r\n>").repeated(burst.queries)));
+    EXPECT_EQ(received.size(), 18 * burst.queries);
+    EXPECT_EQ(lastMs, burst.lastMs);
+}
+
+constexpr char kTenCharacterNumber[] = "D1-0001234";
+
+const PacedBurst kPacedBursts[] = {
+    // 11,520 bytes at 115200 baud: one second, not one millisecond a byte.
+    {"ElevenThousandBytesAt115200TakeASecond",
+     {.serialNumber = kTenCharacterNumber, .baud = 115200},
+     640,
+     1000},
+    {"SlowLine", {.serialNumber = kTenCharacterNumber, .baud = 9600}, 64, 1200},
+    {"LatencyBeforeTheLine",
+     {.serialNumber = kTenCharacterNumber, .latencyMs = 50, .baud = 115200},
+     640,
+     1050},
+    // Less than a byte a millisecond: the blocks are single bytes as they arrive.
+    {"BlocksOnASlowLine",
+     {.serialNumber = kTenCharacterNumber, .blockSize = 16, .baud = 9600},
+     64,
+     1200},
+    // Four bytes a millisecond is slower than the line: the blocks set the pace.
+    {"BlocksSlowerThanTheLine",
+     {.serialNumber = kTenCharacterNumber, .blockSize = 4, .baud = 115200},
+     640,
+     2880},
+    {"NotPaced", {.serialNumber = kTenCharacterNumber}, 640, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Bursts, SimulatorPacingTest, ::testing::ValuesIn(kPacedBursts),
+                         [](const auto& testCase) { return testCase.param.name; });
+
+// Takes everything the module sends; the times of the first and the last arrival.
+std::pair<qint64, qint64> drain(Dalvo1Simulator& simulator) {
+    std::pair<qint64, qint64> times{-1, -1};
+    while (const std::optional<qint64> due = simulator.nextDueMs()) {
+        simulator.takeDue(*due);
+        times.first = times.first < 0 ? *due : times.first;
+        times.second = *due;
+    }
+    return times;
+}
+
+// At 9600 baud a byte takes 1.04 ms, so an 18-byte answer needs 18.75 ms.
+TEST(SimulatorTiming, AnAnswerWaitsForTheLineOnlyWhileItIsBusy) {
+    Dalvo1Simulator simulator({.serialNumber = kTenCharacterNumber, .baud = 9600});
+    simulator.receive("?SN\r", 0);
+    simulator.receive("?SN\r", 10);
+    EXPECT_EQ(drain(simulator), std::make_pair(qint64{2}, qint64{38}))
+        << "the second answer follows the first, 36 bytes in 37.5 ms";
+    simulator.receive("?SN\r", 5000);
+    EXPECT_EQ(drain(simulator), std::make_pair(qint64{5002}, qint64{5019}))
+        << "an idle line starts afresh";
+}
+
 struct LineCut {
     std::string name;
     qint64 closeAfter;
