@@ -40,28 +40,43 @@ Dalvo1Simulator::Dalvo1Simulator()
 Dalvo1Simulator::Dalvo1Simulator(Options options)
     : options_(std::move(options))
     , interpreter_(options_.serialNumber)
-    , output_(options_.blockSize, kOutputCapacity, options_.baud) {}
+    , output_(options_.blockSize, kOutputCapacity, options_.baud)
+    , inputLine_(options_.baud) {}
 
 void Dalvo1Simulator::receive(const QByteArray& bytes, qint64 nowMs) {
     if (lineClosed_) {
         return;
     }
     advance(nowMs);
-    const qint64 limit = options_.closeAfterBytes;
     for (const char byte : bytes) {
+        input_.push_back({inputLine_.arrivalMs(nowMs_), byte});
+    }
+    readArrived(nowMs_);
+}
+
+void Dalvo1Simulator::readArrived(qint64 nowMs) {
+    const qint64 limit = options_.closeAfterBytes;
+    while (!lineClosed_ && !input_.empty() && input_.front().arrivalMs <= nowMs) {
+        // The bytes that arrived in one millisecond are answered together.
+        const qint64 arrivalMs = input_.front().arrivalMs;
+        while (!input_.empty() && input_.front().arrivalMs == arrivalMs) {
+            if (limit >= 0 && received_ >= limit) {
+                closeLine();
+                return;
+            }
+            ++received_;
+            const char byte = input_.front().byte;
+            input_.pop_front();
+            if (!options_.mute) {
+                handleByte(byte);
+            }
+        }
         if (limit >= 0 && received_ >= limit) {
-            break;
+            closeLine();
+            return;
         }
-        ++received_;
-        if (!options_.mute) {
-            handleByte(byte);
-        }
+        flush(arrivalMs);
     }
-    if (limit >= 0 && received_ >= limit) {
-        closeLine();
-        return;
-    }
-    flush(nowMs);
 }
 
 void Dalvo1Simulator::advance(qint64 nowMs) {
@@ -69,6 +84,10 @@ void Dalvo1Simulator::advance(qint64 nowMs) {
         return;
     }
     nowMs_ = std::max(nowMs_, nowMs);
+    readArrived(nowMs_);
+    if (lineClosed_) {
+        return;
+    }
     nextStatementMs_ = std::max(nextStatementMs_, nowMs_ - kMaxLagMs);
     while (isRunning() && nextStatementMs_ <= nowMs_ && mayRunStatements()) {
         QByteArray printed;
@@ -93,6 +112,9 @@ std::optional<qint64> Dalvo1Simulator::nextDueMs() const {
         return std::nullopt;
     }
     std::optional<qint64> due = output_.nextDueMs();
+    if (!input_.empty()) {
+        due = due ? std::min(*due, input_.front().arrivalMs) : input_.front().arrivalMs;
+    }
     if (isRunning() && mayRunStatements()) {
         due = due ? std::min(*due, nextStatementMs_) : nextStatementMs_;
     }
@@ -317,4 +339,5 @@ void Dalvo1Simulator::closeLine() {
     interpreter_.breakRun();
     output_.clear();
     unsent_.clear();
+    input_.clear();
 }

@@ -3,10 +3,12 @@
 #include <core/device/transfertexts.h>
 #include <sim/basicinterpreter.h>
 #include <sim/basicprogram.h>
+#include <sim/linetiming.h>
 #include <sim/outputqueue.h>
 
 #include <QByteArray>
 
+#include <deque>
 #include <optional>
 
 // The Dalvo1 module as seen from its serial line, driven by a clock the caller supplies: bytes
@@ -28,8 +30,9 @@ public:
         // Above zero: what the module sends arrives in blocks of at most this many bytes, a
         // millisecond apart, so the host sees answers split across reads.
         int blockSize = 0;
-        // Above zero: the line's speed in bits per second. Each byte the module sends takes ten
-        // bit times, so output leaves no faster than the line carries it. Zero sends at once.
+        // Above zero: the line's speed in bits per second. Each byte takes ten bit times each
+        // way: output leaves no faster than the line carries it, and a byte from the host is
+        // read only once it has fully arrived. Zero carries everything at once.
         int baud = 0;
     };
     enum class Mode { Command, Edit };
@@ -45,14 +48,15 @@ public:
     Dalvo1Simulator();
     explicit Dalvo1Simulator(Options options);
 
-    // Bytes from the host, arrived at nowMs. The clock never goes backwards.
+    // Bytes from the host, written at nowMs; on a paced line each is read once it has arrived.
+    // The clock never goes backwards.
     void receive(const QByteArray& bytes, qint64 nowMs);
     // Lets a running program run its statements up to nowMs.
     void advance(qint64 nowMs);
     // The next block of output due at nowMs; empty when nothing is due.
     QByteArray takeDue(qint64 nowMs);
-    // When the next block of output or program statement is due: the time to call
-    // advance() and takeDue() again. nullopt when the module waits for the host.
+    // When the next block of output, byte from the host or program statement is due: the time
+    // to call advance() and takeDue() again. nullopt when the module waits for the host.
     std::optional<qint64> nextDueMs() const;
     bool isLineClosed() const { return lineClosed_; }
 
@@ -62,6 +66,13 @@ public:
     const BasicProgram& program() const { return program_; }
 
 private:
+    struct Arriving {
+        qint64 arrivalMs;
+        char byte;
+    };
+
+    // Reads the bytes from the host that have arrived by nowMs.
+    void readArrived(qint64 nowMs);
     void handleByte(char byte);
     void handleLine(const QByteArray& line);
     // What a command line turned out to be: one of the module's commands (run, started a
@@ -91,6 +102,8 @@ private:
     BasicProgram savedProgram_;
     BasicInterpreter interpreter_;
     OutputQueue output_;
+    LineTiming inputLine_;
+    std::deque<Arriving> input_;
     QByteArray line_;
     QByteArray unsent_;
     qint64 received_ = 0;

@@ -2,17 +2,10 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr qint64 kBitsPerByte = 10;
-constexpr qint64 kMicrosecondsPerSecond = 1'000'000;
-
-} // namespace
-
 OutputQueue::OutputQueue(int blockSize, qsizetype capacity, int baud)
     : blockSize_(std::max(blockSize, 0))
     , capacity_(capacity)
-    , baud_(std::max(baud, 0)) {}
+    , line_(baud) {}
 
 void OutputQueue::push(const QByteArray& bytes, qint64 dueMs) {
     const QByteArray kept = bytes.left(std::max<qsizetype>(capacity_ - size_, 0));
@@ -20,7 +13,7 @@ void OutputQueue::push(const QByteArray& bytes, qint64 dueMs) {
         return;
     }
     size_ += kept.size();
-    if (baud_ > 0) {
+    if (line_.isPaced()) {
         pushPaced(kept, dueMs);
         return;
     }
@@ -44,7 +37,7 @@ void OutputQueue::push(const QByteArray& bytes, qint64 dueMs) {
 // room; otherwise it starts a block of its own, a millisecond after a full one.
 void OutputQueue::pushPaced(const QByteArray& bytes, qint64 readyMs) {
     for (const char byte : bytes) {
-        qint64 dueMs = arrivalMs(readyMs);
+        qint64 dueMs = line_.arrivalMs(readyMs);
         if (!blocks_.empty()) {
             Block& last = blocks_.back();
             const bool room = blockSize_ == 0 || last.bytes.size() < blockSize_;
@@ -60,21 +53,6 @@ void OutputQueue::pushPaced(const QByteArray& bytes, qint64 readyMs) {
     }
 }
 
-qint64 OutputQueue::arrivalMs(qint64 readyMs) {
-    const qint64 readyUs = readyMs * 1000;
-    if (readyUs >= wireEndUs(wireBytes_)) {
-        // The line was idle: a new busy spell starts when the byte is ready.
-        wireStartUs_ = readyUs;
-        wireBytes_ = 0;
-    }
-    ++wireBytes_;
-    return (wireEndUs(wireBytes_) + 999) / 1000;
-}
-
-qint64 OutputQueue::wireEndUs(qint64 bytes) const {
-    return wireStartUs_ + (bytes * kBitsPerByte * kMicrosecondsPerSecond + baud_ - 1) / baud_;
-}
-
 QByteArray OutputQueue::takeDue(qint64 nowMs) {
     QByteArray taken;
     while (!blocks_.empty() && blocks_.front().dueMs <= nowMs) {
@@ -87,7 +65,7 @@ QByteArray OutputQueue::takeDue(qint64 nowMs) {
     size_ -= taken.size();
     if (blocks_.empty()) {
         // Everything has arrived, so the line is idle; this also holds after a discard.
-        wireBytes_ = 0;
+        line_.clear();
     }
     return taken;
 }
@@ -102,5 +80,5 @@ std::optional<qint64> OutputQueue::nextDueMs() const {
 void OutputQueue::clear() {
     blocks_.clear();
     size_ = 0;
-    wireBytes_ = 0;
+    line_.clear();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sim/linetiming.h>
+
 #include <QByteArray>
 
 #include <deque>
@@ -11,8 +13,8 @@ class OutputQueue {
 public:
     // A block size above zero cuts each answer into blocks of at most that many bytes, one
     // millisecond apart, the way a slow UART hands them to the host. A baud rate above zero
-    // sends the bytes one after the other, each taking ten bit times on the line (a start bit,
-    // eight data bits, a stop bit): a byte is due once it has fully arrived.
+    // sends the bytes one after the other at that speed (LineTiming): a byte is due once it has
+    // fully arrived.
     OutputQueue(int blockSize, qsizetype capacity, int baud = 0);
 
     // Queues bytes due at dueMs (or when the last queued block is due, if that is later).
@@ -33,18 +35,10 @@ private:
     };
 
     void pushPaced(const QByteArray& bytes, qint64 readyMs);
-    // When the next byte, ready at readyMs, has fully arrived: in whole milliseconds, rounded up.
-    qint64 arrivalMs(qint64 readyMs);
-    qint64 wireEndUs(qint64 bytes) const;
 
     std::deque<Block> blocks_;
     int blockSize_;
     qsizetype capacity_;
-    int baud_;
+    LineTiming line_;
     qsizetype size_ = 0;
-    // The line has been busy since wireStartUs_ with wireBytes_ bytes. Each byte's end is
-    // reckoned from the start of the busy spell, so milliseconds never round a byte's time up
-    // more than once.
-    qint64 wireStartUs_ = 0;
-    qint64 wireBytes_ = 0;
 };

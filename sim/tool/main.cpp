@@ -46,8 +46,8 @@ int main(int argc, char** argv) {
         {u"close-after"_s, u"The line goes dead after this many received bytes."_s, u"n"_s},
         {u"block"_s, u"Send output in blocks of at most this many bytes."_s, u"n"_s, u"0"_s},
         {u"baud"_s,
-         u"Send output no faster than a line at this many bits per second (0: at once)."_s, u"n"_s,
-         u"0"_s},
+         u"Carry bytes both ways no faster than a line of this many bits per second (0: at once)."_s,
+         u"n"_s, u"0"_s},
     });
     parser.process(app);
 

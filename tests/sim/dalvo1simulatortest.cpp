@@ -210,9 +210,12 @@ TEST_P(SimulatorPacingTest, OutputLeavesNoFasterThanTheLine) {
     QByteArray received;
     qint64 lastMs = -1;
     while (const std::optional<qint64> due = simulator.nextDueMs()) {
-        ASSERT_GT(*due, lastMs) << "each arrival comes later than the one before";
+        simulator.advance(*due);
         const QByteArray block = simulator.takeDue(*due);
-        ASSERT_FALSE(block.isEmpty());
+        if (block.isEmpty()) {
+            continue; // a byte from the host was read
+        }
+        ASSERT_GT(*due, lastMs) << "each arrival comes later than the one before";
         if (options.blockSize > 0) {
             EXPECT_LE(block.size(), options.blockSize);
         }
@@ -233,26 +236,30 @@ TEST_P(SimulatorPacingTest, OutputLeavesNoFasterThanTheLine) {
 constexpr char kTenCharacterNumber[] = "D1-0001234";
 
 const PacedBurst kPacedBursts[] = {
-    // 11,520 bytes at 115200 baud: one second, not one millisecond a byte.
+    // The answers outgrow the queries, so once the first byte of input is read (within the first
+    // millisecond) the output keeps the line busy: 11,520 bytes at 115200 baud take one second,
+    // not one millisecond a byte.
     {"ElevenThousandBytesAt115200TakeASecond",
      {.serialNumber = kTenCharacterNumber, .baud = 115200},
      640,
-     1000},
-    {"SlowLine", {.serialNumber = kTenCharacterNumber, .baud = 9600}, 64, 1200},
+     1 + 1000},
+    // At 9600 baud the first byte of input is read at 1.04 ms, the next millisecond.
+    {"SlowLine", {.serialNumber = kTenCharacterNumber, .baud = 9600}, 64, 2 + 1200},
     {"LatencyBeforeTheLine",
      {.serialNumber = kTenCharacterNumber, .latencyMs = 50, .baud = 115200},
      640,
-     1050},
+     1 + 50 + 1000},
     // Less than a byte a millisecond: the blocks are single bytes as they arrive.
     {"BlocksOnASlowLine",
      {.serialNumber = kTenCharacterNumber, .blockSize = 16, .baud = 9600},
      64,
-     1200},
-    // Four bytes a millisecond is slower than the line: the blocks set the pace.
+     2 + 1200},
+    // Four bytes a millisecond is slower than the line: the blocks set the pace, the first one
+    // due when its first byte has arrived at 1.09 ms.
     {"BlocksSlowerThanTheLine",
      {.serialNumber = kTenCharacterNumber, .blockSize = 4, .baud = 115200},
      640,
-     2880},
+     2 + 2880 - 1},
     {"NotPaced", {.serialNumber = kTenCharacterNumber}, 640, 0},
 };
 
@@ -263,22 +270,27 @@ INSTANTIATE_TEST_SUITE_P(Bursts, SimulatorPacingTest, ::testing::ValuesIn(kPaced
 std::pair<qint64, qint64> drain(Dalvo1Simulator& simulator) {
     std::pair<qint64, qint64> times{-1, -1};
     while (const std::optional<qint64> due = simulator.nextDueMs()) {
-        simulator.takeDue(*due);
+        simulator.advance(*due);
+        if (simulator.takeDue(*due).isEmpty()) {
+            continue;
+        }
         times.first = times.first < 0 ? *due : times.first;
         times.second = *due;
     }
     return times;
 }
 
-// At 9600 baud a byte takes 1.04 ms, so an 18-byte answer needs 18.75 ms.
+// At 9600 baud a byte takes 1.04 ms each way: the module reads the first byte of "?SN\r" at
+// 2 ms, and the echo of it arrives at 3.04 ms; the 18-byte answer needs 18.75 ms.
 TEST(SimulatorTiming, AnAnswerWaitsForTheLineOnlyWhileItIsBusy) {
     Dalvo1Simulator simulator({.serialNumber = kTenCharacterNumber, .baud = 9600});
     simulator.receive("?SN\r", 0);
+    EXPECT_EQ(simulator.nextDueMs(), 2) << "the first byte is read once it has arrived";
     simulator.receive("?SN\r", 10);
-    EXPECT_EQ(drain(simulator), std::make_pair(qint64{2}, qint64{38}))
+    EXPECT_EQ(drain(simulator), std::make_pair(qint64{4}, qint64{2 + 38}))
         << "the second answer follows the first, 36 bytes in 37.5 ms";
     simulator.receive("?SN\r", 5000);
-    EXPECT_EQ(drain(simulator), std::make_pair(qint64{5002}, qint64{5019}))
+    EXPECT_EQ(drain(simulator), std::make_pair(qint64{5004}, qint64{5002 + 19}))
         << "an idle line starts afresh";
 }
 
