@@ -79,6 +79,12 @@ void Dalvo1Simulator::readArrived(qint64 nowMs) {
     }
 }
 
+void Dalvo1Simulator::setBaud(int baud) {
+    options_.baud = baud;
+    output_.setBaud(baud);
+    inputLine_ = LineTiming(baud);
+}
+
 void Dalvo1Simulator::advance(qint64 nowMs) {
     if (lineClosed_) {
         return;

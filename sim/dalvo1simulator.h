@@ -53,6 +53,8 @@ public:
     void receive(const QByteArray& bytes, qint64 nowMs);
     // Lets a running program run its statements up to nowMs.
     void advance(qint64 nowMs);
+    // The line was set to another speed: the bytes both ways take its time from now on.
+    void setBaud(int baud);
     // The next block of output due at nowMs; empty when nothing is due.
     QByteArray takeDue(qint64 nowMs);
     // When the next block of output, byte from the host or program statement is due: the time

@@ -16,6 +16,8 @@ public:
     // sends the bytes one after the other at that speed (LineTiming): a byte is due once it has
     // fully arrived.
     OutputQueue(int blockSize, qsizetype capacity, int baud = 0);
+    // Another line speed, for the bytes queued from now on.
+    void setBaud(int baud) { line_ = LineTiming(baud); }
 
     // Queues bytes due at dueMs (or when the last queued block is due, if that is later).
     // Bytes that would exceed the capacity are dropped, as a full transmit buffer drops them.

@@ -55,6 +55,8 @@ bool SimulatedLink::open(const QString& portName, const LineParameters& paramete
     }
     // Whatever the module sent while nobody listened is gone.
     pump_.discardOutput();
+    // The module talks at the speed the port was opened with, as a real one on a cable would.
+    pump_.setBaud(parameters.baudRate);
     received_.clear();
     errorText_.clear();
     open_ = true;

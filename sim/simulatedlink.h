@@ -9,7 +9,8 @@
 
 // The simulated module served in-process, so the workbench can be used without hardware. It
 // answers on the port "SIM" only. The module keeps its program from one opening to the next;
-// after its line went dead, the next opening finds a module just switched on.
+// after its line went dead, the next opening finds a module just switched on. Its bytes take the
+// time of the baud rate the port was opened with.
 class SimulatedLink : public SerialLink {
     Q_OBJECT
 public:

@@ -76,3 +76,8 @@ void SimulatorPump::serve() {
     }
     schedule();
 }
+
+void SimulatorPump::setBaud(int baud) {
+    options_.baud = baud;
+    simulator_->setBaud(baud);
+}

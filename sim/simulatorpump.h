@@ -19,6 +19,8 @@ public:
 
     // A module just switched on: no program, nothing queued, the line alive again.
     void restart();
+    // The line's speed, which paces the module's bytes both ways; kept across restarts.
+    void setBaud(int baud);
     void feed(const QByteArray& bytes);
     // While held, output stays queued in the module (the host has no room for it) and a
     // running program soon waits for it to drain.

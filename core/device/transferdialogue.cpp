@@ -312,7 +312,7 @@ void TransferDialogue::listingStep() {
         return;
     QStringList listing;
     for (int i = first; i <= last; ++i)
-        listing << host_.consoleLine(i);
+        listing << programTextOfConsoleLine(host_.consoleLine(i));
     host_.loadListing(listing);
     host_.focusEditor();
 }

@@ -100,7 +100,11 @@ TEST(SimulatedLink, ProgramSurvivesReopening) {
     EXPECT_FALSE(link.isOpen());
 
     listener.received.clear();
-    ASSERT_TRUE(link.open(u"SIM"_s, LineParameters{}));
+    // Reopened at another speed: the module keeps its program and talks at the new speed.
+    LineParameters slow;
+    slow.baudRate = 9600;
+    ASSERT_TRUE(link.open(u"SIM"_s, slow));
+    EXPECT_EQ(link.simulator().options().baud, 9600);
     link.write("LIST\r");
     ASSERT_TRUE(listener.waitFor("bytes]\r\n>"));
     EXPECT_EQ(listener.received.toStdString(), "LIST\r\n10 A=1\r\n[8 bytes]\r\n>");
