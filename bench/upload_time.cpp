@@ -1,7 +1,10 @@
-// Whole-window figure: a 300-line program sent with "送信" to dalvo1-sim on a pseudo-terminal at a
-// given send-timer interval, against the wire time of its bytes at 115200 baud (10 bit times a
-// byte), with the longest stall of the event loop during the upload. Asserts nothing.
-//   build/bench/upload_time [INTERVAL_MS ...]      (default 50 100 500)
+// Whole-window figure: a 300-line program sent with "送信" to dalvo1-sim on a pseudo-terminal,
+// the module pacing its bytes at a baud rate, against the wire time of the program's bytes at
+// that rate (10 bit times a byte), with the longest stall of the event loop during the upload.
+// Asserts nothing.
+//   build/bench/upload_time [MODE@BAUD ...]
+// MODE is a send-timer interval in ms, or "device" for device-paced sending (at 50 ms ticks);
+// the default runs device@115200 50@115200 device@9600 50@9600.
 // VESSIK_UPLOAD_LINES sets another length; VESSIK_STALL_DETAIL=1 says when the longest stall was.
 #include "windowonport.h"
 
@@ -18,6 +21,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QMap>
 
 #include <cstdio>
 
@@ -42,26 +46,48 @@ QStringList program(int lines) {
 
 } // namespace
 
+// Counts paint events per widget, to see what a transfer redraws (VESSIK_PAINT_COUNT=1).
+class PaintCounter final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            QString name = watched->objectName();
+            if (name.isEmpty())
+                name = QString::fromLatin1(watched->metaObject()->className());
+            ++counts[name];
+        }
+        return false;
+    }
+    QMap<QString, int> counts;
+};
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QList<int> intervals;
+    QStringList runs;
     for (int i = 1; i < argc; ++i)
-        intervals << QString::fromLocal8Bit(argv[i]).toInt();
-    if (intervals.isEmpty())
-        intervals = {50, 100, 500};
+        runs << QString::fromLocal8Bit(argv[i]);
+    if (runs.isEmpty())
+        runs = {u"device@115200"_s, u"50@115200"_s, u"device@9600"_s, u"50@9600"_s};
 
+    PaintCounter paints;
+    if (qEnvironmentVariableIsSet("VESSIK_PAINT_COUNT"))
+        app.installEventFilter(&paints);
     QuietBoxes boxes;
     setMessageBoxes(&boxes);
     const QStringList lines = program(qEnvironmentVariableIntValue("VESSIK_UPLOAD_LINES") > 0
                                           ? qEnvironmentVariableIntValue("VESSIK_UPLOAD_LINES")
                                           : 300);
     const qsizetype bytes = lines.join(u"\r\n"_s).toUtf8().size() + 2;
-    const double wireSeconds = double(bytes) * 10.0 / 115200.0;
 
-    for (const int interval : intervals) {
+    for (const QString& run : runs) {
+        const bool paced = run.section(u'@', 0, 0) == u"device"_s;
+        const int interval = paced ? 50 : run.section(u'@', 0, 0).toInt();
+        const int baud = run.contains(u'@') ? run.section(u'@', 1).toInt() : 115200;
+        const double wireSeconds = double(bytes) * 10.0 / double(baud);
         QProcess sim;
-        sim.start(QStringLiteral(VESSIK_BIN_DIR "/dalvo1-sim"), {});
+        sim.start(QStringLiteral(VESSIK_BIN_DIR "/dalvo1-sim"),
+                  {u"--baud"_s, QString::number(baud)});
         if (!sim.waitForStarted(5000) || !sim.waitForReadyRead(5000))
             return 1;
         const QString path = QString::fromLocal8Bit(sim.readLine()).trimmed();
@@ -70,6 +96,8 @@ int main(int argc, char** argv) {
         const std::unique_ptr<TVessik_MainForm> window = windowOnPort(folder, path);
         TVessik_MainForm& form = *window;
         form.findChild<QAction*>(u"N%1msec1"_s.arg(interval))->trigger();
+        if (paced)
+            form.findChild<QAction*>(u"DevicePaced"_s)->trigger();
         form.findChild<CodeEditor*>(u"SynEdit1"_s)->setText(lines.join(u"\r\n"_s));
         auto* send = form.findChild<QPushButton*>(u"SpeedButton4"_s);
 
@@ -101,12 +129,17 @@ int main(int argc, char** argv) {
         if (qEnvironmentVariableIsSet("VESSIK_STALL_DETAIL"))
             std::printf("longest stall ended at %lld ms in state %d\n",
                         static_cast<long long>(stallAt), stallMode);
-        std::printf("%lld lines (%lld bytes) at %d ms ticks: %.2f s (wire time at 115200 baud "
-                    "%.3f s), longest stall %lld ms%s\n",
-                    static_cast<long long>(lines.size()), static_cast<long long>(bytes), interval,
-                    double(clock.elapsed()) / 1000.0, wireSeconds,
+        const double seconds = double(clock.elapsed()) / 1000.0;
+        std::printf("%lld lines (%lld bytes) %s at %d baud: %.2f s, wire time %.3f s, ratio "
+                    "%.2f, longest stall %lld ms%s\n",
+                    static_cast<long long>(lines.size()), static_cast<long long>(bytes),
+                    qPrintable(paced ? u"device-paced"_s : u"at %1 ms ticks"_s.arg(interval)), baud,
+                    seconds, wireSeconds, seconds / wireSeconds,
                     static_cast<long long>(longestStall),
                     boxes.messages.isEmpty() ? "" : " (a message was shown)");
+        for (auto it = paints.counts.cbegin(); it != paints.counts.cend(); ++it)
+            std::printf("  %s painted %d times\n", qPrintable(it.key()), it.value());
+        paints.counts.clear();
         boxes.messages.clear();
         sim.kill();
         sim.waitForFinished(5000);

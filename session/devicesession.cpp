@@ -198,9 +198,13 @@ void DeviceSession::handleBlock(const QByteArray& block) {
     // bytes after it are recorded by the flags as they are then.
     const char* gridFrom = data;
     bool recording = flags_.recordsInGrid();
+    // While a transfer or listing keeps its bytes out of the grid, the grid is not redrawn.
+    bool recorded = false;
     auto recordRun = [&] {
-        if (recording)
+        if (recording && data > gridFrom) {
             monitor_.recordReceivedBytes(gridFrom, data - gridFrom);
+            recorded = true;
+        }
         gridFrom = data;
     };
     while (left > 0) {
@@ -222,8 +226,10 @@ void DeviceSession::handleBlock(const QByteArray& block) {
     if (prompt)
         Q_EMIT promptSeen(*prompt);
     const bool prompted = prompt || receiver_.rxLine() == u">>"_s;
+    const int column = monitor_.currentColumn();
     monitor_.finishReceivedBlock();
-    Q_EMIT gridChanged();
+    if (recorded || monitor_.currentColumn() != column)
+        Q_EMIT gridChanged();
     Q_EMIT blockHandled();
     if (prompted)
         Q_EMIT promptEndedBlock();

@@ -23,7 +23,7 @@ qint64 LineTiming::arrivalMs(qint64 readyMs) {
         bytes_ = 0;
     }
     ++bytes_;
-    return (endUs(bytes_) + 999) / 1000;
+    return (endUs(bytes_) + 500) / 1000;
 }
 
 qint64 LineTiming::endUs(qint64 bytes) const {

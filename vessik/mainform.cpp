@@ -1,5 +1,7 @@
 #include <vessik/mainform.h>
 
+#include <ui/framethrottle.h>
+
 #include <core/appinfo.h>
 #include <core/basic/keywordcandidates.h>
 #include <core/basic/keywordlist.h>
@@ -82,8 +84,12 @@ void TVessik_MainForm::connectHandlers() {
     connect(session_, &DeviceSession::lost, this, &TVessik_MainForm::portConnectionLost);
     connect(session_, &DeviceSession::lineReceived, this, &TVessik_MainForm::appendConsoleLine);
     connect(session_, &DeviceSession::promptSeen, this, &TVessik_MainForm::appendConsoleLine);
-    connect(session_, &DeviceSession::blockHandled, this, &TVessik_MainForm::showConsoleLines);
-    connect(session_, &DeviceSession::gridChanged, StringGrid1, &ByteGridView::refresh);
+    // A module streaming output sends a block a millisecond or more: the console and the grid
+    // are redrawn once a frame, and a lone line still shows at once.
+    consoleFrame_ = new FrameThrottle([this] { showConsoleLines(); }, this);
+    gridFrame_ = new FrameThrottle([this] { StringGrid1->refresh(); }, this);
+    connect(session_, &DeviceSession::blockHandled, consoleFrame_, &FrameThrottle::request);
+    connect(session_, &DeviceSession::gridChanged, gridFrame_, &FrameThrottle::request);
     connect(session_, &DeviceSession::dialogueReset, this, [this] {
         showDialogueIdle();
         // Lines sent as they are keep their ticks; only the dialogue is over.
@@ -361,6 +367,9 @@ bool TVessik_MainForm::eventFilter(QObject* watched, QEvent* event) {
         editorKey(static_cast<QKeyEvent*>(event)))
         return true;
     if (watched == Memo2 && event->type() == QEvent::KeyPress) {
+        // What the user types lands after every line that has arrived, never before one still
+        // waiting for the next frame.
+        consoleFrame_->flush();
         auto* key = static_cast<QKeyEvent*>(event);
         key->ignore();
         Memo2KeyDown(key);

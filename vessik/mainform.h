@@ -41,6 +41,7 @@ class TSynSampleSyn;
 class MainFormTransferHost;
 class TransferDialogue;
 class DeviceListDialog;
+class FrameThrottle;
 
 // The workbench's main window: the serial connection, command box, console, byte monitor, tool
 // row, program editor and status bar. Controls carry the names the handlers refer to them by.
@@ -309,6 +310,8 @@ private:
     QString settingsPath_;
     DeviceSession* session_ = nullptr;
     std::unique_ptr<MainFormTransferHost> transferHost_;
+    FrameThrottle* consoleFrame_ = nullptr;
+    FrameThrottle* gridFrame_ = nullptr;
     std::unique_ptr<TransferDialogue> transfer_;
     TSynSampleSyn* HL = nullptr;
     SearchSettings searchSettings;

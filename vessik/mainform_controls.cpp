@@ -105,6 +105,11 @@ void TVessik_MainForm::createControls() {
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo2->setAttribute(Qt::WA_InputMethodEnabled, false);
+    // The scroll bar moves with every line that arrives; the console and the bar's frame paint
+    // their own background so that the window behind them is not redrawn each time.
+    Memo2->setAutoFillBackground(true);
+    for (QWidget* container : Memo2->findChildren<QWidget*>(u"qt_scrollarea_vcontainer"_s))
+        container->setAutoFillBackground(true);
     QFont console = fixedJapaneseFont(10);
     console.setPixelSize(13);
     Memo2->setFont(console);
@@ -154,6 +159,8 @@ void TVessik_MainForm::createControls() {
     // The byte monitor between its two pairs of scroll buttons.
     StringGrid1 = named(new ByteGridView(session_->monitor()), u"StringGrid1"_s);
     StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Redrawn with each line sent; painting its own background spares the window behind it.
+    StringGrid1->setAutoFillBackground(true);
     SpeedButton11 = button(u"SpeedButton11"_s, u"<"_s);
     SpeedButton12 = button(u"SpeedButton12"_s, u">"_s);
     SpeedButton13 = button(u"SpeedButton13"_s, u"<"_s);
@@ -195,6 +202,9 @@ void TVessik_MainForm::createControls() {
     // A fixed size: the progress changes on every line sent, and a label that may grow would lay
     // out the whole window each time.
     Label3->setFixedSize(90, Label3->sizeHint().height());
+    // Painting its own background, the label's new text costs only its own paint, not the
+    // window's behind it, once per line sent.
+    Label3->setAutoFillBackground(true);
     CheckBox1 = named(new QCheckBox(u"コメントを送信しない"_s), u"CheckBox1"_s);
     SpeedButton9 = button(u"SpeedButton9"_s, u"RESET"_s);
     Panel4 = panelAround(u"Panel4"_s, SpeedButton9, 72);

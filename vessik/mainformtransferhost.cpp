@@ -1,5 +1,7 @@
 #include <vessik/mainformtransferhost.h>
 
+#include <ui/framethrottle.h>
+
 #include <core/appinfo.h>
 #include <ui/codeeditor.h>
 #include <ui/colourpanel.h>
@@ -148,7 +150,7 @@ void MainFormTransferHost::showMessage(const QString& text) {
 }
 
 void MainFormTransferHost::processEvents() {
-    form_.showConsoleLines();
+    form_.consoleFrame_->request();
     QCoreApplication::processEvents();
 }
 

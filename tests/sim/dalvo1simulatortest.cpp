@@ -222,8 +222,10 @@ TEST_P(SimulatorPacingTest, OutputLeavesNoFasterThanTheLine) {
         received += block;
         lastMs = *due;
         if (options.baud > 0) {
-            // What has arrived by now fits the time the line had since the answer was ready.
-            EXPECT_LE(received.size() * 10'000, (lastMs - options.latencyMs) * options.baud)
+            // What has arrived by now fits the time the line had since the answer was ready; the
+            // clock counts whole milliseconds, so a byte may be handed out up to half of one early.
+            EXPECT_LE(received.size() * 20'000,
+                      (2 * (lastMs - options.latencyMs) + 1) * options.baud)
                 << received.size() << " bytes at " << lastMs << " ms";
         }
     }
@@ -236,30 +238,30 @@ TEST_P(SimulatorPacingTest, OutputLeavesNoFasterThanTheLine) {
 constexpr char kTenCharacterNumber[] = "D1-0001234";
 
 const PacedBurst kPacedBursts[] = {
-    // The answers outgrow the queries, so once the first byte of input is read (within the first
-    // millisecond) the output keeps the line busy: 11,520 bytes at 115200 baud take one second,
-    // not one millisecond a byte.
+    // Times are counted to the nearest millisecond. The answers outgrow the queries, so once the
+    // first byte of input is read (at 0.09 ms, so at 0) the output keeps the line busy: 11,520
+    // bytes at 115200 baud take one second, not one millisecond a byte.
     {"ElevenThousandBytesAt115200TakeASecond",
      {.serialNumber = kTenCharacterNumber, .baud = 115200},
      640,
-     1 + 1000},
-    // At 9600 baud the first byte of input is read at 1.04 ms, the next millisecond.
-    {"SlowLine", {.serialNumber = kTenCharacterNumber, .baud = 9600}, 64, 2 + 1200},
+     1000},
+    // At 9600 baud the first byte of input is read at 1.04 ms, so at 1.
+    {"SlowLine", {.serialNumber = kTenCharacterNumber, .baud = 9600}, 64, 1 + 1200},
     {"LatencyBeforeTheLine",
      {.serialNumber = kTenCharacterNumber, .latencyMs = 50, .baud = 115200},
      640,
-     1 + 50 + 1000},
+     50 + 1000},
     // Less than a byte a millisecond: the blocks are single bytes as they arrive.
     {"BlocksOnASlowLine",
      {.serialNumber = kTenCharacterNumber, .blockSize = 16, .baud = 9600},
      64,
-     2 + 1200},
+     1 + 1200},
     // Four bytes a millisecond is slower than the line: the blocks set the pace, the first one
-    // due when its first byte has arrived at 1.09 ms.
+    // due when its first byte has arrived at 0.17 ms, so at 0.
     {"BlocksSlowerThanTheLine",
      {.serialNumber = kTenCharacterNumber, .blockSize = 4, .baud = 115200},
      640,
-     2 + 2880 - 1},
+     2880 - 1},
     {"NotPaced", {.serialNumber = kTenCharacterNumber}, 640, 0},
 };
 
@@ -281,16 +283,17 @@ std::pair<qint64, qint64> drain(Dalvo1Simulator& simulator) {
 }
 
 // At 9600 baud a byte takes 1.04 ms each way: the module reads the first byte of "?SN\r" at
-// 2 ms, and the echo of it arrives at 3.04 ms; the 18-byte answer needs 18.75 ms.
+// 1.04 ms, and the echo of it arrives at 2.08 ms; the 18-byte answer needs 18.75 ms. Times are
+// counted to the nearest millisecond.
 TEST(SimulatorTiming, AnAnswerWaitsForTheLineOnlyWhileItIsBusy) {
     Dalvo1Simulator simulator({.serialNumber = kTenCharacterNumber, .baud = 9600});
     simulator.receive("?SN\r", 0);
-    EXPECT_EQ(simulator.nextDueMs(), 2) << "the first byte is read once it has arrived";
+    EXPECT_EQ(simulator.nextDueMs(), 1) << "the first byte is read once it has arrived";
     simulator.receive("?SN\r", 10);
-    EXPECT_EQ(drain(simulator), std::make_pair(qint64{4}, qint64{2 + 38}))
+    EXPECT_EQ(drain(simulator), std::make_pair(qint64{2}, qint64{1 + 38}))
         << "the second answer follows the first, 36 bytes in 37.5 ms";
     simulator.receive("?SN\r", 5000);
-    EXPECT_EQ(drain(simulator), std::make_pair(qint64{5004}, qint64{5002 + 19}))
+    EXPECT_EQ(drain(simulator), std::make_pair(qint64{5002}, qint64{5001 + 19}))
         << "an idle line starts afresh";
 }
 

@@ -321,6 +321,8 @@ TEST_F(ConsoleTest, TalksToTheSimulatedModuleOverAPseudoTerminal) {
         << "stamped: " << boxes.messages.first().toStdString();
     EXPECT_EQ(f.session().cmdMode(), 0);
 
+    // The user types at the prompt once it shows.
+    ASSERT_TRUE(waitUntil([&] { return consoleLines().last() == u">"_s; }));
     child<QCheckBox>(u"CheckBox4"_s)->setChecked(true);
     enterLine(u"<STX>A<ETX>"_s);
     ASSERT_TRUE(waitUntil([&] { return f.session().monitor().cellText(1, 3) == u"CR"_s; }));
