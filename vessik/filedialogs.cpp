@@ -38,6 +38,20 @@ public:
         return chosenFile(keptFileDialog(pdf_, owner, QFileDialog::AcceptOpen, {u"*.pdf"_s}));
     }
 
+    std::optional<QString> saveConsoleText(QWidget* owner, const QString& proposedName) override {
+        QFileDialog& dialog =
+            keptFileDialog(console_, owner, QFileDialog::AcceptSave, {u"*.txt"_s, u"*.*"_s});
+        dialog.selectFile(proposedName);
+        return chosenFile(dialog);
+    }
+
+    std::optional<QString> chooseConsoleLog(QWidget* owner, const QString& proposedName) override {
+        QFileDialog& dialog =
+            keptFileDialog(log_, owner, QFileDialog::AcceptSave, {u"*.log"_s, u"*.*"_s});
+        dialog.selectFile(proposedName);
+        return chosenFile(dialog);
+    }
+
     void showAbout(QWidget* owner) override {
         if (TAboutBox* box = forms().AboutBox) {
             box->exec();
@@ -51,6 +65,8 @@ private:
     QPointer<QFileDialog> open_;
     QPointer<QFileDialog> save_;
     QPointer<QFileDialog> pdf_;
+    QPointer<QFileDialog> console_;
+    QPointer<QFileDialog> log_;
 };
 
 ModalFileDialogs& modalDialogs() {

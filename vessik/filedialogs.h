@@ -32,6 +32,12 @@ public:
     // The open dialog for a PDF to make a manual text file of ("*.pdf"); nothing on Cancel.
     virtual std::optional<QString> openPdf(QWidget* owner) = 0;
 
+    // The save dialog for the console's text ("*.txt") and for its log file ("*.log"), with a
+    // proposed file name; nothing on Cancel. The program asks about overwriting itself.
+    virtual std::optional<QString> saveConsoleText(QWidget* owner, const QString& proposedName) = 0;
+    virtual std::optional<QString> chooseConsoleLog(QWidget* owner,
+                                                    const QString& proposedName) = 0;
+
     virtual void showAbout(QWidget* owner) = 0;
 };
 

@@ -111,6 +111,9 @@ void TVessik_MainForm::connectHandlers() {
     for (QAction* control : controlCharacterItems)
         connect(control, &QAction::triggered, this, &TVessik_MainForm::STX021Click);
     connect(N31, &QAction::triggered, this, &TVessik_MainForm::N31Click);
+    connect(ConsoleSave, &QAction::triggered, this, &TVessik_MainForm::ConsoleSaveClick);
+    connect(ConsoleLog, &QAction::triggered, this, &TVessik_MainForm::ConsoleLogClick);
+    connect(ConsoleFind, &QAction::triggered, this, &TVessik_MainForm::ConsoleFindClick);
     Memo2->installEventFilter(this);
 
     SynEdit1->installEventFilter(this);

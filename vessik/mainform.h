@@ -10,6 +10,7 @@
 #include <core/settings/colournotation.h>
 #include <core/settings/vessiksettings.h>
 #include <session/devicesession.h>
+#include <ui/consolelogfile.h>
 #include <vessik/startoptions.h>
 
 #include <QKeyEvent>
@@ -88,6 +89,10 @@ public Q_SLOTS:
     void Memo2KeyDown(QKeyEvent* event);
     void Memo2Click();
     void N31Click();
+    void ConsoleSaveClick();
+    void ConsoleLogClick();
+    void ConsoleFindClick();
+    void searchConsole(bool backwards);
     void errorStop(const QString& message);
 
     // The program editor: its keys, status texts, clipboard items and colours.
@@ -225,6 +230,13 @@ private:
     ColourPanel* Panel6 = nullptr;
     QPushButton* SpeedButton8 = nullptr;
     QLineEdit* Edit2 = nullptr;
+    QAction* ConsoleSave = nullptr;
+    QAction* ConsoleLog = nullptr;
+    QAction* ConsoleFind = nullptr;
+    ConsoleLogFile consoleLog_;
+    // The console's own engines, so a search there leaves the editor's marks as they are.
+    PlainSearchEngine consoleSearch_;
+    RegexSearchEngine consoleRegexSearch_;
     QPlainTextEdit* Memo2 = nullptr;
     QComboBox* ComboBox2 = nullptr;
     QComboBox* ComboBox1 = nullptr;

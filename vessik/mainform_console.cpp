@@ -1,22 +1,31 @@
 #include <vessik/mainform.h>
 
+#include <core/console/consolelog.h>
 #include <core/device/controltokens.h>
 #include <core/device/transferdialogue.h>
 #include <ui/codeeditor.h>
+#include <ui/colourpanel.h>
+#include <ui/consolesearchtarget.h>
+#include <ui/framethrottle.h>
 #include <ui/messageboxes.h>
+#include <ui/programfileio.h>
+#include <ui/statuspanels.h>
+#include <vessik/editordialogs.h>
+#include <vessik/filedialogs.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScrollBar>
 #include <QTextBlock>
-
-#include <ui/colourpanel.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -25,6 +34,74 @@ using namespace Qt::Literals::StringLiterals;
 // block instead of one per line.
 void TVessik_MainForm::appendConsoleLine(const QString& line) {
     consoleLines_ << line;
+    if (consoleLog_.isLogging() && !consoleLog_.write(line)) {
+        ConsoleLog->setText(kStartLogCaption);
+        messageBoxes().showMessage(u"ログファイルに書き込めませんでした．記録を停止しました．\r"_s +
+                                   consoleLog_.path() + u"\r"_s + consoleLog_.errorText());
+    }
+}
+
+// The console's text as it stands, lines still waiting for the next frame included.
+void TVessik_MainForm::ConsoleSaveClick() {
+    consoleFrame_->flush();
+    const std::optional<QString> path = fileDialogs().saveConsoleText(
+        this, consoleFileName(QDateTime::currentDateTime(), u"txt"_s));
+    if (!path || !mayOverwrite(this, *path))
+        return;
+    QSaveFile file(*path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(consoleFileText(Memo2->toPlainText())) < 0 ||
+        !file.commit())
+        messageBoxes().showMessage(u"ファイルに書き込めませんでした．\r"_s + *path + u"\r"_s +
+                                   file.errorString());
+}
+
+void TVessik_MainForm::ConsoleLogClick() {
+    if (consoleLog_.isLogging()) {
+        consoleLog_.stop();
+        ConsoleLog->setText(kStartLogCaption);
+        return;
+    }
+    const std::optional<QString> path = fileDialogs().chooseConsoleLog(
+        this, consoleFileName(QDateTime::currentDateTime(), u"log"_s));
+    if (!path)
+        return;
+    // An existing log is continued, never cut: a field test may span several sessions.
+    if (!consoleLog_.start(*path)) {
+        messageBoxes().showMessage(u"ログファイルを開けませんでした．\r"_s + *path + u"\r"_s +
+                                   consoleLog_.errorText());
+        return;
+    }
+    ConsoleLog->setText(kStopLogCaption);
+}
+
+void TVessik_MainForm::ConsoleFindClick() {
+    Memo2->setFocus();
+    statusPanels->panel(2)->clear();
+    if (!editorDialogs().askSearch(this, searchSettings, false))
+        return;
+    if (!searchSettings.searchText.isEmpty())
+        searchConsole(searchSettings.searchBackwards);
+}
+
+// The search dialog's engines on the console: from its caret, never replacing.
+void TVessik_MainForm::searchConsole(bool backwards) {
+    consoleFrame_->flush();
+    statusPanels->panel(2)->clear();
+    ConsoleSearchTarget target(*Memo2);
+    SearchRun run;
+    run.searchText = searchSettings.searchText;
+    run.backwards = backwards;
+    run.caret = target.caret();
+    run.selectionStart = target.selectionStart();
+    run.selectionEnd = target.selectionEnd();
+    SearchEngine& engine = searchSettings.useRegex ? static_cast<SearchEngine&>(consoleRegexSearch_)
+                                                   : static_cast<SearchEngine&>(consoleSearch_);
+    engine.setOptions({searchSettings.matchCase, searchSettings.wholeWord});
+    engine.setPattern(searchSettings.searchText);
+    if (searchReplace(target, engine, run, [](TextPosition) { return ReplaceAnswer::Skip; }) > 0)
+        return;
+    QApplication::beep();
+    statusPanels->panel(2)->setText(u"Text not found"_s);
 }
 
 // The caret ends up right after the last line, so a command typed next stands on the prompt's

@@ -1,5 +1,7 @@
 #include <vessik/mainform.h>
 
+#include <core/console/consolelog.h>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
@@ -126,6 +128,10 @@ void TVessik_MainForm::createContextMenus() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(u"PopupMenu1"_s);
     N31 = item(PopupMenu1, u"N31"_s, u"クリア"_s);
+    // The console keeps what it shows: saved, logged as it arrives, searched.
+    ConsoleSave = item(PopupMenu1, u"ConsoleSave"_s, u"コンソールの内容を保存..."_s);
+    ConsoleLog = item(PopupMenu1, u"ConsoleLog"_s, kStartLogCaption);
+    ConsoleFind = item(PopupMenu1, u"ConsoleFind"_s, u"コンソールを検索..."_s);
     PopupMenu1->addSeparator();
     N42 = option(PopupMenu1, u"N42"_s, u"エラーメッセージを表示"_s, &N43, u"N43"_s, u"する"_s, &N44,
                  u"N44"_s, u"しない"_s);

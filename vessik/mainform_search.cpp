@@ -1,5 +1,7 @@
 #include <vessik/mainform.h>
 
+#include <QPlainTextEdit>
+
 #include <core/search/searchreplace.h>
 #include <ui/codeeditor.h>
 #include <ui/editorsearchtarget.h>
@@ -10,7 +12,12 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+// With the console focused, the search runs there.
 void TVessik_MainForm::N34Click() {
+    if (focusWidget() == Memo2) {
+        ConsoleFindClick();
+        return;
+    }
     openSearchDialog(false);
 }
 
@@ -91,11 +98,17 @@ ReplaceAnswer TVessik_MainForm::SynEdit1ReplaceText(const QString& search, const
 }
 
 void TVessik_MainForm::SearchNextExecuteExecute() {
-    searchOrReplace(false, false);
+    if (focusWidget() == Memo2)
+        searchConsole(false);
+    else
+        searchOrReplace(false, false);
 }
 
 void TVessik_MainForm::SearchPrevExecuteExecute() {
-    searchOrReplace(false, true);
+    if (focusWidget() == Memo2)
+        searchConsole(true);
+    else
+        searchOrReplace(false, true);
 }
 
 void TVessik_MainForm::CloseSearhTextExecute() {

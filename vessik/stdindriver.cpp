@@ -52,8 +52,13 @@ public:
         return {};
     }
     std::optional<QString> openPdf(QWidget*) override { return std::exchange(pdf, {}); }
+    std::optional<QString> saveConsoleText(QWidget*, const QString&) override { return {}; }
+    std::optional<QString> chooseConsoleLog(QWidget*, const QString&) override {
+        return std::exchange(log, {});
+    }
     void showAbout(QWidget*) override {}
     std::optional<QString> pdf;
+    std::optional<QString> log;
 };
 
 // The editor's dialogs are declined; the keyword popup reports what it would offer.
@@ -147,6 +152,10 @@ void StdinDriver::run(const QString& command, const QString& argument) {
     } else if (command == u"pdf") {
         dialogs_->pdf = argument;
         form_->PdfToTxtexe1Click();
+    } else if (command == u"log") {
+        // Starts the console's log into PATH, or stops it when it runs.
+        dialogs_->log = argument;
+        form_->ConsoleLogClick();
     } else if (command == u"popup") {
         form_->showKeywordHelper(false, argument);
     } else if (command == u"lookup") {

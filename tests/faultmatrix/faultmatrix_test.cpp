@@ -364,6 +364,31 @@ TEST_F(FaultMatrix, KilledWhileSaving) {
     }
 }
 
+// Ended by the desktop in the middle of a flood it logs: every line it showed is in the log.
+TEST_F(FaultMatrix, TerminatedWhileLoggingAFlood) {
+    PseudoTerminal far;
+    ASSERT_TRUE(far.isValid());
+    ASSERT_TRUE(vessik.start({u"--port"_s, far.slavePath()}));
+    ASSERT_TRUE(vessik.run(u"open "_s + far.slavePath()));
+    const QString log = vessik.path(u"field.log"_s);
+    ASSERT_TRUE(vessik.run(u"log "_s + log));
+    QByteArray flood;
+    for (int i = 0; i < 20000; ++i)
+        flood += "LINE " + QByteArray::number(i) + "\r\n";
+    EXPECT_TRUE(pour(far, flood));
+    ::kill(pid_t(vessik.process().processId()), SIGTERM);
+    ASSERT_TRUE(vessik.process().waitForFinished(20000));
+    EXPECT_EQ(vessik.process().exitCode(), 0);
+    // Whatever was shown before the end is there, whole and in order: no line cut or lost.
+    const QList<QByteArray> lines = contentsOf(log).split('\n');
+    ASSERT_GT(lines.size(), 1);
+    EXPECT_TRUE(lines.last().isEmpty()) << "the last line is complete";
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+        ASSERT_TRUE(lines[i].endsWith("\tLINE " + QByteArray::number(i))) << lines[i].toStdString();
+    std::printf("  box: %lld of 20000 lines shown and logged before the end\n",
+                static_cast<long long>(lines.size() - 1));
+}
+
 // A viewer that takes the link's connection and never answers.
 TEST_F(FaultMatrix, ViewerThatDoesNotAnswer) {
     vessik.useOwnProgramFolder();

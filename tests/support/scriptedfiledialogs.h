@@ -32,6 +32,16 @@ public:
         return pdfAnswers.isEmpty() ? std::nullopt : pdfAnswers.takeFirst();
     }
 
+    std::optional<QString> saveConsoleText(QWidget*, const QString& proposedName) override {
+        consoleNames << proposedName;
+        return consoleAnswers.isEmpty() ? std::nullopt : consoleAnswers.takeFirst();
+    }
+
+    std::optional<QString> chooseConsoleLog(QWidget*, const QString& proposedName) override {
+        consoleNames << proposedName;
+        return logAnswers.isEmpty() ? std::nullopt : logAnswers.takeFirst();
+    }
+
     void showAbout(QWidget*) override { ++aboutShown; }
 
     QStringList openFolders;
@@ -39,5 +49,9 @@ public:
     QList<SaveRequest> saveRequests;
     QList<std::optional<SaveChoice>> saveAnswers;
     QList<std::optional<QString>> pdfAnswers;
+    // The names the console's save and log dialogs proposed.
+    QStringList consoleNames;
+    QList<std::optional<QString>> consoleAnswers;
+    QList<std::optional<QString>> logAnswers;
     int aboutShown = 0;
 };

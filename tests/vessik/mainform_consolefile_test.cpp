@@ -1,0 +1,144 @@
+#include "eventwait.h"
+#include "mainformfixture.h"
+#include "scripteddialogs.h"
+#include "scriptedfiledialogs.h"
+
+#include <core/console/consolelog.h>
+#include <ui/codeeditor.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The console keeps what it shows: saved, logged as it arrives, searched.
+class ConsoleFileTest : public MainFormTest {
+protected:
+    TVessik_MainForm& startOpen() {
+        TVessik_MainForm& f = start();
+        child<QComboBox>(u"ComboBox4"_s)->setCurrentIndex(entryOf(far.slavePath()));
+        child<QPushButton>(u"SpeedButton1"_s)->click();
+        EXPECT_TRUE(f.session().isOpen());
+        return f;
+    }
+    QPlainTextEdit* console() const { return child<QPlainTextEdit>(u"Memo2"_s); }
+    // The module sends lines; true once the console shows the last of them.
+    bool arrive(const QByteArray& bytes, const QString& last) {
+        far.write(bytes);
+        return waitUntil([&] { return console()->toPlainText().endsWith(last); });
+    }
+    QByteArray contentsOf(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    ScriptedFileDialogs files;
+    ScriptedEditorDialogs dialogs;
+};
+
+QStringList logTexts(const QByteArray& log) {
+    QStringList texts;
+    for (const QByteArray& line : log.split('\n')) {
+        if (!line.isEmpty())
+            texts << QString::fromUtf8(line).section(u'\t', 1);
+    }
+    return texts;
+}
+
+} // namespace
+
+TEST_F(ConsoleFileTest, SavesTheConsoleAsUtf8) {
+    startOpen();
+    ASSERT_TRUE(arrive("10 PRINT 1 ' \xe8\xa1\x8c\r\n>", u">"_s));
+    const QString path = folder.filePath(u"console.txt"_s);
+    files.consoleAnswers << path;
+    child<QAction>(u"ConsoleSave"_s)->trigger();
+    EXPECT_TRUE(files.consoleNames.last().startsWith(u"Vessik-console-"_s));
+    EXPECT_EQ(contentsOf(path), QByteArray("10 PRINT 1 ' \xe8\xa1\x8c\n>\n"));
+    // Saving over it asks first; No keeps the file.
+    files.consoleAnswers << path;
+    boxes.answers << MessageBoxes::Answer::No;
+    ASSERT_TRUE(arrive("A\r\n", u"A"_s));
+    child<QAction>(u"ConsoleSave"_s)->trigger();
+    EXPECT_EQ(boxes.questions.size(), 1);
+    EXPECT_EQ(contentsOf(path), QByteArray("10 PRINT 1 ' \xe8\xa1\x8c\n>\n"));
+}
+
+TEST_F(ConsoleFileTest, LogsEveryLineInOrderWithItsTime) {
+    startOpen();
+    const QString path = folder.filePath(u"field.log"_s);
+    files.logAnswers << path;
+    auto* log = child<QAction>(u"ConsoleLog"_s);
+    log->trigger();
+    EXPECT_EQ(log->text(), kStopLogCaption);
+    // A flood of numbered lines in small pieces: each is in the log, in order, already on disk.
+    QByteArray flood;
+    QStringList expected;
+    for (int i = 0; i < 2000; ++i) {
+        flood += "LINE " + QByteArray::number(i) + "\r\n";
+        expected << u"LINE %1"_s.arg(i);
+    }
+    qsizetype written = 0;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            written += far.writeSome(flood.mid(written, 700));
+            return logTexts(contentsOf(path)).size() == 2000;
+        },
+        20000));
+    EXPECT_EQ(logTexts(contentsOf(path)), expected);
+    const QByteArray first = contentsOf(path).left(24);
+    EXPECT_TRUE(
+        QDateTime::fromString(QString::fromLatin1(first.left(23)), u"yyyy-MM-dd HH:mm:ss.zzz"_s)
+            .isValid())
+        << first.toStdString();
+    // Stopped, nothing more is written; started again, the log goes on where it was.
+    log->trigger();
+    EXPECT_EQ(log->text(), kStartLogCaption);
+    ASSERT_TRUE(arrive("UNLOGGED\r\n", u"UNLOGGED"_s));
+    files.logAnswers << path;
+    log->trigger();
+    ASSERT_TRUE(arrive("AGAIN\r\n", u"AGAIN"_s));
+    EXPECT_EQ(logTexts(contentsOf(path)).mid(2000), QStringList{u"AGAIN"_s});
+}
+
+TEST_F(ConsoleFileTest, ALogThatCannotBeWrittenIsReported) {
+    startOpen();
+    files.logAnswers << folder.filePath(u"no/such/folder/x.log"_s);
+    child<QAction>(u"ConsoleLog"_s)->trigger();
+    ASSERT_EQ(boxes.messages.size(), 1);
+    EXPECT_TRUE(boxes.messages[0].startsWith(u"ログファイルを開けませんでした"_s));
+    EXPECT_EQ(child<QAction>(u"ConsoleLog"_s)->text(), kStartLogCaption);
+}
+
+// With the console focused, the search and F3 run there and leave the editor alone.
+TEST_F(ConsoleFileTest, FindRunsInTheFocusedConsole) {
+    startOpen();
+    ASSERT_TRUE(arrive("OK\r\nSN D1-1\r\nOK\r\nsn D1-2\r\n", u"sn D1-2"_s));
+    auto* editor = child<CodeEditor>(u"SynEdit1"_s);
+    editor->setText(u"SN IN THE EDITOR"_s);
+    console()->setFocus();
+    console()->moveCursor(QTextCursor::Start);
+    SearchSettings find;
+    find.searchText = u"SN"_s;
+    find.matchCase = true;
+    dialogs.searchAnswers << find;
+    child<QAction>(u"N34"_s)->trigger();
+    EXPECT_EQ(console()->textCursor().selectedText(), u"SN"_s);
+    EXPECT_EQ(console()->textCursor().blockNumber(), 1);
+    EXPECT_FALSE(editor->hasSelectedText());
+    // F3: no further match in that case; the beep and "Text not found".
+    child<QAction>(u"SearchNextExecute"_s)->trigger();
+    EXPECT_EQ(child<QLabel>(u"StatusPanel2"_s)->text(), u"Text not found"_s);
+    // Without match case, F3 finds the lower-case one after it.
+    SearchSettings lower;
+    lower.searchText = u"sn"_s;
+    dialogs.searchAnswers << lower;
+    child<QAction>(u"ConsoleFind"_s)->trigger();
+    EXPECT_EQ(console()->textCursor().blockNumber(), 3);
+    // Nothing in the console is ever replaced.
+    EXPECT_TRUE(console()->toPlainText().contains(u"sn D1-2"_s));
+}
