@@ -19,6 +19,7 @@ DeviceSession::DeviceSession(SerialPortComponent::LinkFactory factory, QObject* 
     port_.setObjectName(u"ApdComPort1"_s);
     connect(&port_, &SerialLink::dataAvailable, this, &DeviceSession::receiveAvailable);
     connect(&port_, &SerialLink::connectionLost, this, [this](const QString& reason) {
+        workCutByLoss_ = cmdMode_ != 0 || flags_.transferFlag || flags_.sendFlag;
         flags_.clear();
         cmdMode_ = 0;
         Q_EMIT lost(reason);

@@ -28,6 +28,8 @@ public:
     bool close();
     bool isOpen() const;
     QString errorText() const;
+    // The last loss of the line cut a request or transfer short.
+    bool workCutByLoss() const { return workCutByLoss_; }
     QString portName() const;
     SerialLink& link();
 
@@ -122,4 +124,5 @@ private:
     // Blocks are handled one at a time in arrival order, even when handling one lets events run.
     bool handling_ = false;
     QList<QByteArray> queued_;
+    bool workCutByLoss_ = false;
 };

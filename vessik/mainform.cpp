@@ -40,6 +40,15 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// Serial adapters come and go while the program runs; the list is looked at this often.
+constexpr int kPortWatchMs = 1000;
+// A lost port is looked for this often until it is back.
+constexpr int kReconnectMs = 300;
+
+} // namespace
+
 TVessik_MainForm::TVessik_MainForm(const StartOptions& options, QWidget* parent)
     : QMainWindow(parent)
     , options_(options) {
@@ -58,6 +67,12 @@ TVessik_MainForm::TVessik_MainForm(const StartOptions& options, QWidget* parent)
     Timer2 = new QTimer(this);
     Timer2->setObjectName(u"Timer2"_s);
     Timer2->setInterval(15);
+    portWatch_ = new QTimer(this);
+    portWatch_->setObjectName(u"PortWatch"_s);
+    portWatch_->setInterval(kPortWatchMs);
+    reconnectTimer_ = new QTimer(this);
+    reconnectTimer_->setObjectName(u"ReconnectTimer"_s);
+    reconnectTimer_->setInterval(kReconnectMs);
 
     createControls();
     ApdSLController1 =
@@ -196,6 +211,9 @@ void TVessik_MainForm::connectHandlers() {
         connect(interval, &QAction::triggered, this, &TVessik_MainForm::N50msec1Click);
     connect(DevicePaced, &QAction::triggered, this, &TVessik_MainForm::DevicePacedClick);
     connect(VerifyAfterSend, &QAction::triggered, this, &TVessik_MainForm::VerifyAfterSendClick);
+    connect(AutoReconnect, &QAction::triggered, this, &TVessik_MainForm::AutoReconnectClick);
+    connect(portWatch_, &QTimer::timeout, this, &TVessik_MainForm::watchPorts);
+    connect(reconnectTimer_, &QTimer::timeout, this, &TVessik_MainForm::tryReconnect);
     // Queued: the dialogue's step lets events run, which it must not do inside block handling.
     connect(
         session_, &DeviceSession::promptEndedBlock, this, [this] { transfer_->promptArrived(); },
@@ -212,6 +230,7 @@ void TVessik_MainForm::FormCreate() {
     Label3->clear();
     SpeedButton4->setEnabled(false);
     Edit2->clear();
+    portWatch_->start();
 
     fillPortList();
 

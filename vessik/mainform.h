@@ -1,5 +1,6 @@
 #pragma once
 
+#include <core/device/lineparameters.h>
 #include <core/device/portentries.h>
 #include <core/files/programfile.h>
 #include <core/manual/reflinescache.h>
@@ -20,6 +21,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class ByteGridView;
 class CodeEditor;
@@ -75,6 +77,10 @@ public Q_SLOTS:
     void ComboBox4KeyDown(QKeyEvent* event);
     void ApdComPort1TriggerAvail(qint64 count);
     void portConnectionLost(const QString& reason);
+    void AutoReconnectClick();
+    // The port list follows the serial devices that come and go; a lost port is reopened.
+    void watchPorts();
+    void tryReconnect();
 
     // Direct sending: line end, test mode, the command box, BREAK, RESET, control characters.
     void CheckBox2Click();
@@ -292,6 +298,16 @@ private:
     QList<QAction*> sendTimerItems; // "50 msec" to "500 msec"
     QAction* DevicePaced = nullptr;
     QAction* VerifyAfterSend = nullptr;
+    QAction* AutoReconnect = nullptr;
+    QTimer* portWatch_ = nullptr;
+    QTimer* reconnectTimer_ = nullptr;
+    // The port last opened by the user, to be reopened the same way after it was lost.
+    struct OpenedPort {
+        QString portName;
+        LineParameters parameters;
+        QString entryText;
+    };
+    std::optional<OpenedPort> lastOpened_;
     QAction* Dalvo11 = nullptr;
     QAction *autoOffItem = nullptr, *N54 = nullptr, *N55 = nullptr;
     QAction *PdfToTxtexe1 = nullptr, *N25 = nullptr;

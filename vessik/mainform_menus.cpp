@@ -109,6 +109,9 @@ void TVessik_MainForm::createMenus() {
     DevicePaced->setCheckable(true);
     VerifyAfterSend = item(sending, u"VerifyAfterSend"_s, u"送信後に照合"_s);
     VerifyAfterSend->setCheckable(true);
+    sending->addSeparator();
+    AutoReconnect = item(sending, u"AutoReconnect"_s, u"自動再接続"_s);
+    AutoReconnect->setCheckable(true);
 
     QMenu* help = bar->addMenu(u"　ヘルプ　"_s);
     help->setObjectName(u"HelpMenu"_s);

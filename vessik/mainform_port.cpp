@@ -2,6 +2,7 @@
 
 #include <core/device/lineparameters.h>
 #include <core/device/portentries.h>
+#include <core/device/reconnecttexts.h>
 #include <serial/portdiscovery.h>
 #include <ui/bytegridview.h>
 #include <ui/colourpanel.h>
@@ -12,9 +13,12 @@
 #include <vessik/portlinks.h>
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -35,6 +39,8 @@ void TVessik_MainForm::fillPortList() {
 }
 
 void TVessik_MainForm::SpeedButton1Click() {
+    // The user's own open or close ends any waiting for a lost port.
+    reconnectTimer_->stop();
     Edit2->clear();
     session_->flags().clear();
     if (session_->isOpen()) {
@@ -67,6 +73,7 @@ void TVessik_MainForm::SpeedButton1Click() {
         return;
     }
     comNameString = ComboBox4->currentText();
+    lastOpened_ = OpenedPort{request.portName, request.parameters, comNameString};
     showPortLook(true);
     session_->resetGrid();
 }
@@ -94,12 +101,75 @@ void TVessik_MainForm::showPortLook(bool open) {
     Panel6->setColour(open ? QColor(Qt::green) : none);
 }
 
+// With "自動再接続" the console notes the loss and the port is reopened when it is back. A
+// request or transfer that was running is over all the same, and the box says so: it is never
+// resumed behind the user's back.
 void TVessik_MainForm::portConnectionLost(const QString& reason) {
+    const bool wasWorking = session_->workCutByLoss() || SpeedButton4->text() != u"送信"_s;
     endDialogue();
     showDialogueIdle();
     showPortLook(false);
-    messageBoxes().showMessage(u"ポートとの接続が切れたため、ポートを閉じました．\r"_s +
-                               comNameString + u"\r"_s + reason);
+    const bool reopening = AutoReconnect->isChecked() && lastOpened_.has_value();
+    if (reopening) {
+        appendConsoleLine(ReconnectTexts::lostNote(lastOpened_->entryText, reason));
+        showConsoleLines();
+        reconnectTimer_->start();
+    }
+    if (!reopening || wasWorking)
+        messageBoxes().showMessage(u"ポートとの接続が切れたため、ポートを閉じました．\r"_s +
+                                   comNameString + u"\r"_s + reason);
+}
+
+void TVessik_MainForm::AutoReconnectClick() {
+    if (!AutoReconnect->isChecked())
+        reconnectTimer_->stop();
+}
+
+void TVessik_MainForm::tryReconnect() {
+    if (!lastOpened_ || session_->isOpen() || !AutoReconnect->isChecked()) {
+        reconnectTimer_->stop();
+        return;
+    }
+    const QList<PortEntry> present = [this] {
+        QList<PortEntry> entries;
+        listSerialPorts(entries);
+        return entries;
+    }();
+    // A device path given on the command line is listed whether it is there or not; it is back
+    // once the path leads to a device again.
+    const QString& name = lastOpened_->portName;
+    const bool back = name.startsWith(u'/')
+                          ? QFileInfo::exists(name)
+                          : std::any_of(present.begin(), present.end(), [&](const PortEntry& port) {
+                                return port.portName == name;
+                            });
+    if (!back)
+        return;
+    // A port that is back but not ready yet (still being set up) is simply tried again.
+    if (!session_->open(lastOpened_->portName, lastOpened_->parameters))
+        return;
+    reconnectTimer_->stop();
+    watchPorts();
+    ComboBox4->setCurrentIndex(ComboBox4->findData(lastOpened_->portName));
+    comNameString = lastOpened_->entryText;
+    showPortLook(true);
+    appendConsoleLine(ReconnectTexts::reconnectedNote(lastOpened_->entryText));
+    showConsoleLines();
+}
+
+// The list follows what is present; the entry chosen stays chosen while it is there.
+void TVessik_MainForm::watchPorts() {
+    QList<PortEntry> ports;
+    listSerialPorts(ports);
+    sortPortList(ports);
+    const QList<PortEntry> shown = portEntriesOf(ComboBox4);
+    if (ports == shown)
+        return;
+    const QString chosen = ComboBox4->currentData().toString();
+    ComboBox4->clear();
+    for (const PortEntry& port : ports)
+        ComboBox4->addItem(port.text, port.portName);
+    ComboBox4->setCurrentIndex(chosen.isEmpty() ? -1 : ComboBox4->findData(chosen));
 }
 
 void TVessik_MainForm::SpeedButton3Click() {

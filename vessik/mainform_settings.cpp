@@ -64,6 +64,7 @@ void TVessik_MainForm::applySettings(const VessikSettings& s) {
     DevicePaced->setChecked(s.devicePaced);
     DevicePacedClick();
     VerifyAfterSend->setChecked(s.verifyAfterSend);
+    AutoReconnect->setChecked(s.autoReconnect);
     VerifyAfterSendClick();
     if (s.freeCursor)
         N23Click();
@@ -112,6 +113,7 @@ VessikSettings TVessik_MainForm::collectSettings() const {
     s.interval = Timer1->interval();
     s.devicePaced = DevicePaced->isChecked();
     s.verifyAfterSend = VerifyAfterSend->isChecked();
+    s.autoReconnect = AutoReconnect->isChecked();
     s.freeCursor = N21->isChecked();
     s.cmtCheck = CheckBox1->isChecked();
     s.dataBits = ComboBox1->currentText();

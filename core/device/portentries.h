@@ -11,6 +11,8 @@
 struct PortEntry {
     QString text;
     QString portName;
+
+    friend bool operator==(const PortEntry&, const PortEntry&) = default;
 };
 
 // The system port name in the entry's last parentheses; empty when the entry has none.

@@ -14,7 +14,7 @@ constexpr SettingRow recentRow(const char16_t* key, int index) {
     return {u"FileList", key, SettingKind::RecentFile, {}, INT_MIN, INT_MAX, index};
 }
 
-const std::array<SettingRow, 39> kTable{{
+const std::array<SettingRow, 40> kTable{{
     {u"Comport", u"ComName", SettingKind::Text, &S::comName},
     {u"Form", u"Top", SettingKind::Integer, &S::top},
     {u"Form", u"Left", SettingKind::Integer, &S::left},
@@ -34,6 +34,7 @@ const std::array<SettingRow, 39> kTable{{
     {u"Comport", u"DataBits", SettingKind::Text, &S::dataBits},
     {u"Comport", u"StopBits", SettingKind::Text, &S::stopBits},
     {u"Comport", u"Parity", SettingKind::Text, &S::parity},
+    {u"Comport", u"AutoReconnect", SettingKind::Truth, &S::autoReconnect},
     {u"ComSend", u"CR", SettingKind::Truth, &S::cr},
     {u"ComSend", u"CRLF", SettingKind::Truth, &S::crlf},
     {u"ComSend", u"HEX", SettingKind::Truth, &S::hex},

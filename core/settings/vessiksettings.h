@@ -31,6 +31,9 @@ struct VessikSettings {
     QString dataBits = QStringLiteral("8");
     QString stopBits = QStringLiteral("1");
     QString parity = QStringLiteral("None");
+    // After a lost connection the same port is opened again, with the same settings, once it is
+    // back.
+    bool autoReconnect = false;
     bool cr = false;
     bool crlf = true;
     bool hex = false;

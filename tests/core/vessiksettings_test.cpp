@@ -50,6 +50,7 @@ TEST(VessikSettings, AWrittenFileHoldsEveryKeyInTableOrder) {
         u"Comport/DataBits=8"_s,
         u"Comport/StopBits=1"_s,
         u"Comport/Parity=None"_s,
+        u"Comport/AutoReconnect=0"_s,
         u"Form/Top=300"_s,
         u"Form/Left=400"_s,
         u"Program/Number=100"_s,

@@ -54,7 +54,8 @@ TEST_F(MainFormTest, FirstStartWithoutASettingsFile) {
     QStringList keys;
     for (const QString& line : profileKeyLines(writtenSettings()))
         keys << line.section(u'=', 0, 0);
-    EXPECT_EQ(keys.size(), 39);
+    EXPECT_EQ(keys.size(), 40);
+    EXPECT_EQ(valueOf(writtenSettings(), u"AutoReconnect"_s), u"0"_s);
     EXPECT_EQ(valueOf(writtenSettings(), u"DevicePaced"_s), u"0"_s);
     EXPECT_EQ(valueOf(writtenSettings(), u"VerifyAfterSend"_s), u"0"_s);
     EXPECT_EQ(keys.first(), u"Comport/ComName"_s);
