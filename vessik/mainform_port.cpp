@@ -3,13 +3,13 @@
 #include <core/device/lineparameters.h>
 #include <core/device/portentries.h>
 #include <serial/portdiscovery.h>
+#include <session/portlinks.h>
 #include <ui/bytegridview.h>
 #include <ui/colourpanel.h>
 #include <ui/messageboxes.h>
 #include <ui/statuslightcontroller.h>
 #include <vessik/comboitems.h>
 #include <vessik/devicelistdialog.h>
-#include <vessik/portlinks.h>
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include <vessik/portlinks.h>
+#include <session/portlinks.h>
 
 #include <serial/qserialportlink.h>
 #include <sim/simulatedlink.h>
