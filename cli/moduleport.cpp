@@ -4,21 +4,13 @@
 #include <cli/clistreams.h>
 #include <core/cli/portargument.h>
 #include <core/device/lineparameters.h>
-#include <serial/portdiscovery.h>
 #include <session/devicesession.h>
 #include <session/portlinks.h>
 
 using namespace Qt::Literals::StringLiterals;
 
-QList<PortEntry> portList() {
-    QList<PortEntry> entries = presentSerialPortEntries();
-    entries << simulatedModuleEntry();
-    sortPortList(entries);
-    return entries;
-}
-
 bool openModulePort(DeviceSession& session, const CliOptions& options) {
-    const QString portName = portNameForArgument(options.port, portList());
+    const QString portName = portNameForArgument(options.port, modulePortList(true));
     // The line is read the way the window's OPEN reads its boxes: 8 data bits, 1 stop bit, no
     // parity.
     const auto evaluated = evaluateOpen(portName, QString::number(options.baud), u"8"_s, u"1"_s,

@@ -1,15 +1,9 @@
 #pragma once
 
-#include <core/device/portentries.h>
-
-#include <QList>
+#include <QString>
 
 class DeviceSession;
 struct CliOptions;
-
-// The ports as the workbench's port list shows them: the system's ports and the simulated
-// module, in the list's order.
-QList<PortEntry> portList();
 
 // Opens the session on the port the options name, at their speed and with their line end. On
 // failure says why on standard error and returns false.

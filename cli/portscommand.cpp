@@ -1,10 +1,10 @@
 #include <cli/commands.h>
 
 #include <cli/clistreams.h>
-#include <cli/moduleport.h>
+#include <session/portlinks.h>
 
 int listPorts() {
-    for (const PortEntry& entry : portList())
+    for (const PortEntry& entry : modulePortList(true))
         CliStreams::out(entry.text + u'\n');
     return 0;
 }

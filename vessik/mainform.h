@@ -66,7 +66,6 @@ public Q_SLOTS:
     void SynEdit1DblClick();
 
     // The serial connection.
-    void listSerialPorts(QList<PortEntry>& entries);
     void SpeedButton1Click();
     void SpeedButton3Click();
     void SpeedButton2Click();

@@ -2,7 +2,6 @@
 
 #include <core/device/lineparameters.h>
 #include <core/device/portentries.h>
-#include <serial/portdiscovery.h>
 #include <session/portlinks.h>
 #include <ui/bytegridview.h>
 #include <ui/colourpanel.h>
@@ -18,19 +17,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-void TVessik_MainForm::listSerialPorts(QList<PortEntry>& entries) {
-    if (options_.listSystemPorts)
-        entries << presentSerialPortEntries();
-    for (const QString& path : options_.extraPorts)
-        entries << extraPortEntry(path);
-    entries << simulatedModuleEntry();
-}
-
 void TVessik_MainForm::fillPortList() {
-    QList<PortEntry> ports;
-    listSerialPorts(ports);
-    sortPortList(ports);
-    for (const PortEntry& port : ports)
+    for (const PortEntry& port : modulePortList(options_.listSystemPorts, options_.extraPorts))
         ComboBox4->addItem(port.text, port.portName);
 }
 
