@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Fails when a layer includes a header of a layer above it, by whatever spelling. Dependencies
-# point one way: {vessik, viewer} -> ui -> session -> {serial, sim} -> core -> Qt Core. The core is checked
-# against a list of what it may include, so "<QtWidgets/QWidget>" or "<qt6/QtGui/qcolor.h>"
-# cannot slip through the include path that Qt Core brings along.
+# point one way: {vessik, viewer} -> ui -> session -> {serial, sim} -> core -> Qt Core. The
+# command-line program (cli) stands beside the windows on session and below, never on them. The
+# core is checked against a list of what it may include, so "<QtWidgets/QWidget>" or
+# "<qt6/QtGui/qcolor.h>" cannot slip through the include path that Qt Core brings along.
 set -uo pipefail
 root=${1:-$(dirname "$0")/..}
 cd "$root" || exit 2
@@ -36,12 +37,13 @@ check_layer() { # folder, then the layer folders it must not include
     done < <(includes_of "$folder" | grep -E "#[[:space:]]*include[[:space:]]*[<\"](\.\./)*$above/")
   done
 }
-check_layer serial sim session ui vessik
-check_layer sim session ui vessik
-check_layer session sim ui vessik
-check_layer ui vessik viewer
-check_layer vessik viewer
-check_layer viewer vessik session serial sim
+check_layer serial sim session ui vessik viewer cli
+check_layer sim session ui vessik viewer cli
+check_layer session ui vessik viewer cli
+check_layer ui vessik viewer cli
+check_layer vessik viewer cli
+check_layer viewer vessik session serial sim cli
+check_layer cli ui vessik viewer
 
 [[ $status == 0 ]] && echo "layers: every include points down"
 exit $status

@@ -1,18 +1,13 @@
 #include <ui/messageboxes.h>
 
+#include <core/text/textrules.h>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 
 namespace {
-
-// The programs' messages break lines with a single CR, which a message box would not show.
-QString displayText(QString text) {
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
 
 void centreOnScreen(QMessageBox& box) {
     box.adjustSize();
@@ -26,7 +21,7 @@ void centreOnScreen(QMessageBox& box) {
 class ModalMessageBoxes final : public MessageBoxes {
 public:
     void showMessage(const QString& text) override {
-        QMessageBox box(QMessageBox::NoIcon, messageBoxCaption(), displayText(text),
+        QMessageBox box(QMessageBox::NoIcon, messageBoxCaption(), withNewlineBreaks(text),
                         QMessageBox::Ok);
         centreOnScreen(box);
         box.exec();
@@ -36,8 +31,8 @@ public:
         QMessageBox::StandardButtons standard = QMessageBox::Yes | QMessageBox::No;
         if (buttons == Buttons::YesNoCancel)
             standard |= QMessageBox::Cancel;
-        QMessageBox box(QMessageBox::Question, messageBoxCaption(), displayText(text), standard,
-                        owner);
+        QMessageBox box(QMessageBox::Question, messageBoxCaption(), withNewlineBreaks(text),
+                        standard, owner);
         switch (box.exec()) {
         case QMessageBox::Yes:
             return Answer::Yes;

@@ -11,6 +11,7 @@
 #include <core/manual/refexcerpt.h>
 #include <core/manual/reffile.h>
 #include <serial/serialportcomponent.h>
+#include <session/portlinks.h>
 #include <ui/bytegridview.h>
 #include <ui/codeeditor.h>
 #include <ui/colourpanel.h>
@@ -19,7 +20,6 @@
 #include <vessik/comboitems.h>
 #include <vessik/editordialogs.h>
 #include <vessik/mainformtransferhost.h>
-#include <vessik/portlinks.h>
 #include <vessik/settingsstore.h>
 #include <vessik/viewerlookup.h>
 

@@ -3,14 +3,13 @@
 #include <core/device/lineparameters.h>
 #include <core/device/portentries.h>
 #include <core/device/reconnecttexts.h>
-#include <serial/portdiscovery.h>
+#include <session/portlinks.h>
 #include <ui/bytegridview.h>
 #include <ui/colourpanel.h>
 #include <ui/messageboxes.h>
 #include <ui/statuslightcontroller.h>
 #include <vessik/comboitems.h>
 #include <vessik/devicelistdialog.h>
-#include <vessik/portlinks.h>
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -22,12 +21,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+// The same list as the command-line program's.
 void TVessik_MainForm::listSerialPorts(QList<PortEntry>& entries) {
-    if (options_.listSystemPorts)
-        entries << presentSerialPortEntries();
-    for (const QString& path : options_.extraPorts)
-        entries << extraPortEntry(path);
-    entries << simulatedModuleEntry();
+    entries << modulePortList(options_.listSystemPorts, options_.extraPorts);
 }
 
 void TVessik_MainForm::fillPortList() {

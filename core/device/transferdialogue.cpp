@@ -87,6 +87,24 @@ void TransferDialogue::promptArrived() {
     syncTimer();
 }
 
+void TransferDialogue::answerArrived() {
+    switch (host_.cmdMode()) {
+    case CmdMode::SerialNumberWake:
+    case CmdMode::SerialNumberAsked:
+    case CmdMode::ListingWake:
+    case CmdMode::ListingAsked:
+        // Only new lines make a step: one taken without them would count as a quiet tick.
+        if (stepping_ || host_.consoleLineCount() == linesSeen_)
+            return;
+        break;
+    default:
+        return;
+    }
+    dialogueTick_ = false;
+    step();
+    syncTimer();
+}
+
 // Device-paced: true once the prompt for the line sent last has come. A module silent for longer
 // than the grace period ends the transfer as a module that never woke up does.
 bool TransferDialogue::pacedLineReady() {

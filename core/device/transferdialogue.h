@@ -51,6 +51,11 @@ public:
     // The module's prompt ended the last block that arrived (the session saw ">" or ">>" with
     // nothing after it). Only device-paced sending acts on it.
     void promptArrived();
+    // Lines arrived from the module. A request of "SN>" or "Load LIST" that they answer is read
+    // now rather than at the next tick, so a front end that waits for the result alone (the
+    // command line) is not held up by the tick; ticks still bound a module that stays silent.
+    // Sending is left to its ticks or prompts.
+    void answerArrived();
 
     // "送信" (SpeedButton4Click): starts a transfer, or aborts the running one while the button
     // reads "送信を中止".

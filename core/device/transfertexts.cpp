@@ -74,3 +74,15 @@ QString transferErrorMessage(const QString& lastCommand, const QString& errorLin
 QString transferProgress(int sendIdx, int lineCount) {
     return QString::number(sendIdx + 1) + u" / "_s + QString::number(lineCount);
 }
+
+std::optional<TransferProgressCount> readTransferProgress(const QString& text) {
+    const QStringList parts = text.split(u" / "_s);
+    if (parts.size() != 2)
+        return std::nullopt;
+    bool lineOk = false;
+    bool countOk = false;
+    const TransferProgressCount count{parts[0].toInt(&lineOk), parts[1].toInt(&countOk)};
+    if (!lineOk || !countOk)
+        return std::nullopt;
+    return count;
+}

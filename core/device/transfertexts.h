@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The words of the dialogues with the module ("SN>", "Load LIST", "送信") and the rules by which
 // they read the console and prepare a program line.
 
@@ -74,3 +76,11 @@ QString transferErrorMessage(const QString& lastCommand, const QString& errorLin
 
 // The progress of a transfer, "12 / 40", for the line at index sendIdx (from 0).
 QString transferProgress(int sendIdx, int lineCount);
+
+// The line (from 1) and line count a progress text shows; nothing for any other text, such as
+// the empty one a finished transfer leaves.
+struct TransferProgressCount {
+    int line = 0;
+    int lineCount = 0;
+};
+std::optional<TransferProgressCount> readTransferProgress(const QString& text);

@@ -18,3 +18,9 @@ QString upperAscii(const QString& text) {
     }
     return result;
 }
+
+QString withNewlineBreaks(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}

@@ -8,3 +8,7 @@ QString trimText(const QString& text);
 
 // Upper-cases only the letters a to z; everything else, full-width letters included, is kept.
 QString upperAscii(const QString& text);
+
+// The programs' messages break their lines with a single CR. Shown anywhere else (a message box,
+// a terminal) each CR, or CR LF, becomes a newline.
+QString withNewlineBreaks(QString text);

@@ -251,3 +251,55 @@ TEST_F(LinesAsTheyAre, ShareTheTicksWithADialogue) {
     EXPECT_EQ(lastSent(), "40 D\r\n");
     EXPECT_FALSE(tick());
 }
+
+// A front end that steps the requests as lines arrive gets the same results without the ticks;
+// a call with nothing new is no quiet tick, and sending keeps its own pace.
+class AnswerArrival : public DialogueFixture {
+protected:
+    void arrive(const QStringList& lines) {
+        answer(lines);
+        dialogue->answerArrived();
+    }
+};
+
+TEST_F(AnswerArrival, RequestsFinishWithoutATick) {
+    dialogue->askSerialNumber();
+    arrive({u">"_s});
+    EXPECT_EQ(host.mode, CmdMode::SerialNumberAsked);
+    arrive({u"? SN"_s});
+    EXPECT_EQ(host.mode, CmdMode::SerialNumberAsked);
+    arrive({u"D1-0042"_s});
+    EXPECT_EQ(host.serialNumber, u"D1-0042"_s);
+    EXPECT_EQ(host.mode, CmdMode::Idle);
+    EXPECT_FALSE(host.timer);
+
+    restart();
+    host.answers = {TransferAnswer::Yes};
+    dialogue->askListing();
+    arrive({u">"_s});
+    arrive({u"LIST"_s, u"10 PRINT 1"_s});
+    EXPECT_EQ(host.mode, CmdMode::ListingAsked);
+    arrive({u"[12 bytes]"_s});
+    EXPECT_EQ(host.editor, QStringList{u"10 PRINT 1"_s});
+    EXPECT_FALSE(host.timer);
+}
+
+TEST_F(AnswerArrival, NothingNewLeavesTheQuietTicksWhole) {
+    dialogue->askListing();
+    arrive({u">"_s});
+    arrive({u"LIST"_s});
+    for (int i = 0; i < 3 * TransferDialogue::kQuietTicksAllowed; ++i)
+        dialogue->answerArrived();
+    for (int i = 0; i < TransferDialogue::kQuietTicksAllowed; ++i)
+        ASSERT_TRUE(tick()) << "tick " << i;
+    EXPECT_EQ(host.mode, CmdMode::ListingAsked);
+    EXPECT_TRUE(host.timer);
+}
+
+TEST_F(AnswerArrival, SendingIsNotStepped) {
+    host.editor = {u"10 PRINT 1"_s};
+    dialogue->sendOrAbort();
+    arrive({u">"_s});
+    EXPECT_EQ(host.mode, CmdMode::TransferWake);
+    EXPECT_EQ(host.sent, QList<QByteArray>{"\r\n"});
+}

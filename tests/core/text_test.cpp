@@ -21,6 +21,10 @@ TEST(TextRules, UpperCasingTouchesOnlyAsciiLetters) {
     EXPECT_EQ(upperAscii(u"list ä ｌｉｓｔ é?"_s), u"LIST ä ｌｉｓｔ é?"_s);
 }
 
+TEST(TextRules, MessageLineBreaksBecomeNewlines) {
+    EXPECT_EQ(withNewlineBreaks(u"a\rb\r\nc\n\rd"_s), u"a\nb\nc\n\nd"_s);
+}
+
 TEST(IntegerText, ReadsLikeThePlatformConversion) {
     struct Case {
         QString text;

@@ -103,3 +103,13 @@ TEST(TransferTexts, MessagesAndProgress) {
               utf8(u" 10 X=1 は\rSyntax error です\r送信を中止しました．"_s));
     EXPECT_EQ(transferProgress(11, 40), u"12 / 40"_s);
 }
+
+TEST(TransferTexts, ProgressReadBack) {
+    const std::optional<TransferProgressCount> read =
+        readTransferProgress(transferProgress(11, 40));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->line, 12);
+    EXPECT_EQ(read->lineCount, 40);
+    for (const QString& other : {QString(), u"12/40"_s, u"x / 40"_s, u"1 / 2 / 3"_s})
+        EXPECT_FALSE(readTransferProgress(other)) << other.toStdString();
+}

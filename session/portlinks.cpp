@@ -1,5 +1,6 @@
-#include <vessik/portlinks.h>
+#include <session/portlinks.h>
 
+#include <serial/portdiscovery.h>
 #include <serial/qserialportlink.h>
 #include <sim/simulatedlink.h>
 
@@ -13,4 +14,15 @@ SerialPortComponent::LinkFactory defaultLinkFactory() {
 
 PortEntry simulatedModuleEntry() {
     return {SimulatedLink::displayName(), SimulatedLink::portName()};
+}
+
+QList<PortEntry> modulePortList(bool systemPorts, const QStringList& extraPaths) {
+    QList<PortEntry> entries;
+    if (systemPorts)
+        entries << presentSerialPortEntries();
+    for (const QString& path : extraPaths)
+        entries << extraPortEntry(path);
+    entries << simulatedModuleEntry();
+    sortPortList(entries);
+    return entries;
 }

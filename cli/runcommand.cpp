@@ -1,0 +1,111 @@
+#include <cli/commands.h>
+
+#include <cli/clioptions.h>
+#include <cli/clistreams.h>
+#include <cli/moduleport.h>
+#include <core/cli/exitstatus.h>
+#include <core/device/transferdialogue.h>
+#include <core/device/transfertexts.h>
+#include <core/text/textrules.h>
+#include <session/devicesession.h>
+#include <session/portlinks.h>
+#include <sim/tool/signalwatcher.h>
+
+#include <QEventLoop>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kRunRequest = u"RUN"_s;
+
+// "RUN" and the program's output until the module's prompt is back. The module echoes the
+// request first; one that does not within the grace a paced line gets is busy or not there. A
+// running program may print for as long as it likes.
+class ProgramRun : public QObject {
+public:
+    explicit ProgramRun(SignalWatcher& signalWatcher)
+        : session_(defaultLinkFactory()) {
+        connect(&session_, &DeviceSession::lineReceived, this, &ProgramRun::takeLine);
+        connect(&session_, &DeviceSession::promptSeen, this, [this] {
+            if (echoed_)
+                finish(breaking_ ? ExitStatus::Interrupted : ExitStatus::Success);
+        });
+        connect(&session_, &DeviceSession::errorStopped, this, [this](const QString& message) {
+            CliStreams::err(withNewlineBreaks(message) + u'\n');
+            finish(ExitStatus::ModuleError);
+        });
+        connect(&session_, &DeviceSession::lost, this, [this](const QString& reason) {
+            reportLostLine(session_, reason);
+            finish(ExitStatus::NoAnswer);
+        });
+        connect(&signalWatcher, &SignalWatcher::caught, this, &ProgramRun::breakOff);
+        noAnswer_.setSingleShot(true);
+        connect(&noAnswer_, &QTimer::timeout, this, [this] {
+            if (breaking_) {
+                finish(ExitStatus::Interrupted);
+                return;
+            }
+            CliStreams::err(withNewlineBreaks(TransferTexts::kNoAnswer) + u'\n');
+            finish(ExitStatus::NoAnswer);
+        });
+    }
+
+    int run(const CliOptions& options) {
+        if (!openModulePort(session_, options))
+            return exitCode(ExitStatus::UsageOrFile);
+        session_.sendString(kRunRequest);
+        noAnswer_.start(TransferDialogue::kPromptGraceMs);
+        if (!finished_)
+            loop_.exec();
+        return exitCode(status_);
+    }
+
+private:
+    void takeLine(const QString& line) {
+        if (!echoed_) {
+            echoed_ = isEchoOf(line, kRunRequest);
+            if (echoed_ && !breaking_)
+                noAnswer_.stop();
+            return;
+        }
+        CliStreams::out(programTextOfConsoleLine(line) + u'\n');
+    }
+
+    // Ctrl+C: BREAK, then the module's prompt ends the run; a second one, or a module that does
+    // not come back, ends it at once.
+    void breakOff() {
+        if (breaking_) {
+            finish(ExitStatus::Interrupted);
+            return;
+        }
+        breaking_ = true;
+        session_.sendBreak();
+        noAnswer_.start(TransferDialogue::kPromptGraceMs);
+    }
+
+    void finish(ExitStatus status) {
+        if (finished_)
+            return;
+        finished_ = true;
+        status_ = status;
+        noAnswer_.stop();
+        loop_.quit();
+    }
+
+    DeviceSession session_;
+    QTimer noAnswer_;
+    QEventLoop loop_;
+    bool echoed_ = false;
+    bool breaking_ = false;
+    bool finished_ = false;
+    ExitStatus status_ = ExitStatus::Success;
+};
+
+} // namespace
+
+int runProgram(const CliOptions& options, SignalWatcher& signalWatcher) {
+    ProgramRun run(signalWatcher);
+    return run.run(options);
+}

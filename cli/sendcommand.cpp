@@ -1,0 +1,60 @@
+#include <cli/commands.h>
+
+#include <cli/clioptions.h>
+#include <cli/clistreams.h>
+#include <cli/dialoguerun.h>
+#include <core/device/transferdialogue.h>
+#include <core/files/programfile.h>
+
+#include <QFile>
+
+#include <optional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The transfer ends by itself (every line answered, an error, or a module silent past the
+// silence limit); this only bounds a module that keeps talking without taking the program.
+constexpr int kTransferDeadlineMs = 30 * 60'000;
+
+// The program file as the editor opens it: its byte-order mark, encoding and line ends decide.
+std::optional<QStringList> readProgram(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        CliStreams::complain(u"cannot read %1: %2"_s.arg(path, file.errorString()));
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        CliStreams::complain(u"cannot read %1: %2"_s.arg(path, file.errorString()));
+        return std::nullopt;
+    }
+    return decodeProgramFile(bytes).lines;
+}
+
+} // namespace
+
+int sendProgram(const CliOptions& options, SignalWatcher& signalWatcher) {
+    const std::optional<QStringList> program = readProgram(options.programFile);
+    if (!program)
+        return exitCode(ExitStatus::UsageOrFile);
+    if (program->isEmpty()) {
+        CliStreams::complain(u"%1 is empty; nothing was sent"_s.arg(options.programFile));
+        return exitCode(ExitStatus::UsageOrFile);
+    }
+    DialogueRun run(options, signalWatcher);
+    run.host().setProgram(*program, options.programFile);
+    run.host().setForce(options.force);
+    if (!run.open())
+        return exitCode(ExitStatus::UsageOrFile);
+    const ExitStatus status =
+        run.run([&run] { run.dialogue().sendOrAbort(); }, kTransferDeadlineMs);
+    if (status != ExitStatus::Success)
+        return exitCode(status);
+    if (options.verify && !run.host().sawComparison()) {
+        CliStreams::complain(u"no listing came back to compare"_s);
+        return exitCode(ExitStatus::NoAnswer);
+    }
+    return exitCode(ExitStatus::Success);
+}

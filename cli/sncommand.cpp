@@ -1,0 +1,31 @@
+#include <cli/commands.h>
+
+#include <cli/clistreams.h>
+#include <cli/dialoguerun.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The request ends by itself within a few dozen ticks; a module that keeps talking without ever
+// giving the number (a running program) is given up on after this.
+constexpr int kSerialNumberDeadlineMs = 30'000;
+
+} // namespace
+
+int printSerialNumber(const CliOptions& options, SignalWatcher& signalWatcher) {
+    DialogueRun run(options, signalWatcher);
+    if (!run.open())
+        return exitCode(ExitStatus::UsageOrFile);
+    const ExitStatus status =
+        run.run([&run] { run.dialogue().askSerialNumber(); }, kSerialNumberDeadlineMs);
+    if (status != ExitStatus::Success)
+        return exitCode(status);
+    const QString number = run.host().serialNumber();
+    if (number.isEmpty()) {
+        CliStreams::complain(u"the module gave no serial number"_s);
+        return exitCode(ExitStatus::NoAnswer);
+    }
+    CliStreams::out(number + u'\n');
+    return exitCode(ExitStatus::Success);
+}

@@ -1,0 +1,107 @@
+#include <cli/commands.h>
+
+#include <cli/clioptions.h>
+#include <cli/clistreams.h>
+#include <cli/moduleport.h>
+#include <cli/rawterminal.h>
+#include <core/cli/exitstatus.h>
+#include <session/devicesession.h>
+#include <session/portlinks.h>
+#include <sim/tool/signalwatcher.h>
+
+#include <QEventLoop>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Ctrl+] leaves the terminal; every other byte goes to the module.
+constexpr char kLeaveKey = 0x1d;
+// Standard input ended (a pipe or a file): the module's answers are still shown until it has
+// been quiet this long, or at most kDrainLimitMs.
+constexpr int kQuietAfterInputMs = 300;
+constexpr int kDrainLimitMs = 5'000;
+
+class Terminal : public QObject {
+public:
+    explicit Terminal(SignalWatcher& signalWatcher)
+        : session_(defaultLinkFactory())
+        , input_(STDIN_FILENO, QSocketNotifier::Read) {
+        connect(&session_, &DeviceSession::bytesReceived, this, [this](const QByteArray& bytes) {
+            CliStreams::outBytes(bytes);
+            if (inputEnded_)
+                quiet_.start();
+        });
+        connect(&session_, &DeviceSession::lost, this, [this](const QString& reason) {
+            reportLostLine(session_, reason);
+            finish(ExitStatus::NoAnswer);
+        });
+        connect(&signalWatcher, &SignalWatcher::caught, this,
+                [this] { finish(ExitStatus::Interrupted); });
+        connect(&input_, &QSocketNotifier::activated, this, &Terminal::readInput);
+        quiet_.setSingleShot(true);
+        quiet_.setInterval(kQuietAfterInputMs);
+        connect(&quiet_, &QTimer::timeout, this, [this] { finish(ExitStatus::Success); });
+        drainLimit_.setSingleShot(true);
+        connect(&drainLimit_, &QTimer::timeout, this, [this] { finish(ExitStatus::Success); });
+    }
+
+    int run(const CliOptions& options) {
+        input_.setEnabled(false);
+        if (!openModulePort(session_, options))
+            return exitCode(ExitStatus::UsageOrFile);
+        RawTerminal terminal;
+        if (terminal.isRaw())
+            CliStreams::complain(u"connected to %1; Ctrl+] leaves"_s.arg(options.port));
+        input_.setEnabled(true);
+        loop_.exec();
+        return exitCode(status_);
+    }
+
+private:
+    void readInput() {
+        char buffer[4096];
+        const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (count < 0)
+            return;
+        if (count == 0) {
+            input_.setEnabled(false);
+            inputEnded_ = true;
+            quiet_.start();
+            drainLimit_.start(kDrainLimitMs);
+            return;
+        }
+        const QByteArray typed(buffer, count);
+        const qsizetype leave = typed.indexOf(kLeaveKey);
+        const QByteArray toSend = leave < 0 ? typed : typed.left(leave);
+        if (!toSend.isEmpty())
+            session_.sendRaw(toSend);
+        if (leave >= 0)
+            finish(ExitStatus::Success);
+    }
+
+    void finish(ExitStatus status) {
+        status_ = status;
+        input_.setEnabled(false);
+        loop_.quit();
+    }
+
+    DeviceSession session_;
+    QSocketNotifier input_;
+    QTimer quiet_;
+    QTimer drainLimit_;
+    QEventLoop loop_;
+    bool inputEnded_ = false;
+    ExitStatus status_ = ExitStatus::Success;
+};
+
+} // namespace
+
+int runTerminal(const CliOptions& options, SignalWatcher& signalWatcher) {
+    Terminal terminal(signalWatcher);
+    return terminal.run(options);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// How the command-line program ends, for the scripts that run it.
+enum class ExitStatus : int {
+    Success = 0,
+    // The module answered with an error (a syntax error in a program line, say).
+    ModuleError = 1,
+    // The module did not answer, the line went dead, or what it holds differs from what was sent.
+    NoAnswer = 2,
+    // The command line or a file was wrong, or the program was not sent because of what the
+    // checks found in it.
+    UsageOrFile = 3,
+    // Ended by Ctrl+C or a termination signal, as shells count it (128 + SIGINT).
+    Interrupted = 130,
+};
+
+inline int exitCode(ExitStatus status) {
+    return static_cast<int>(status);
+}
+
+// What a message of the dialogues with the module means for the exit: the no-answer message is
+// a module that did not answer; any other reports an error line of the module.
+ExitStatus exitStatusOfMessage(const QString& message);

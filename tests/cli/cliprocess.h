@@ -1,0 +1,63 @@
+#pragma once
+
+#include "eventwait.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// vessik-cli as a script runs it: arguments, perhaps standard input, then its exit code and both
+// streams. A run that does not end within the bound is killed and reported as unfinished.
+struct CliRun {
+    bool finished = false;
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+inline void startCli(QProcess& process, const QStringList& arguments) {
+    process.start(QStringLiteral(VESSIK_BIN_DIR "/vessik-cli"), arguments);
+}
+
+inline CliRun finishCli(QProcess& process, int timeoutMs = 30'000) {
+    CliRun run;
+    run.finished = process.waitForStarted(5000) &&
+                   waitUntil([&] { return process.state() == QProcess::NotRunning; }, timeoutMs);
+    if (!run.finished) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+inline CliRun runCli(const QStringList& arguments, const QByteArray& input = {}) {
+    QProcess process;
+    startCli(process, arguments);
+    if (!input.isEmpty())
+        process.write(input);
+    process.closeWriteChannel();
+    return finishCli(process);
+}
+
+// Program files for a run, in a folder of their own.
+class ProgramFiles {
+public:
+    // Writes the lines as a program file with CR LF line ends, in UTF-8; returns its path.
+    QString write(const QString& name, const QStringList& lines) {
+        const QString path = dir_.filePath(name);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+        return path;
+    }
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+};

@@ -1,0 +1,224 @@
+// vessik-cli's dialogues end to end: against dalvo1-sim on a pseudo-terminal and against the
+// simulated module served in-process (--port sim).
+
+#include "cliprocess.h"
+
+#include <simprocess.h>
+#include <utf8text.h>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Where a case talks to the module: dalvo1-sim started with these options, or (null) the
+// in-process module.
+struct Module {
+    const char* name;
+    std::optional<QStringList> simOptions;
+};
+
+class CliDialogues : public ::testing::Test {
+protected:
+    // The port to name for a module; starts dalvo1-sim when it is one.
+    QString portFor(const Module& module) {
+        if (!module.simOptions)
+            return u"sim"_s;
+        sims_.push_back(std::make_unique<SimProcess>());
+        const QString path = sims_.back()->start(*module.simOptions);
+        EXPECT_FALSE(path.isEmpty()) << "dalvo1-sim did not start";
+        return path;
+    }
+
+    ProgramFiles files_;
+    std::vector<std::unique_ptr<SimProcess>> sims_;
+};
+
+// A program with a Japanese comment (sent in UTF-8) and a Japanese string (in the code page).
+const QStringList kProgram = {
+    u"10 PRINT \"ABC\" '日本語のコメント"_s,
+    u"20 FOR I=1 TO 3"_s,
+    u"30 PRINT \"値\";I"_s,
+    u"40 NEXT I"_s,
+};
+
+TEST_F(CliDialogues, SerialNumber) {
+    const Module modules[] = {
+        {"pty", QStringList{u"--sn"_s, u"D1-777"_s}},
+        {"in-process", std::nullopt},
+    };
+    const char* expected[] = {"D1-777\n", "D1-000123\n"};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(modules[i].name);
+        const CliRun run = runCli({u"sn"_s, u"--port"_s, portFor(modules[i])});
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 0) << utf8(run.err);
+        EXPECT_EQ(utf8(run.out), expected[i]);
+    }
+}
+
+// What one run sent, the next one lists: to standard output, or to a file written beside it.
+TEST_F(CliDialogues, SentProgramListsBackTheSame) {
+    const QString port = portFor({"pty", QStringList{}});
+    const QString program = files_.write(u"prog.bas"_s, kProgram);
+    const CliRun sent = runCli({u"send"_s, program, u"--port"_s, port});
+    ASSERT_TRUE(sent.finished);
+    ASSERT_EQ(sent.exitCode, 0) << utf8(sent.err);
+
+    const QString listed = kProgram.join(u'\n') + u'\n';
+    const CliRun list = runCli({u"list"_s, u"--port"_s, port});
+    ASSERT_TRUE(list.finished);
+    EXPECT_EQ(list.exitCode, 0) << utf8(list.err);
+    EXPECT_EQ(utf8(list.out), utf8(listed));
+
+    const QString output = files_.path(u"listed.bas"_s);
+    const CliRun saved = runCli({u"list"_s, u"--port"_s, port, u"-o"_s, output});
+    ASSERT_TRUE(saved.finished);
+    EXPECT_EQ(saved.exitCode, 0) << utf8(saved.err);
+    EXPECT_TRUE(saved.out.isEmpty());
+    QFile file(output);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(utf8(QString::fromUtf8(file.readAll())), utf8(listed));
+}
+
+TEST_F(CliDialogues, VerifiedTransfers) {
+    struct Case {
+        Module module;
+        QStringList options;
+    };
+    const Case cases[] = {
+        {{"in-process, device-paced", std::nullopt}, {u"--paced"_s, u"device"_s}},
+        {{"pty, ticks", QStringList{}}, {}},
+        {{"pty, device-paced at 9600 baud", QStringList{u"--baud"_s, u"9600"_s}},
+         {u"--paced"_s, u"device"_s, u"--tick"_s, u"20"_s}},
+    };
+    const QString program = files_.write(u"prog.bas"_s, kProgram);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.module.name);
+        const CliRun run =
+            runCli(QStringList{u"send"_s, program, u"--verify"_s, u"--port"_s, portFor(c.module)} +
+                   c.options);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 0) << utf8(run.err);
+        EXPECT_EQ(utf8(run.out), "照合 OK\n");
+    }
+}
+
+// Standard error is a pipe here: the progress is one line per program line.
+TEST_F(CliDialogues, ProgressIsOneLinePerStepOffATerminal) {
+    const QString program = files_.write(u"prog.bas"_s, kProgram.mid(1));
+    const CliRun run = runCli({u"send"_s, program, u"--port"_s, u"sim"_s});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << utf8(run.err);
+    // The file's last line end leaves an empty last line, which is a step that sends nothing.
+    EXPECT_EQ(utf8(run.err), "1 / 4\n2 / 4\n3 / 4\n4 / 4\n");
+}
+
+TEST_F(CliDialogues, ExitCodesAndTheirMessages) {
+    const QStringList gotoMissing = {u"10 GOTO 500"_s, u"20 PRINT 1"_s};
+    // The module keeps the first 255 bytes of a line: the comment comes back cut short.
+    const QStringList tooLong = {u"10 A=1 '"_s + QString(300, u'x')};
+    struct Case {
+        const char* name;
+        Module module;
+        QStringList program; // written to prog.bas when not empty
+        QStringList arguments;
+        int exitCode;
+        const char* message;     // on standard error
+        const char* output = ""; // how standard output begins; "" for nothing at all
+    };
+    const QStringList fiveLines = {u"10 A=1"_s, u"20 B=2"_s, u"30 C=3"_s, u"40 D=4"_s, u"50 E=5"_s};
+    const Case cases[] = {
+        {"a syntax error in a line",
+         {"pty", QStringList{}},
+         {u"10 PRINT 1"_s, u"20 HELLO"_s, u"30 PRINT 3"_s},
+         {u"send"_s},
+         1,
+         "Syntax error in 20"},
+        {"the same, device-paced",
+         {"in-process", std::nullopt},
+         {u"10 PRINT 1"_s, u"20 HELLO"_s},
+         {u"send"_s, u"--paced"_s, u"device"_s},
+         1,
+         "送信を中止しました．"},
+        {"a mute module",
+         {"mute", QStringList{u"--mute"_s}},
+         {},
+         {u"sn"_s},
+         2,
+         "Dalvo1 から反応がありません．\nRUN 中であれば"},
+        {"a mute module, sending",
+         {"mute", QStringList{u"--mute"_s}},
+         fiveLines,
+         {u"send"_s},
+         2,
+         "Dalvo1 から反応がありません．"},
+        {"the line dies mid-send",
+         {"close-after", QStringList{u"--close-after"_s, u"40"_s}},
+         fiveLines,
+         {u"send"_s, u"--paced"_s, u"device"_s},
+         2,
+         "was lost"},
+        {"a missing file",
+         {"in-process", std::nullopt},
+         {},
+         {u"send"_s, u"nothing.bas"_s},
+         3,
+         "cannot read nothing.bas"},
+        {"an unknown option",
+         {"in-process", std::nullopt},
+         {},
+         {u"sn"_s, u"--bogus"_s},
+         3,
+         "Unknown option 'bogus'"},
+        {"a bad baud rate",
+         {"in-process", std::nullopt},
+         {},
+         {u"sn"_s, u"--baud"_s, u"fast"_s},
+         3,
+         "--baud needs a positive whole number"},
+        {"a missing GOTO target",
+         {"in-process", std::nullopt},
+         gotoMissing,
+         {u"send"_s},
+         3,
+         "prog.bas:1: GOTO 500"},
+        {"the same, forced",
+         {"in-process", std::nullopt},
+         gotoMissing,
+         {u"send"_s, u"--force"_s},
+         0,
+         "prog.bas:1: GOTO 500"},
+        {"no line numbers",
+         {"in-process", std::nullopt},
+         {u"PRINT 1"_s},
+         {u"send"_s},
+         3,
+         "no line numbers found; nothing was sent"},
+        {"a difference found by --verify",
+         {"in-process", std::nullopt},
+         tooLong,
+         {u"send"_s, u"--force"_s, u"--verify"_s},
+         2,
+         "prog.bas:1:",
+         "照合 NG: 行 10 が違います"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList arguments = c.arguments;
+        if (!c.program.isEmpty())
+            arguments.insert(1, files_.write(u"prog.bas"_s, c.program));
+        arguments << u"--port"_s << portFor(c.module);
+        const CliRun run = runCli(arguments);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, c.exitCode) << utf8(run.err);
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << utf8(run.err);
+        if (*c.output)
+            EXPECT_TRUE(run.out.startsWith(QString::fromUtf8(c.output))) << utf8(run.out);
+        else
+            EXPECT_TRUE(run.out.isEmpty()) << utf8(run.out);
+    }
+}
+
+} // namespace
