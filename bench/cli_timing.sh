@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Whole-program timings of vessik-cli against the simulated module served in-process:
+# Whole-program timings of vessik-cli against the simulated module, served in-process (--port
+# sim, which answers 5 ms late like a busy module) and by dalvo1-sim on a pseudo-terminal:
 #   (a) "sn" from process start to exit, min / median / max of RUNS runs;
 #   (b) "send" of a 300-line program, device-paced at 115200 and 9600 baud and tick-paced at
 #       50 ms, as wall time against the program's wire time (its bytes x 10 / baud).
@@ -77,6 +78,39 @@ send_timing() { # label, baud, then the send options
     "the module's line-by-line floor ${floor} ms, ratio" \
     "$(awk -v a="$wall" -v b="$floor" 'BEGIN { printf "%.2f", a / b }')x"
 }
+
+# The same against dalvo1-sim on a pseudo-terminal, pacing its bytes at the baud rate and
+# answering as soon as they are out: what lies above the wire time is the program's own.
+sim_send_timing() { # label, baud, then the send options
+  local label=$1 baud=$2
+  shift 2
+  rm -f "$work/sim"
+  ./build/bin/dalvo1-sim --baud "$baud" >"$work/sim" &
+  local sim=$!
+  local tries=0
+  while [ ! -s "$work/sim" ] && [ $tries -lt 100 ]; do
+    sleep 0.05
+    tries=$((tries + 1))
+  done
+  local port start end wall wire
+  port=$(head -1 "$work/sim")
+  start=$(now_ms)
+  if ! "$cli" send "$program" --port "$port" --baud "$baud" --force "$@" >/dev/null 2>"$work/err"; then
+    echo "$label: failed: $(tail -3 "$work/err")"
+  else
+    end=$(now_ms)
+    wall=$((end - start))
+    wire=$((wire_bytes * 10 * 1000 / baud))
+    echo "$label: ${wall} ms; wire time ${wire} ms, ratio" \
+      "$(awk -v a="$wall" -v b="$wire" 'BEGIN { printf "%.2f", a / b }')x"
+  fi
+  kill "$sim" 2>/dev/null || true
+  wait "$sim" 2>/dev/null || true
+}
+
+sim_send_timing "dalvo1-sim: send --paced device --baud 115200" 115200 --paced device
+sim_send_timing "dalvo1-sim: send --paced device --baud 9600" 9600 --paced device
+sim_send_timing "dalvo1-sim: send --paced tick --tick 50 --baud 115200" 115200 --paced tick --tick 50
 
 send_timing "send --paced device --baud 115200" 115200 --paced device
 send_timing "send --paced device --baud 9600" 9600 --paced device
