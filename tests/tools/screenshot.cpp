@@ -1,6 +1,6 @@
 // Shows the main window as a user would see it and saves it as a PNG, so a change to the window
-// can be looked at without a desktop: screenshot OUT.png [--open] [--transfer] [--editor [--caret
-// N]] [--popup] [--menu NAME]
+// can be looked at without a desktop: screenshot OUT.png [--open] [--transfer] [--verified]
+// [--editor [--caret N]] [--popup] [--menu NAME]
 #include <core/appinfo.h>
 #include <core/basic/keywordcandidates.h>
 #include <core/manual/refexcerpt.h>
@@ -58,6 +58,17 @@ int main(int argc, char** argv) {
             form->session().sendString(command);
             settle(300);
         }
+    }
+    if (args.contains(u"--verified"_s)) {
+        // Sent at the module's pace and listed back: the console ends with the comparison.
+        form->findChild<QAction*>(u"DevicePaced"_s)->trigger();
+        form->findChild<QAction*>(u"VerifyAfterSend"_s)->trigger();
+        QString program;
+        for (int n = 1; n <= 40; ++n)
+            program += u"%1 PRINT \"%1\" ' 行 %1\r\n"_s.arg(n * 10);
+        form->findChild<CodeEditor*>(u"SynEdit1"_s)->setText(program);
+        form->findChild<QPushButton*>(u"SpeedButton4"_s)->click();
+        settle(3000);
     }
     if (args.contains(u"--transfer"_s)) {
         // A program on its way to the simulated module, caught halfway.
