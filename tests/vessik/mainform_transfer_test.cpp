@@ -90,12 +90,22 @@ TEST_F(TransferTest, ASyntaxErrorStopsTheTransferAtItsLine) {
     EXPECT_TRUE(boxes.messages.first().endsWith(u"送信を中止しました．"_s));
 }
 
+// Paced by the ticks or by the module's prompt, a module that says nothing gets the same message.
 TEST_F(TransferTest, AMuteModuleGetsTheNoAnswerMessage) {
-    startOnSim({u"--mute"_s});
-    editor()->setText(u"10 PRINT 1"_s);
-    sendButton()->click();
-    ASSERT_TRUE(idle());
-    EXPECT_EQ(boxes.messages, QStringList({TransferTexts::kNoAnswer}));
+    for (const bool paced : {false, true}) {
+        SCOPED_TRACE(paced);
+        startOnSim({u"--mute"_s});
+        if (paced)
+            child<QAction>(u"DevicePaced"_s)->trigger();
+        editor()->setText(u"10 PRINT 1"_s);
+        boxes.messages.clear();
+        sendButton()->click();
+        ASSERT_TRUE(idle());
+        EXPECT_EQ(boxes.messages, QStringList({TransferTexts::kNoAnswer}));
+        closeForm();
+        sim.process().kill();
+        sim.process().waitForFinished(5000);
+    }
 }
 
 TEST_F(TransferTest, APulledLineEndsTheTransferWithThePortClosed) {
