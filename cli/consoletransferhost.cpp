@@ -20,7 +20,7 @@ constexpr int kProgressBarCells = 30;
 } // namespace
 
 ConsoleTransferHost::ConsoleTransferHost(DeviceSession& session)
-    : session_(session)
+    : SessionTransferHost(session)
     , caption_(TransferTexts::kSendCaption) {}
 
 void ConsoleTransferHost::setProgram(const QStringList& lines, const QString& fileName) {
@@ -38,50 +38,6 @@ void ConsoleTransferHost::endProgressLine() {
         return;
     progressLineOpen_ = false;
     CliStreams::err(u"\n"_s);
-}
-
-bool ConsoleTransferHost::isOpen() const {
-    return session_.isOpen();
-}
-
-bool ConsoleTransferHost::testMode() const {
-    return session_.testMode();
-}
-
-LineEndChoice ConsoleTransferHost::lineEnd() const {
-    return session_.lineEnd();
-}
-
-LinkFlags& ConsoleTransferHost::flags() {
-    return session_.flags();
-}
-
-int ConsoleTransferHost::cmdMode() const {
-    return session_.cmdMode();
-}
-
-void ConsoleTransferHost::setCmdMode(int mode) {
-    session_.setCmdMode(mode);
-}
-
-void ConsoleTransferHost::sendString(const QString& text) {
-    session_.sendString(text);
-}
-
-void ConsoleTransferHost::clearReceived() {
-    session_.clearReceived();
-}
-
-void ConsoleTransferHost::sendRawBytes(const QByteArray& bytes) {
-    session_.sendRaw(bytes);
-}
-
-void ConsoleTransferHost::showSentInGrid(const QString& text) {
-    session_.showUtf8SentInGrid(text);
-}
-
-void ConsoleTransferHost::clearGrid() {
-    session_.clearGridCells();
 }
 
 // A note stands in the console like the window's, so the dialogue counts it as a console line.

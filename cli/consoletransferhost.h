@@ -1,7 +1,7 @@
 #pragma once
 
 #include <core/cli/exitstatus.h>
-#include <core/device/transferhost.h>
+#include <session/sessiontransferhost.h>
 
 #include <QString>
 #include <QStringList>
@@ -15,7 +15,7 @@ class DeviceSession;
 // lines as the window's console holds them, the program file's lines for the editor, standard
 // output and standard error for what the window shows, and answers given in advance for its
 // questions. What went wrong is kept as the exit status it means.
-class ConsoleTransferHost final : public TransferHost {
+class ConsoleTransferHost final : public SessionTransferHost {
 public:
     explicit ConsoleTransferHost(DeviceSession& session);
 
@@ -37,18 +37,6 @@ public:
     // Ends a progress bar that stands on standard error, so a message starts on a line of its
     // own.
     void endProgressLine();
-
-    bool isOpen() const override;
-    bool testMode() const override;
-    LineEndChoice lineEnd() const override;
-    LinkFlags& flags() override;
-    int cmdMode() const override;
-    void setCmdMode(int mode) override;
-    void sendString(const QString& text) override;
-    void clearReceived() override;
-    void sendRawBytes(const QByteArray& bytes) override;
-    void showSentInGrid(const QString& text) override;
-    void clearGrid() override;
 
     int consoleLineCount() const override { return int(console_.size()); }
     QString consoleLine(int index) const override { return console_.value(index); }
@@ -81,7 +69,6 @@ public:
 private:
     void reportFindings();
 
-    DeviceSession& session_;
     QTimer timer_;
     QStringList console_;
     QStringList editor_;

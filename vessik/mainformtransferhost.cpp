@@ -17,49 +17,9 @@
 #include <QTextBlock>
 #include <QTimer>
 
-bool MainFormTransferHost::isOpen() const {
-    return form_.session_->isOpen();
-}
-
-bool MainFormTransferHost::testMode() const {
-    return form_.session_->testMode();
-}
-
-LineEndChoice MainFormTransferHost::lineEnd() const {
-    return form_.session_->lineEnd();
-}
-
-LinkFlags& MainFormTransferHost::flags() {
-    return form_.session_->flags();
-}
-
-int MainFormTransferHost::cmdMode() const {
-    return form_.session_->cmdMode();
-}
-
-void MainFormTransferHost::setCmdMode(int mode) {
-    form_.session_->setCmdMode(mode);
-}
-
-void MainFormTransferHost::sendString(const QString& text) {
-    form_.session_->sendString(text);
-}
-
-void MainFormTransferHost::clearReceived() {
-    form_.session_->clearReceived();
-}
-
-void MainFormTransferHost::sendRawBytes(const QByteArray& bytes) {
-    form_.session_->sendRaw(bytes);
-}
-
-void MainFormTransferHost::showSentInGrid(const QString& text) {
-    form_.session_->showUtf8SentInGrid(text);
-}
-
-void MainFormTransferHost::clearGrid() {
-    form_.session_->clearGridCells();
-}
+MainFormTransferHost::MainFormTransferHost(TVessik_MainForm& form)
+    : SessionTransferHost(form.session())
+    , form_(form) {}
 
 // Lines of the block being handled count before they are painted: the dialogue reads the module's
 // answers as soon as they have arrived.

@@ -1,27 +1,14 @@
 #pragma once
 
-#include <core/device/transferhost.h>
+#include <session/sessiontransferhost.h>
 
 class TVessik_MainForm;
 
 // The dialogues' view of the main window: the device session for the link, the console, the
 // program editor and the transfer's controls.
-class MainFormTransferHost final : public TransferHost {
+class MainFormTransferHost final : public SessionTransferHost {
 public:
-    explicit MainFormTransferHost(TVessik_MainForm& form)
-        : form_(form) {}
-
-    bool isOpen() const override;
-    bool testMode() const override;
-    LineEndChoice lineEnd() const override;
-    LinkFlags& flags() override;
-    int cmdMode() const override;
-    void setCmdMode(int mode) override;
-    void sendString(const QString& text) override;
-    void clearReceived() override;
-    void sendRawBytes(const QByteArray& bytes) override;
-    void showSentInGrid(const QString& text) override;
-    void clearGrid() override;
+    explicit MainFormTransferHost(TVessik_MainForm& form);
 
     int consoleLineCount() const override;
     QString consoleLine(int index) const override;

@@ -82,6 +82,11 @@ void TransferDialogue::promptArrived() {
     default:
         return;
     }
+    stepNow();
+}
+
+// A step taken as soon as the module answered, instead of at the next tick.
+void TransferDialogue::stepNow() {
     dialogueTick_ = false;
     step();
     syncTimer();
@@ -100,9 +105,7 @@ void TransferDialogue::answerArrived() {
     default:
         return;
     }
-    dialogueTick_ = false;
-    step();
-    syncTimer();
+    stepNow();
 }
 
 // Device-paced: true once the prompt for the line sent last has come. A module silent for longer

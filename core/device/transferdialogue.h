@@ -93,6 +93,7 @@ private:
     void syncTimer();
 
     void step();
+    void stepNow();
     void wakeAnswered(int mode);
     void serialNumberStep();
     void listingStep();
