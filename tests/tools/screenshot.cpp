@@ -59,26 +59,24 @@ int main(int argc, char** argv) {
             settle(300);
         }
     }
+    // Forty lines sent to the simulated module; the screenshot is taken after settleMs.
+    auto sendProgram = [&](int settleMs) {
+        QString program;
+        for (int n = 1; n <= 40; ++n)
+            program += u"%1 PRINT \"%1\" ' 行 %1\r\n"_s.arg(n * 10);
+        form->findChild<CodeEditor*>(u"SynEdit1"_s)->setText(program);
+        form->findChild<QPushButton*>(u"SpeedButton4"_s)->click();
+        settle(settleMs);
+    };
     if (args.contains(u"--verified"_s)) {
         // Sent at the module's pace and listed back: the console ends with the comparison.
         form->findChild<QAction*>(u"DevicePaced"_s)->trigger();
         form->findChild<QAction*>(u"VerifyAfterSend"_s)->trigger();
-        QString program;
-        for (int n = 1; n <= 40; ++n)
-            program += u"%1 PRINT \"%1\" ' 行 %1\r\n"_s.arg(n * 10);
-        form->findChild<CodeEditor*>(u"SynEdit1"_s)->setText(program);
-        form->findChild<QPushButton*>(u"SpeedButton4"_s)->click();
-        settle(3000);
+        sendProgram(3000);
     }
-    if (args.contains(u"--transfer"_s)) {
-        // A program on its way to the simulated module, caught halfway.
-        QString program;
-        for (int n = 1; n <= 40; ++n)
-            program += u"%1 PRINT \"%1\" ' 行 %1\r\n"_s.arg(n * 10);
-        form->findChild<CodeEditor*>(u"SynEdit1"_s)->setText(program);
-        form->findChild<QPushButton*>(u"SpeedButton4"_s)->click();
-        settle(1200);
-    }
+    // A program on its way to the simulated module, caught halfway.
+    if (args.contains(u"--transfer"_s))
+        sendProgram(1200);
     if (args.contains(u"--editor"_s)) {
         // A program in the editor, with a search for PRINT so the other matches are marked.
         auto* editor = form->findChild<CodeEditor*>(u"SynEdit1"_s);
