@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Whole-program timings of vessik-cli against the simulated module, served in-process (--port
-# sim, which answers 5 ms late like a busy module) and by dalvo1-sim on a pseudo-terminal:
+# sim, which answers a millisecond late like a module storing the line) and by dalvo1-sim on a
+# pseudo-terminal:
 #   (a) "sn" from process start to exit, min / median / max of RUNS runs;
 #   (b) "send" of a 300-line program, device-paced at 115200 and 9600 baud and tick-paced at
 #       50 ms, as wall time against the program's wire time (its bytes x 10 / baud).
@@ -71,8 +72,8 @@ send_timing() { # label, baud, then the send options
   wire=$((wire_bytes * 10 * 1000 / baud))
   # What the module itself takes when each line waits for its prompt: the program's bytes, then
   # per line the prompt's bytes after the echoed line end ("\r\n>>") and the in-process module's
-  # answer latency of 5 ms. What lies above it is the program's own time.
-  floor=$(((wire_bytes + 300 * 4) * 10 * 1000 / baud + 300 * 5))
+  # answer latency of 1 ms. What lies above it is the program's own time.
+  floor=$(((wire_bytes + 300 * 4) * 10 * 1000 / baud + 300 * 1))
   echo "$label: ${wall} ms; wire time ${wire} ms, ratio" \
     "$(awk -v a="$wall" -v b="$wire" 'BEGIN { printf "%.2f", a / b }')x;" \
     "the module's line-by-line floor ${floor} ms, ratio" \

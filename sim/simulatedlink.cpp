@@ -22,7 +22,7 @@ QString SimulatedLink::displayName() {
 
 Dalvo1Simulator::Options SimulatedLink::defaultOptions() {
     Dalvo1Simulator::Options options;
-    options.latencyMs = 5;
+    options.latencyMs = 1;
     return options;
 }
 

@@ -17,7 +17,8 @@ public:
     static QString portName();
     // How the port list shows it.
     static QString displayName();
-    // A friendly module that answers after a few milliseconds, as a real one does.
+    // A friendly module that answers a millisecond after a line came in, as a real one busy
+    // storing it does; the line itself takes the time of its baud rate.
     static Dalvo1Simulator::Options defaultOptions();
 
     explicit SimulatedLink(QObject* parent = nullptr);
