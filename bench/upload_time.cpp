@@ -4,7 +4,8 @@
 // Asserts nothing.
 //   build/bench/upload_time [MODE@BAUD ...]
 // MODE is a send-timer interval in ms, or "device" for device-paced sending (at 50 ms ticks);
-// the default runs device@115200 50@115200 device@9600 50@9600.
+// a run ending in "/sim" goes to the simulated module inside the program instead, opened at that
+// baud rate. The default runs device@115200 50@115200 device@9600 50@9600 device@115200/sim.
 // VESSIK_UPLOAD_LINES sets another length; VESSIK_STALL_DETAIL=1 says when the longest stall was.
 #include "windowonport.h"
 
@@ -17,11 +18,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QMap>
 
 #include <cstdio>
 
@@ -68,7 +70,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         runs << QString::fromLocal8Bit(argv[i]);
     if (runs.isEmpty())
-        runs = {u"device@115200"_s, u"50@115200"_s, u"device@9600"_s, u"50@9600"_s};
+        runs = {u"device@115200"_s, u"50@115200"_s, u"device@9600"_s, u"50@9600"_s,
+                u"device@115200/sim"_s};
 
     PaintCounter paints;
     if (qEnvironmentVariableIsSet("VESSIK_PAINT_COUNT"))
@@ -80,19 +83,29 @@ int main(int argc, char** argv) {
                                           : 300);
     const qsizetype bytes = lines.join(u"\r\n"_s).toUtf8().size() + 2;
 
-    for (const QString& run : runs) {
+    for (const QString& given : runs) {
+        const bool inProgram = given.endsWith(u"/sim"_s);
+        const QString run = given.section(u'/', 0, 0);
         const bool paced = run.section(u'@', 0, 0) == u"device"_s;
         const int interval = paced ? 50 : run.section(u'@', 0, 0).toInt();
         const int baud = run.contains(u'@') ? run.section(u'@', 1).toInt() : 115200;
         const double wireSeconds = double(bytes) * 10.0 / double(baud);
         QProcess sim;
-        sim.start(QStringLiteral(VESSIK_BIN_DIR "/dalvo1-sim"),
-                  {u"--baud"_s, QString::number(baud)});
-        if (!sim.waitForStarted(5000) || !sim.waitForReadyRead(5000))
-            return 1;
-        const QString path = QString::fromLocal8Bit(sim.readLine()).trimmed();
+        QString path = u"SIM"_s;
+        if (!inProgram) {
+            sim.start(QStringLiteral(VESSIK_BIN_DIR "/dalvo1-sim"),
+                      {u"--baud"_s, QString::number(baud)});
+            if (!sim.waitForStarted(5000) || !sim.waitForReadyRead(5000))
+                return 1;
+            path = QString::fromLocal8Bit(sim.readLine()).trimmed();
+        }
 
         QTemporaryDir folder;
+        // The port opens at the run's baud rate, which the simulated module inside follows.
+        QFile settings(folder.filePath(u"Vessik.ini"_s));
+        if (settings.open(QIODevice::WriteOnly))
+            settings.write("[Comport]\r\nbaud=" + QByteArray::number(baud) + "\r\n");
+        settings.close();
         const std::unique_ptr<TVessik_MainForm> window = windowOnPort(folder, path);
         TVessik_MainForm& form = *window;
         form.findChild<QAction*>(u"N%1msec1"_s.arg(interval))->trigger();
@@ -130,12 +143,12 @@ int main(int argc, char** argv) {
             std::printf("longest stall ended at %lld ms in state %d\n",
                         static_cast<long long>(stallAt), stallMode);
         const double seconds = double(clock.elapsed()) / 1000.0;
-        std::printf("%lld lines (%lld bytes) %s at %d baud: %.2f s, wire time %.3f s, ratio "
+        std::printf("%lld lines (%lld bytes) %s at %d baud%s: %.2f s, wire time %.3f s, ratio "
                     "%.2f, longest stall %lld ms%s\n",
                     static_cast<long long>(lines.size()), static_cast<long long>(bytes),
                     qPrintable(paced ? u"device-paced"_s : u"at %1 ms ticks"_s.arg(interval)), baud,
-                    seconds, wireSeconds, seconds / wireSeconds,
-                    static_cast<long long>(longestStall),
+                    inProgram ? " to the module inside the program" : "", seconds, wireSeconds,
+                    seconds / wireSeconds, static_cast<long long>(longestStall),
                     boxes.messages.isEmpty() ? "" : " (a message was shown)");
         for (auto it = paints.counts.cbegin(); it != paints.counts.cend(); ++it)
             std::printf("  %s painted %d times\n", qPrintable(it.key()), it.value());
