@@ -22,7 +22,7 @@ void SimulatorPump::restart() {
 }
 
 void SimulatorPump::feed(const QByteArray& bytes) {
-    simulator_->receive(bytes, clock_.elapsed());
+    simulator_->receive(bytes, nowMs());
     schedule();
 }
 
@@ -40,6 +40,10 @@ void SimulatorPump::discardOutput() {
     schedule();
 }
 
+qint64 SimulatorPump::nowMs() const {
+    return (clock_.nsecsElapsed() + 500'000) / 1'000'000;
+}
+
 void SimulatorPump::schedule() {
     if (simulator_->isLineClosed() && !closeReported_) {
         timer_.start(0);
@@ -50,11 +54,14 @@ void SimulatorPump::schedule() {
         timer_.stop();
         return;
     }
-    timer_.start(static_cast<int>(std::clamp<qint64>(*due - clock_.elapsed(), 0, 60'000)));
+    // The simulator's times are whole milliseconds to the nearest; a byte due at D has arrived
+    // from D - 0.5 ms on, so the wake-up aims there instead of a whole millisecond later.
+    const qint64 waitNs = *due * 1'000'000 - 500'000 - clock_.nsecsElapsed();
+    timer_.start(static_cast<int>(std::clamp<qint64>((waitNs + 999'999) / 1'000'000, 0, 60'000)));
 }
 
 void SimulatorPump::serve() {
-    const qint64 now = clock_.elapsed();
+    const qint64 now = nowMs();
     simulator_->advance(now);
     if (simulator_->isLineClosed()) {
         if (!closeReported_) {

@@ -37,6 +37,8 @@ Q_SIGNALS:
     void lineClosed();
 
 private:
+    // The clock to the nearest millisecond, as the simulator counts its times.
+    qint64 nowMs() const;
     void schedule();
     void serve();
 
