@@ -23,7 +23,10 @@ using namespace Qt::Literals::StringLiterals;
 
 // The same list as the command-line program's.
 void TVessik_MainForm::listSerialPorts(QList<PortEntry>& entries) {
-    entries << modulePortList(options_.listSystemPorts, options_.extraPorts);
+    entries << modulePortList(options_.listSystemPorts && !options_.systemPorts,
+                              options_.extraPorts);
+    if (options_.systemPorts)
+        entries << options_.systemPorts();
 }
 
 void TVessik_MainForm::fillPortList() {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <core/device/portentries.h>
 #include <serial/serialportcomponent.h>
 
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 // What the program was started with; tests give the window their own.
 struct StartOptions {
@@ -13,6 +16,8 @@ struct StartOptions {
     QStringList extraPorts;
     // Whether the system's own serial ports are listed (tests leave them out).
     bool listSystemPorts = true;
+    // Lists the system's ports instead of the system itself (tests plug and unplug adapters).
+    std::function<QList<PortEntry>()> systemPorts;
     // Creates the link for a port name; empty means real ports plus the simulated module.
     SerialPortComponent::LinkFactory linkFactory;
     // The folder the program's companion files are looked for in; empty means its own folder.

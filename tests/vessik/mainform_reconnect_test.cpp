@@ -86,3 +86,28 @@ TEST_F(ReconnectTest, WithTheOptionOffThePortStaysClosed) {
     EXPECT_FALSE(waitUntil([&] { return form->session().isOpen(); }, 1500));
     EXPECT_FALSE(console().contains(u"再接続"_s));
 }
+
+// Adapters plugged in and pulled out while the window is open: the list follows, and the entry
+// the user chose stays chosen while it is there.
+TEST_F(MainFormTest, ThePortListFollowsTheAdaptersPresent) {
+    QList<PortEntry> present = {{u"USB Serial (ttyUSB0)"_s, u"/dev/ttyUSB0"_s}};
+    StartOptions options;
+    options.settingsPath = settingsPath();
+    options.programFolder = folder.path();
+    options.systemPorts = [&] {
+        return present;
+    };
+    form = std::make_unique<TVessik_MainForm>(options);
+    auto* ports = child<QComboBox>(u"ComboBox4"_s);
+    ports->setCurrentIndex(entryOf(u"ttyUSB0"_s));
+    ASSERT_GE(ports->currentIndex(), 0);
+
+    present << PortEntry{u"USB Serial (ttyUSB1)"_s, u"/dev/ttyUSB1"_s};
+    ASSERT_TRUE(waitUntil([&] { return entryOf(u"ttyUSB1"_s) >= 0; }, 5000));
+    EXPECT_EQ(ports->currentData().toString(), u"/dev/ttyUSB0"_s);
+
+    present.removeFirst();
+    ASSERT_TRUE(waitUntil([&] { return entryOf(u"ttyUSB0"_s) < 0; }, 5000));
+    EXPECT_EQ(ports->currentIndex(), -1) << "the chosen adapter is gone";
+    EXPECT_GE(entryOf(u"SIM"_s), 0) << "the simulated module is always there";
+}
