@@ -67,7 +67,9 @@ void Dalvo1Simulator::readArrived(qint64 nowMs) {
             ++received_;
             const char byte = input_.front().byte;
             input_.pop_front();
-            if (!options_.mute) {
+            const bool mute = options_.mute ||
+                              (options_.muteAfterBytes >= 0 && received_ > options_.muteAfterBytes);
+            if (!mute) {
                 handleByte(byte);
             }
         }

@@ -24,6 +24,9 @@ public:
         // The module takes no notice of the host at all, like one busy in a program that
         // never looks at its input.
         bool mute = false;
+        // At or above zero: the module falls mute once it has received that many bytes, like
+        // one that crashed or started a program that never reads its input; the line stays up.
+        qint64 muteAfterBytes = -1;
         // At or above zero: the line goes dead once the module has received that many bytes,
         // like a cable pulled out. Nothing is sent after that, not even what was queued.
         qint64 closeAfterBytes = -1;

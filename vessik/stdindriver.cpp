@@ -6,6 +6,7 @@
 #include <vessik/filedialogs.h>
 #include <vessik/mainform.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -152,6 +153,10 @@ void StdinDriver::run(const QString& command, const QString& argument) {
     } else if (command == u"pdf") {
         dialogs_->pdf = argument;
         form_->PdfToTxtexe1Click();
+    } else if (command == u"trigger") {
+        // A menu item by its name, as a click on it.
+        if (auto* action = form_->findChild<QAction*>(argument))
+            action->trigger();
     } else if (command == u"log") {
         // Starts the console's log into PATH, or stops it when it runs.
         dialogs_->log = argument;

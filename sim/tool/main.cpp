@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
         {u"latency"_s, u"Milliseconds before the module's answers leave."_s, u"ms"_s, u"0"_s},
         {u"mute"_s, u"The module takes no notice of anything sent to it."_s},
         {u"close-after"_s, u"The line goes dead after this many received bytes."_s, u"n"_s},
+        {u"mute-after"_s, u"The module falls mute after this many received bytes."_s, u"n"_s},
         {u"block"_s, u"Send output in blocks of at most this many bytes."_s, u"n"_s, u"0"_s},
         {u"baud"_s,
          u"Carry bytes both ways no faster than a line of this many bits per second (0: at once)."_s,
@@ -59,13 +60,16 @@ int main(int argc, char** argv) {
     const std::optional<qint64> baud = nonNegative(parser, u"baud"_s);
     const std::optional<qint64> closeAfter =
         parser.isSet(u"close-after"_s) ? nonNegative(parser, u"close-after"_s) : qint64{-1};
-    if (!latency || !block || !baud || !closeAfter) {
+    const std::optional<qint64> muteAfter =
+        parser.isSet(u"mute-after"_s) ? nonNegative(parser, u"mute-after"_s) : qint64{-1};
+    if (!latency || !block || !baud || !closeAfter || !muteAfter) {
         return 2;
     }
     options.latencyMs = static_cast<int>(*latency);
     options.blockSize = static_cast<int>(*block);
     options.baud = static_cast<int>(*baud);
     options.closeAfterBytes = *closeAfter;
+    options.muteAfterBytes = *muteAfter;
 
     SignalWatcher signalWatcher({SIGTERM, SIGINT, SIGHUP});
     PtyServer server(options);

@@ -164,6 +164,22 @@ TEST_F(FaultMatrix, MuteModuleAnswersNothing) {
     expectIntact(port);
 }
 
+// A module that falls silent in the middle of a device-paced transfer: the line stays up, the
+// prompt never comes, and the transfer ends with the no-answer message a few seconds later.
+TEST_F(FaultMatrix, ModuleFallsSilentMidPacedTransfer) {
+    SimProcess sim;
+    const QString port = sim.start({u"--mute-after"_s, u"300"_s});
+    ASSERT_FALSE(port.isEmpty());
+    startWith(port, program(60));
+    ASSERT_TRUE(vessik.run(u"trigger DevicePaced"_s));
+    vessik.command(u"send"_s);
+    const QString message = vessik.waitFor(u"message "_s, 20000);
+    EXPECT_TRUE(message.contains(u"Dalvo1 から反応がありません"_s)) << message.toStdString();
+    EXPECT_TRUE(idle());
+    EXPECT_EQ(vessik.state(u"open"_s), u"1"_s);
+    expectIntact(port);
+}
+
 // Bytes no module sends: random noise, and a line that never ends.
 TEST_F(FaultMatrix, GarbageFromTheLine) {
     struct Row {

@@ -364,3 +364,13 @@ TEST(SimulatorTiming, UnreadProgramOutputIsBoundedAndNothingIsLost) {
 }
 
 } // namespace
+
+// A module that falls mute keeps its line up but answers nothing from the given byte on.
+TEST(SimulatorMute, FallsMuteAfterTheGivenBytes) {
+    Dalvo1Simulator simulator({.serialNumber = kTenCharacterNumber, .muteAfterBytes = 4});
+    simulator.receive("?SN\r", 0);
+    EXPECT_EQ(text(simulator.takeDue(0)), text("?SN\r\nD1-0001234\r\n>"));
+    simulator.receive("?SN\r", 1);
+    EXPECT_TRUE(simulator.takeDue(1).isEmpty());
+    EXPECT_FALSE(simulator.isLineClosed());
+}
