@@ -226,7 +226,8 @@ void DeviceSession::handleBlock(const QByteArray& block) {
     const std::optional<QString> prompt = receiver_.takePrompt(flags_.sendFlag);
     if (prompt)
         Q_EMIT promptSeen(*prompt);
-    const bool prompted = prompt || receiver_.rxLine() == u">>"_s;
+    const bool prompted =
+        prompt || (receiver_.rxByteCount() == 2 && receiver_.rxBytes() == QByteArrayView(">>"));
     const int column = monitor_.currentColumn();
     monitor_.finishReceivedBlock();
     if (recorded || monitor_.currentColumn() != column)

@@ -205,6 +205,7 @@ private:
     void showPortLook(bool open);
     void appendConsoleLine(const QString& line);
     void showConsoleLines();
+    void showConsoleNote(const QString& text);
     void removeConsoleLine(const QTextBlock& block);
     void showDialogueIdle();
     void createHighlighter();

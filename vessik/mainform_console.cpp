@@ -41,6 +41,12 @@ void TVessik_MainForm::appendConsoleLine(const QString& line) {
     }
 }
 
+// A line of the workbench's own, shown at once after what has arrived.
+void TVessik_MainForm::showConsoleNote(const QString& text) {
+    appendConsoleLine(text);
+    showConsoleLines();
+}
+
 // The console's text as it stands, lines still waiting for the next frame included.
 void TVessik_MainForm::ConsoleSaveClick() {
     consoleFrame_->flush();

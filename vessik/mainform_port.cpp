@@ -17,8 +17,6 @@
 #include <QProcess>
 #include <QPushButton>
 
-#include <algorithm>
-
 using namespace Qt::Literals::StringLiterals;
 
 // The same list as the command-line program's.
@@ -110,8 +108,7 @@ void TVessik_MainForm::portConnectionLost(const QString& reason) {
     showPortLook(false);
     const bool reopening = AutoReconnect->isChecked() && lastOpened_.has_value();
     if (reopening) {
-        appendConsoleLine(ReconnectTexts::lostNote(lastOpened_->entryText, reason));
-        showConsoleLines();
+        showConsoleNote(ReconnectTexts::lostNote(lastOpened_->entryText, reason));
         reconnectTimer_->start();
     }
     if (!reopening || wasWorking)
@@ -129,31 +126,21 @@ void TVessik_MainForm::tryReconnect() {
         reconnectTimer_->stop();
         return;
     }
-    const QList<PortEntry> present = [this] {
-        QList<PortEntry> entries;
-        listSerialPorts(entries);
-        return entries;
-    }();
     // A device path given on the command line is listed whether it is there or not; it is back
-    // once the path leads to a device again.
+    // once the path leads to a device again. A system port is back once the port watch lists it.
     const QString& name = lastOpened_->portName;
-    const bool back = name.startsWith(u'/')
-                          ? QFileInfo::exists(name)
-                          : std::any_of(present.begin(), present.end(), [&](const PortEntry& port) {
-                                return port.portName == name;
-                            });
+    const bool back =
+        name.startsWith(u'/') ? QFileInfo::exists(name) : ComboBox4->findData(name) >= 0;
     if (!back)
         return;
     // A port that is back but not ready yet (still being set up) is simply tried again.
     if (!session_->open(lastOpened_->portName, lastOpened_->parameters))
         return;
     reconnectTimer_->stop();
-    watchPorts();
     ComboBox4->setCurrentIndex(ComboBox4->findData(lastOpened_->portName));
     comNameString = lastOpened_->entryText;
     showPortLook(true);
-    appendConsoleLine(ReconnectTexts::reconnectedNote(lastOpened_->entryText));
-    showConsoleLines();
+    showConsoleNote(ReconnectTexts::reconnectedNote(lastOpened_->entryText));
 }
 
 // The list follows what is present; the entry chosen stays chosen while it is there.

@@ -80,8 +80,7 @@ void MainFormTransferHost::showEditorLine(int index) {
 }
 
 void MainFormTransferHost::appendConsoleNote(const QString& text) {
-    form_.appendConsoleLine(text);
-    form_.showConsoleLines();
+    form_.showConsoleNote(text);
 }
 
 void MainFormTransferHost::startTimer() {
