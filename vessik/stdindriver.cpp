@@ -153,6 +153,9 @@ void StdinDriver::run(const QString& command, const QString& argument) {
     } else if (command == u"pdf") {
         dialogs_->pdf = argument;
         form_->PdfToTxtexe1Click();
+    } else if (command == u"grab") {
+        // The window as it looks now, to a PNG file.
+        form_->grab().save(argument);
     } else if (command == u"trigger") {
         // A menu item by its name, as a click on it.
         if (auto* action = form_->findChild<QAction*>(argument))
