@@ -4,6 +4,7 @@
 #include <core/basic/programchecks.h>
 #include <core/device/readback.h>
 #include <core/text/ansicodepage.h>
+#include <core/text/moduletext.h>
 
 #include <benchmark/benchmark.h>
 
@@ -26,12 +27,9 @@ void BM_CheckCleanProgram(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckCleanProgram)->Unit(benchmark::kMillisecond);
 
-// A sent line as the console shows it listed back: byte for byte, a comment decoded.
+// A sent line as the console shows it listed back.
 QString shownOnConsole(const QString& sent) {
-    const qsizetype apostrophe = sent.indexOf(u'\'');
-    if (apostrophe < 0)
-        return QString::fromLatin1(toAnsi(sent));
-    return QString::fromLatin1(sent.first(apostrophe).toUtf8()) + sent.sliced(apostrophe);
+    return moduleLineText(programLineBytes(sent));
 }
 
 // Reading back the sample program, which the module holds unchanged.

@@ -9,7 +9,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// What a listing looks like on the line: the echo, numbered lines, some with Japanese comments,
+// What a listing looks like on the line: the echo, numbered lines, some with Japanese comments
+// or strings in the code page, a line of output in UTF-8,
 // the byte count, and the prompt at the block's end.
 QByteArray listingBlock(qsizetype size) {
     const QByteArray lines[] = {
@@ -20,6 +21,8 @@ QByteArray listingBlock(qsizetype size) {
         "40 @(I)=ADC(0) ' 値を保存する\r\n",
         "50 NEXT I\r\n",
         "60 PRINT \"RSSI=\";RSSI\r\n",
+        "65 PRINT \"\x8e\xf3\x90\x4d\x8b\xad\x93\x78\"\r\n",
+        "受信強度: -71\r\n",
         "70 IF A<10 THEN GOTO 30\r\n",
         "80 END\r\n",
         "[412 bytes]\r\n",

@@ -70,7 +70,7 @@ private:
                 noAnswer_.stop();
             return;
         }
-        CliStreams::out(programTextOfConsoleLine(line) + u'\n');
+        CliStreams::out(line + u'\n');
     }
 
     // Ctrl+C: BREAK, then the module's prompt ends the run; a second one, or a module that does

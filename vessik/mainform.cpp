@@ -1,5 +1,6 @@
 #include <vessik/mainform.h>
 
+#include <ui/consoletext.h>
 #include <ui/framethrottle.h>
 
 #include <core/appinfo.h>

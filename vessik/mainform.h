@@ -45,6 +45,7 @@ class MainFormTransferHost;
 class TransferDialogue;
 class DeviceListDialog;
 class FrameThrottle;
+class ConsoleText;
 
 // The workbench's main window: the serial connection, command box, console, byte monitor, tool
 // row, program editor and status bar. Controls carry the names the handlers refer to them by.
@@ -206,7 +207,6 @@ private:
     void appendConsoleLine(const QString& line);
     void showConsoleLines();
     void showConsoleNote(const QString& text);
-    void removeConsoleLine(const QTextBlock& block);
     void showDialogueIdle();
     void createHighlighter();
     void applyEditorColours();
@@ -353,8 +353,8 @@ private:
     // The editor text as last loaded or saved.
     QString storedText_;
     RefLinesCache manualCache_;
-    // Lines received in the current block, shown together when it ends or events are let run.
-    QStringList consoleLines_;
+    // The console's lines: received ones wait to be shown together once a frame.
+    std::unique_ptr<ConsoleText> consoleText_;
     DeviceListDialog* deviceList_ = nullptr;
     bool destroyed_ = false;
 };

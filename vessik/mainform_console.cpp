@@ -6,6 +6,7 @@
 #include <ui/codeeditor.h>
 #include <ui/colourpanel.h>
 #include <ui/consolesearchtarget.h>
+#include <ui/consoletext.h>
 #include <ui/framethrottle.h>
 #include <ui/messageboxes.h>
 #include <ui/programfileio.h>
@@ -33,7 +34,7 @@ using namespace Qt::Literals::StringLiterals;
 // lines of one block, so a block's lines are laid out together: a flood costs one layout per
 // block instead of one per line.
 void TVessik_MainForm::appendConsoleLine(const QString& line) {
-    consoleLines_ << line;
+    consoleText_->append(line);
     if (consoleLog_.isLogging() && !consoleLog_.write(line)) {
         ConsoleLog->setText(kStartLogCaption);
         messageBoxes().showMessage(u"ログファイルに書き込めませんでした．記録を停止しました．\r"_s +
@@ -110,52 +111,24 @@ void TVessik_MainForm::searchConsole(bool backwards) {
     statusPanels->panel(2)->setText(u"Text not found"_s);
 }
 
-// The caret ends up right after the last line, so a command typed next stands on the prompt's
-// line, and the console scrolls to its end.
 void TVessik_MainForm::showConsoleLines() {
-    if (consoleLines_.isEmpty())
-        return;
-    QTextCursor end(Memo2->document());
-    end.movePosition(QTextCursor::End);
-    const bool empty = Memo2->document()->isEmpty();
-    end.insertText((empty ? QString() : u"\n"_s) + consoleLines_.join(u'\n'));
-    consoleLines_.clear();
-    Memo2->setTextCursor(end);
-    QScrollBar* bar = Memo2->verticalScrollBar();
-    bar->setValue(bar->maximum());
+    consoleText_->show();
 }
 
 void TVessik_MainForm::Memo2KeyPress(QKeyEvent* event) {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
         return;
     event->accept();
-    QTextCursor cursor = Memo2->textCursor();
-    const QString line = cursor.block().text();
+    const QString line = Memo2->textCursor().block().text();
     if (session_->testMode()) {
-        Memo2->appendPlainText(QString());
-        Memo2->moveCursor(QTextCursor::End);
+        consoleText_->keepCaretLine();
     } else {
         // The module echoes what it receives, so the typed line would show twice.
-        removeConsoleLine(cursor.block());
+        consoleText_->removeCaretLine();
     }
     if (!session_->isOpen())
         return;
     session_->sendTypedLine(line);
-}
-
-// Removes the line with its line break, so no empty line is left where it stood.
-void TVessik_MainForm::removeConsoleLine(const QTextBlock& block) {
-    QTextCursor cursor(block);
-    if (block.next().isValid()) {
-        cursor.setPosition(block.next().position(), QTextCursor::KeepAnchor);
-    } else if (block.previous().isValid()) {
-        cursor.setPosition(block.position() - 1);
-        cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
-    } else {
-        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    }
-    cursor.removeSelectedText();
-    Memo2->setTextCursor(cursor);
 }
 
 void TVessik_MainForm::Memo2KeyDown(QKeyEvent* event) {
@@ -172,7 +145,7 @@ void TVessik_MainForm::Memo2KeyDown(QKeyEvent* event) {
 void TVessik_MainForm::Memo2Click() {}
 
 void TVessik_MainForm::N31Click() {
-    Memo2->clear();
+    consoleText_->clear();
     session_->resetGrid();
     session_->clearReceived();
 }

@@ -3,6 +3,7 @@
 #include <ui/bytegridview.h>
 #include <ui/codeeditor.h>
 #include <ui/colourpanel.h>
+#include <ui/consoletext.h>
 #include <ui/fonts.h>
 #include <ui/named.h>
 #include <ui/statuslight.h>
@@ -99,6 +100,7 @@ void TVessik_MainForm::createControls() {
 
     // The console with the line parameters, line end and test mode at its right edge.
     Memo2 = named(new QPlainTextEdit(), u"Memo2"_s);
+    consoleText_ = std::make_unique<ConsoleText>(*Memo2);
     Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
     // The module's output would otherwise pile up in the undo history as well.
     Memo2->setUndoRedoEnabled(false);

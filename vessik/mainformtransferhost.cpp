@@ -5,6 +5,7 @@
 #include <core/appinfo.h>
 #include <ui/codeeditor.h>
 #include <ui/colourpanel.h>
+#include <ui/consoletext.h>
 #include <ui/messageboxes.h>
 #include <vessik/mainform.h>
 
@@ -24,17 +25,11 @@ MainFormTransferHost::MainFormTransferHost(TVessik_MainForm& form)
 // Lines of the block being handled count before they are painted: the dialogue reads the module's
 // answers as soon as they have arrived.
 int MainFormTransferHost::consoleLineCount() const {
-    const QTextDocument* document = form_.Memo2->document();
-    const int shown = document->isEmpty() ? 0 : document->blockCount();
-    return shown + int(form_.consoleLines_.size());
+    return form_.consoleText_->lineCount();
 }
 
 QString MainFormTransferHost::consoleLine(int index) const {
-    const QTextDocument* document = form_.Memo2->document();
-    const int shown = document->isEmpty() ? 0 : document->blockCount();
-    if (index < shown)
-        return document->findBlockByNumber(index).text();
-    return form_.consoleLines_.value(index - shown);
+    return form_.consoleText_->line(index);
 }
 
 void MainFormTransferHost::focusConsole() {

@@ -115,6 +115,15 @@ struct JumpFound {
     qint64 target;
 };
 
+bool holdsNonAsciiOutsideComments(QStringView text, const std::vector<TokenRun>& runs) {
+    return std::any_of(runs.begin(), runs.end(), [text](const TokenRun& run) {
+        if (run.kind == tkComment)
+            return false;
+        const QStringView part = text.sliced(run.offset, run.length);
+        return std::any_of(part.begin(), part.end(), [](QChar c) { return c.unicode() >= 0x80; });
+    });
+}
+
 QString missingCharactersText(const QStringList& missing) {
     QString text;
     for (const QString& c : missing)
@@ -174,6 +183,12 @@ QList<ProgramFinding> checkProgram(const QStringList& editorLines, TransferChoic
         }
 
         scanner.scanLine(text, rsUnKnown, runs);
+        // A line goes in UTF-8 as a whole for its comment's sake, so its strings reach the module
+        // in another encoding than the same strings on lines without a comment.
+        if (sendsInUtf8(text) && holdsNonAsciiOutsideComments(text, runs)) {
+            findings.append({index, number, ProgramFindingKind::TextSentInUtf8,
+                             u"コメント付きの行のため、コメント前の文字も UTF-8 で送られます"_s});
+        }
         for (size_t i = 0; i < runs.size(); ++i) {
             const std::optional<Jump> jump = jumpAt(text, runs[i]);
             if (!jump)

@@ -17,6 +17,7 @@ enum class ProgramFindingKind {
     MissingJumpTarget,    // GOTO, GOSUB, RESTORE, THEN or ELSE to a line the program lacks
     LineTooLong,          // more than kModuleLineBytes as sent
     UnsendableCharacters, // characters the module's code page lacks, in a line sent in it
+    TextSentInUtf8,       // text before a comment, which goes in UTF-8 with it, not the code page
 };
 
 struct ProgramFinding {

@@ -1,7 +1,7 @@
 #include <core/device/readback.h>
 
 #include <core/basic/linenumbers.h>
-#include <core/text/ansicodepage.h>
+#include <core/text/moduletext.h>
 
 #include <algorithm>
 #include <map>
@@ -34,12 +34,12 @@ void store(StoredProgram& program, const QString& line, std::optional<int> edito
                                  editorLine};
 }
 
-// The text as the module receives it: a line in the code page loses what the code page lacks.
-QString asReceived(const QString& sent) {
-    if (sendsInUtf8(sent) ||
-        std::all_of(sent.begin(), sent.end(), [](QChar c) { return c.unicode() < 0x80; }))
+// The line as the module will list it back: the bytes that went out, read the way the console
+// reads every line, so both sides of the comparison pass through the same decoding.
+QString asListed(const QString& sent) {
+    if (std::all_of(sent.begin(), sent.end(), [](QChar c) { return c.unicode() < 0x80; }))
         return sent;
-    return fromAnsi(toAnsi(sent));
+    return moduleLineText(programLineBytes(sent));
 }
 
 } // namespace
@@ -52,11 +52,11 @@ std::optional<ReadbackDifference> firstReadbackDifference(const QStringList& edi
         const QString text =
             transferLineToSend(editorLines[index], choices.leaveCommentsOut, choices.testMode);
         if (!text.isEmpty())
-            store(sent, asReceived(text), index);
+            store(sent, asListed(text), index);
     }
     StoredProgram module;
     for (const QString& line : listing)
-        store(module, programTextOfConsoleLine(line), std::nullopt);
+        store(module, line, std::nullopt);
 
     // Both in line number order: the first number where they part is the first difference.
     auto s = sent.begin();

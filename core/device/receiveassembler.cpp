@@ -1,5 +1,6 @@
 #include <core/device/receiveassembler.h>
 
+#include <core/text/moduletext.h>
 #include <core/text/textrules.h>
 
 #include <algorithm>
@@ -46,19 +47,6 @@ bool isStoppingError(const QString& line) {
     return !beginsWithDigit(line) && line.contains(u" error"_s);
 }
 
-// The module stores comments as the editor wrote them, in UTF-8, while everything else it says is
-// shown byte for byte.
-QString withUtf8Comment(const char* bytes, qsizetype count, qsizetype apostrophe) {
-    const QString decoded = trimText(QString::fromUtf8(bytes, count));
-    const QStringView comment =
-        QStringView(decoded).mid(std::max<qsizetype>(decoded.indexOf(u'\''), 0));
-    QString line;
-    line.reserve(apostrophe + comment.size());
-    line.append(QLatin1StringView(bytes, apostrophe));
-    line.append(comment);
-    return line;
-}
-
 } // namespace
 
 ReceiveAssembler::ReceiveAssembler(Clock clock)
@@ -94,10 +82,8 @@ ReceivedLine ReceiveAssembler::finishLine() {
     ReceivedLine line;
     const auto* apostrophe =
         static_cast<const char*>(std::memchr(bytes_.data(), '\'', size_t(count_)));
-    if (apostrophe) {
-        line.text = withUtf8Comment(bytes_.data(), count_, apostrophe - bytes_.data());
-    } else {
-        line.text = QString::fromLatin1(bytes_.data(), count_);
+    line.text = moduleLineText(QByteArrayView(bytes_.data(), count_));
+    if (!apostrophe) {
         if (isErrorReport(line.text))
             line.text += errorStamp(clock_());
         line.stopsWork = isStoppingError(line.text);
@@ -128,6 +114,10 @@ QString ReceiveAssembler::rxLine() const {
 
 QByteArray ReceiveAssembler::rxBytes() const {
     return QByteArray(bytes_.data(), count_);
+}
+
+bool isShownPrompt(const QString& line) {
+    return line == u">"_s || line == u">>"_s;
 }
 
 QString errorStamp(const QDateTime& when) {

@@ -16,9 +16,9 @@ struct ReceivedLine {
 };
 
 // Cuts the bytes the module sends into console lines. CR and LF each end a line and are never
-// stored; empty lines give nothing. The part of a line from its first apostrophe on is a BASIC
-// comment and is decoded as UTF-8 (invalid sequences become U+FFFD); the rest shows one character
-// per byte (0x80-0xFF as U+0080-U+00FF). A line without a comment that does not start with a digit
+// stored; empty lines give nothing. A line shows as the characters it was written as
+// (moduleLineText: a comment in UTF-8, the rest in UTF-8, the code page or byte for byte). A line
+// without a comment that does not start with a digit
 // and holds "ERROR" in any case gets the time appended; one that holds " error" stops work.
 //
 // The pending line keeps at most kRawCapacity bytes: a longer line without a line end is cut into
@@ -56,6 +56,9 @@ private:
     std::array<char, kRawCapacity> bytes_{};
     qsizetype count_ = 0;
 };
+
+// A console line that is the module's prompt as takePrompt shows it: ">" or ">>" alone.
+bool isShownPrompt(const QString& line);
 
 // The stamp appended to an error report: " (yyyy/MM/dd hh:mm:ss.zzz)".
 QString errorStamp(const QDateTime& when);

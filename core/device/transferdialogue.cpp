@@ -333,7 +333,7 @@ void TransferDialogue::listingStep() {
         return;
     QStringList listing;
     for (int i = first; i <= last; ++i)
-        listing << programTextOfConsoleLine(host_.consoleLine(i));
+        listing << host_.consoleLine(i);
     host_.loadListing(listing);
     host_.focusEditor();
 }

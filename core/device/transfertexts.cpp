@@ -47,19 +47,15 @@ bool sendsInUtf8(const QString& text) {
     return text.contains(u'\'');
 }
 
-QString programTextOfConsoleLine(const QString& consoleLine) {
-    const qsizetype apostrophe = consoleLine.indexOf(u'\'');
-    if (apostrophe < 0)
-        return fromAnsi(consoleLine.toLatin1());
-    return QString::fromUtf8(QStringView(consoleLine).first(apostrophe).toLatin1()) +
-           consoleLine.sliced(apostrophe);
+QByteArray programLineBytes(const QString& text) {
+    return sendsInUtf8(text) ? text.toUtf8() : toAnsi(text);
 }
 
 qsizetype sentByteCount(const QString& text) {
     // ASCII is one byte in either encoding, and most program lines hold nothing else.
     if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
         return text.size();
-    return sendsInUtf8(text) ? text.toUtf8().size() : toAnsi(text).size();
+    return programLineBytes(text).size();
 }
 
 QString lineAsItIs(const QString& editorLine, bool testMode) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -55,10 +56,9 @@ QString transferLineToSend(const QString& editorLine, bool leaveCommentsOut, boo
 // A line that still holds an apostrophe carries a comment, which the module keeps in UTF-8.
 bool sendsInUtf8(const QString& text);
 
-// A program line of a listing as the console shows it (ReceiveAssembler), decoded the way it went
-// out: one holding an apostrophe came in UTF-8, which the console shows byte for byte up to the
-// apostrophe and decoded from there on; any other came in the code page, shown byte for byte.
-QString programTextOfConsoleLine(const QString& consoleLine);
+// The bytes a program line goes out as, without the line end: UTF-8 when it carries a comment,
+// the module's code page otherwise.
+QByteArray programLineBytes(const QString& text);
 
 // The longest line the module takes, in bytes as it goes out (sentByteCount), without the line
 // end. The module drops whatever a line holds beyond it.

@@ -126,3 +126,15 @@ QString fromAnsi(QByteArrayView bytes) {
     decodeUpTo(bytes.size());
     return text;
 }
+
+std::optional<QString> fromAnsiIfValid(QByteArrayView bytes) {
+    QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
+    const QString checked = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    // The converter reads the traded bytes without complaint; fromAnsi gives them their ASCII.
+    return checked.contains(QChar(u'\x1A')) || checked.contains(QChar(u'\x1C')) ||
+                   checked.contains(QChar(u'\x7F'))
+               ? fromAnsi(bytes)
+               : checked;
+}

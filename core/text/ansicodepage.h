@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <optional>
+
 // The module's users write their programs and command files in CP932 (Shift-JIS with the
 // vendor's extensions), the "ANSI code page" of what they send. Every conversion to and from it
 // goes through these two functions, so the code page can be changed in one place.
@@ -18,3 +20,7 @@ QString fromAnsi(QByteArrayView bytes);
 // The characters of text that the code page lacks (each of those toAnsi writes as "?"), each once,
 // in the order met; a character outside the BMP is one entry.
 QStringList charactersMissingFromAnsi(QStringView text);
+
+// The text the bytes stand for in the code page, or nothing when they are not a valid sequence of
+// it (a stray trail byte, a lead byte cut off at the end, a byte the code page leaves unmapped).
+std::optional<QString> fromAnsiIfValid(QByteArrayView bytes);

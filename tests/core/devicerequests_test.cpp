@@ -112,11 +112,10 @@ TEST_F(Listing, TheListingIsOfferedAndLoaded) {
          {u"LIST"_s, u"10 A 'メモ"_s, u"20 B"_s, u"[24 bytes]"_s},
          {u"10 A 'メモ"_s, u"20 B"_s}},
         {"empty program", {u">LIST"_s, u"[0 bytes]"_s, u">"_s}, {}},
-        // The console shows the bytes of the text one by one: the code page's ("表" is 95 5C),
-        // or UTF-8 in a line that carries a comment. The editor gets the text back.
-        {"text in the code page or in UTF-8",
-         {u"LIST"_s, u"20 PRINT \"\u0095\\\""_s, u"30 PRINT \"\u00e8\u00a1\u00a8\" '表"_s,
-          u"[40 bytes]"_s},
+        // The console shows Japanese as it was written, whichever encoding carried it; the editor
+        // gets the lines as shown.
+        {"Japanese text",
+         {u"LIST"_s, u"20 PRINT \"表\""_s, u"30 PRINT \"表\" '表"_s, u"[40 bytes]"_s},
          {u"20 PRINT \"表\""_s, u"30 PRINT \"表\" '表"_s}},
     };
     for (const Case& c : cases) {

@@ -14,7 +14,7 @@ namespace {
 
 // A finding as one readable line: "editor line #number kind: message".
 std::vector<std::string> shown(const QList<ProgramFinding>& findings) {
-    static const char* const kinds[] = {"duplicate", "order", "target", "long", "chars"};
+    static const char* const kinds[] = {"duplicate", "order", "target", "long", "chars", "utf8"};
     std::vector<std::string> lines;
     for (const ProgramFinding& f : findings) {
         const QString number = f.lineNumber ? QString::number(*f.lineNumber) : u"-"_s;
@@ -43,8 +43,8 @@ const Case kCases[] = {
     {"CleanProgramWithJapaneseCommentsListsAndBlankLines",
      {u"' 初期設定"_s, u"10 ' センサー読み取り"_s, u"20 FOR I=0 TO 9"_s,
       u"30 IF ADC(0)>100 THEN 60 ELSE GOSUB 90"_s, u""_s, u"40 ON I GOTO 10,20 , 30"_s,
-      u"50 NEXT I : RESTORE 100"_s, u"60 PRINT \"受信強度=\";RSSI ' 値を表示"_s, u"70 "_s,
-      u"90 RETURN"_s, u"100 DATA 1,2"_s},
+      u"50 NEXT I : RESTORE 100"_s, u"60 PRINT \"受信強度=\";RSSI"_s, u"65 PRINT RSSI ' 値を表示"_s,
+      u"70 "_s, u"90 RETURN"_s, u"100 DATA 1,2"_s},
      {}},
     {"EmptyEditor", {}, {}},
     {"DuplicateNumber",
@@ -104,6 +104,12 @@ const Case kCases[] = {
       "3 #15 order: 行番号の順序が逆です (20 の後に 15)",
       "3 #15 chars: シフトJISで送れない文字があります: 「😀」",
       "4 #30 long: 行が長すぎます (300 バイト、最大 255)"}},
+    // The comment takes the whole line into UTF-8, strings before it included.
+    {"TextBeforeACommentGoesInUtf8",
+     {u"10 PRINT \"受信\" ' 表示"_s, u"20 PRINT \"it's 受\""_s, u"30 PRINT \"受\""_s,
+      u"40 PRINT \"A\" ' 表示"_s},
+     {"0 #10 utf8: コメント付きの行のため、コメント前の文字も UTF-8 で送られます",
+      "1 #20 utf8: コメント付きの行のため、コメント前の文字も UTF-8 で送られます"}},
     // Comments left out: the UTF-8 line goes in the code page and a comment line deletes.
     {"CommentsLeftOut",
      {u"10 ' 見出し"_s, u"20 GOTO 10 ' 戻る 😀"_s, u"30 PRINT \"😀\" ' 絵文字"_s},

@@ -1,6 +1,8 @@
 #include <core/device/receiveassembler.h>
+#include <core/text/moduletext.h>
 
 #include <rawbytes.h>
+#include <utf8text.h>
 
 #include <gtest/gtest.h>
 
@@ -92,10 +94,30 @@ TEST(ReceiveAssembler, BlocksBecomeConsoleLines) {
          false,
          {{u"\u00B1\u00E3\u0081\u0082"_s}},
          ""},
-        {"Japanese comment after a statement",
+        {"Japanese comment after a UTF-8 statement",
          {"10 PRINT \"\xC3\xA9\" '\xE3\x82\xB3\xE3\x83\xA1\xE3\x83\xB3\xE3\x83\x88  \r\n"},
          false,
-         {{u"10 PRINT \"\u00C3\u00A9\" 'コメント"_s}},
+         {{u"10 PRINT \"\u00E9\" 'コメント"_s}},
+         ""},
+        {"string in the code page, split inside a character",
+         {"10 PRINT \"\x8E", "\xF3\x90\x4D\"\r", "\n>"},
+         false,
+         {{u"10 PRINT \"受信\""_s}, {u">"_s}},
+         ""},
+        {"string in the code page before a UTF-8 comment",
+         {"20 PRINT \"\x8E\xF3\" '\xE5\x8F", "\x97\r\n"},
+         false,
+         {{u"20 PRINT \"受\" '受"_s}},
+         ""},
+        {"program output in UTF-8 split inside a character",
+         {"\xE5\x8F", "\x97\xE4\xBF\xA1 -71\r\n"},
+         false,
+         {{u"受信 -71"_s}},
+         ""},
+        {"error report holding Japanese is stamped and stops",
+         {"Syntax error in 30 \x8E\xF3\r\n"},
+         false,
+         {{u"Syntax error in 30 受"_s + kStamp, true}},
          ""},
         {"line starting with the apostrophe",
          {"'\xE6\x97\xA5\xE6\x9C\xAC 1\r\n"},
@@ -209,4 +231,44 @@ TEST(ReceiveAssembler, ErrorStampAndStopMessage) {
               u" (2025/12/31 23:59:58.007)"_s);
     EXPECT_EQ(errorStopMessage(u"Syntax error"_s, false), u"Syntax error"_s);
     EXPECT_EQ(errorStopMessage(u"Syntax error"_s, true), u"Syntax error\r送信を中止しました．"_s);
+}
+
+// Which reading wins for the text outside a comment.
+TEST(ModuleText, ReadAsWritten) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"ASCII", "10 PRINT 1", u"10 PRINT 1"_s},
+        {"UTF-8", "\xE3\x81\x93\xE3\x82\x93\xE3\x81\xAB\xE3\x81\xA1\xE3\x81\xAF", u"こんにちは"_s},
+        {"code page", "\x82\xB1\x82\xF1\x82\xC9\x82\xBF\x82\xCD", u"こんにちは"_s},
+        {"half-width katakana in the code page", "\xB1\xB2\xB3", u"ｱｲｳ"_s},
+        {"valid in both: UTF-8 wins", "\xC3\xBD", u"\u00FD"_s},
+        {"code page lead byte cut off", "A\x82", u"A\u0082"_s},
+        {"stray bytes: one character each", "\xFF\x80\xA0", u"\u00FF\u0080\u00A0"_s},
+        {"code page around a control code", "\x82\xA0\x1A\x82\xA2", u"あ\x1Aい"_s},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(utf8(moduleText(c.bytes)), utf8(c.shown)) << c.name;
+}
+
+TEST(ModuleText, CommentStaysUtf8WhateverThePartBeforeIt) {
+    struct Case {
+        const char* name;
+        QByteArray line;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"no comment", "10 PRINT \"\x82\xA0\"", u"10 PRINT \"あ\""_s},
+        {"UTF-8 both sides", "10 PRINT \"\xE3\x81\x82\" '\xE3\x81\x84 \t",
+         u"10 PRINT \"あ\" 'い"_s},
+        {"code page before, UTF-8 comment", "10 PRINT \"\x82\xA0\" '\xE3\x81\x84",
+         u"10 PRINT \"あ\" 'い"_s},
+        {"bad UTF-8 in the comment", "10 A=1 '\x82\xA0", u"10 A=1 '\uFFFD\uFFFD"_s},
+        {"apostrophe first", "'\xE3\x81\x84", u"'い"_s},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(utf8(moduleLineText(c.line)), utf8(c.shown)) << c.name;
 }

@@ -77,24 +77,22 @@ TEST(TransferTexts, BytesALineTakesAsSent) {
     EXPECT_EQ(sentByteCount(QString()), 0);
 }
 
-TEST(TransferTexts, ListedLineDecodedAsItWentOut) {
-    struct Case {
-        QByteArray listed;
-        QString text;
+// The module lists a line as the bytes it was sent; the console reads it back as it was written.
+TEST(TransferTexts, ListedLineReadsAsItWasSent) {
+    const QString lines[] = {
+        u"10 PRINT \"受信\""_s,    // code page
+        u"20 PRINT \"あ\" ' 表"_s, // UTF-8, for the comment
+        u"30 PRINT \"it's\""_s,    // an apostrophe in a string sends in UTF-8 too
+        u"40 A=1"_s,
+        u"50 PRINT \"ｱｲｳ\" 'ｶﾅ"_s,
     };
-    const Case cases[] = {
-        {"10 PRINT \"\x8e\xf3\x90\x4d\"", u"10 PRINT \"受信\""_s},
-        {"20 PRINT \"\xe3\x81\x82\" ' \xe8\xa1\xa8", u"20 PRINT \"あ\" ' 表"_s},
-        {"30 PRINT \"it's\"", u"30 PRINT \"it's\""_s},
-        {"40 A=1", u"40 A=1"_s},
-    };
-    for (const Case& c : cases) {
+    for (const QString& line : lines) {
         ReceiveAssembler console;
-        std::optional<ReceivedLine> line;
-        const QByteArray bytes = c.listed + "\r\n";
-        console.feed(bytes.constData(), bytes.size(), &line);
-        ASSERT_TRUE(line);
-        EXPECT_EQ(utf8(programTextOfConsoleLine(line->text)), utf8(c.text));
+        std::optional<ReceivedLine> shown;
+        const QByteArray bytes = programLineBytes(line) + "\r\n";
+        console.feed(bytes.constData(), bytes.size(), &shown);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(utf8(shown->text), utf8(line));
     }
 }
 

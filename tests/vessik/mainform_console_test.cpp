@@ -33,7 +33,20 @@ protected:
 
     QPlainTextEdit* console() const { return child<QPlainTextEdit>(u"Memo2"_s); }
 
-    QStringList consoleLines() const { return console()->toPlainText().split(u'\n'); }
+    // The console's lines; the fresh line the caret is put on below them is not one.
+    QStringList consoleLines() const {
+        QStringList lines = console()->toPlainText().split(u'\n');
+        if (lines.size() > 1 && lines.last().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+
+    // The caret stands at the start of an empty last line.
+    bool caretOnAFreshLine() const {
+        const QTextCursor caret = console()->textCursor();
+        return caret.block() == console()->document()->lastBlock() &&
+               caret.block().text().isEmpty() && caret.block().previous().isValid();
+    }
 
     // Types text at the end of the console and presses Enter, as a user at the prompt does.
     void enterLine(const QString& text) {
@@ -70,6 +83,24 @@ TEST_F(ConsoleTest, ReceivedLinesAndPromptsBecomeConsoleLines) {
     receive("> ", u">"_s);
     receive("\r\n20 A=1 'コメント\r\n", u"20 A=1 'コメント"_s);
     EXPECT_EQ(consoleLines().mid(1), QStringList({u">"_s, u"> "_s, u"20 A=1 'コメント"_s}));
+    EXPECT_TRUE(caretOnAFreshLine()) << "a command typed next never joins the line";
+}
+
+// Typing on the fresh line while the module goes on talking: its lines go above what is typed,
+// and Enter sends only that.
+TEST_F(ConsoleTest, WhatIsTypedStaysBelowLinesThatArriveMeanwhile) {
+    startOpen();
+    receive("10 PRINT \"\x82\xB1\x82\xF1\"\r\n", u"10 PRINT \"こん\""_s);
+    ASSERT_TRUE(caretOnAFreshLine());
+    console()->setFocus();
+    QTest::keyClicks(console(), u"RU"_s);
+    ASSERT_TRUE(far.write("\xE5\x8F\x97\xE4\xBF\xA1\r\n"));
+    ASSERT_TRUE(waitUntil([&] { return consoleLines().contains(u"受信"_s); }));
+    EXPECT_EQ(consoleLines(), QStringList({u"10 PRINT \"こん\""_s, u"受信"_s, u"RU"_s}));
+    QTest::keyClicks(console(), u"N"_s);
+    QTest::keyClick(console(), Qt::Key_Return);
+    EXPECT_EQ(sent("RUN\r\n"), QByteArray("RUN\r\n"));
+    EXPECT_EQ(consoleLines(), QStringList({u"10 PRINT \"こん\""_s, u"受信"_s}));
 }
 
 TEST_F(ConsoleTest, AnErrorLineStopsWorkAndIsShownOnce) {
@@ -140,8 +171,8 @@ TEST_F(ConsoleTest, EnterSendsTheCaretLine) {
         console()->setPlainText(u"earlier"_s);
         enterLine(u"\n"_s + c.typed);
         EXPECT_EQ(sent(c.bytes), c.bytes);
-        const QStringList expected = c.lineStays ? QStringList({u"earlier"_s, c.typed, QString()})
-                                                 : QStringList({u"earlier"_s});
+        const QStringList expected =
+            c.lineStays ? QStringList({u"earlier"_s, c.typed}) : QStringList({u"earlier"_s});
         EXPECT_EQ(consoleLines(), expected);
         EXPECT_EQ(f.session().flags().listFlag, c.listFlag);
         EXPECT_EQ(f.session().monitor().cellText(0, 0), c.firstCell) << "a listing stays out";

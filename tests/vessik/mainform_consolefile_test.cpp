@@ -29,7 +29,11 @@ protected:
     // The module sends lines; true once the console shows the last of them.
     bool arrive(const QByteArray& bytes, const QString& last) {
         far.write(bytes);
-        return waitUntil([&] { return console()->toPlainText().endsWith(last); });
+        // A line the module ended has the fresh line for typing below it; a prompt has not.
+        return waitUntil([&] {
+            const QString text = console()->toPlainText();
+            return text.endsWith(last) || text.endsWith(last + u'\n');
+        });
     }
     QByteArray contentsOf(const QString& path) {
         QFile file(path);
@@ -53,19 +57,21 @@ QStringList logTexts(const QByteArray& log) {
 
 TEST_F(ConsoleFileTest, SavesTheConsoleAsUtf8) {
     startOpen();
-    ASSERT_TRUE(arrive("10 PRINT 1 ' \xe8\xa1\x8c\r\n>", u">"_s));
+    // A string in the code page, a comment in UTF-8: both are saved as the Japanese they are.
+    ASSERT_TRUE(arrive("10 PRINT \"\x8e\xf3\" ' \xe8\xa1\x8c\r\n>", u">"_s));
     const QString path = folder.filePath(u"console.txt"_s);
     files.consoleAnswers << path;
     child<QAction>(u"ConsoleSave"_s)->trigger();
     EXPECT_TRUE(files.consoleNames.last().startsWith(u"Vessik-console-"_s));
-    EXPECT_EQ(contentsOf(path), QByteArray("10 PRINT 1 ' \xe8\xa1\x8c\n>\n"));
+    const QByteArray saved("10 PRINT \"\xe5\x8f\x97\" ' \xe8\xa1\x8c\n>\n");
+    EXPECT_EQ(contentsOf(path), saved);
     // Saving over it asks first; No keeps the file.
     files.consoleAnswers << path;
     boxes.answers << MessageBoxes::Answer::No;
     ASSERT_TRUE(arrive("A\r\n", u"A"_s));
     child<QAction>(u"ConsoleSave"_s)->trigger();
     EXPECT_EQ(boxes.questions.size(), 1);
-    EXPECT_EQ(contentsOf(path), QByteArray("10 PRINT 1 ' \xe8\xa1\x8c\n>\n"));
+    EXPECT_EQ(contentsOf(path), saved);
 }
 
 TEST_F(ConsoleFileTest, LogsEveryLineInOrderWithItsTime) {
@@ -101,8 +107,8 @@ TEST_F(ConsoleFileTest, LogsEveryLineInOrderWithItsTime) {
     ASSERT_TRUE(arrive("UNLOGGED\r\n", u"UNLOGGED"_s));
     files.logAnswers << path;
     log->trigger();
-    ASSERT_TRUE(arrive("AGAIN\r\n", u"AGAIN"_s));
-    EXPECT_EQ(logTexts(contentsOf(path)).mid(2000), QStringList{u"AGAIN"_s});
+    ASSERT_TRUE(arrive("AGAIN \x8e\xf3\x90\x4d\r\n", u"AGAIN 受信"_s));
+    EXPECT_EQ(logTexts(contentsOf(path)).mid(2000), QStringList{u"AGAIN 受信"_s});
 }
 
 TEST_F(ConsoleFileTest, ALogThatCannotBeWrittenIsReported) {
@@ -141,4 +147,12 @@ TEST_F(ConsoleFileTest, FindRunsInTheFocusedConsole) {
     EXPECT_EQ(console()->textCursor().blockNumber(), 3);
     // Nothing in the console is ever replaced.
     EXPECT_TRUE(console()->toPlainText().contains(u"sn D1-2"_s));
+    // What the module printed in the code page is found as the Japanese it shows.
+    ASSERT_TRUE(arrive("\x8e\xf3\x90\x4d OK\r\n", u"受信 OK"_s));
+    console()->moveCursor(QTextCursor::Start);
+    SearchSettings japanese;
+    japanese.searchText = u"受信"_s;
+    dialogs.searchAnswers << japanese;
+    child<QAction>(u"ConsoleFind"_s)->trigger();
+    EXPECT_EQ(console()->textCursor().selectedText(), u"受信"_s);
 }

@@ -3,6 +3,7 @@
 
 #include <core/appinfo.h>
 #include <core/device/transfertexts.h>
+#include <session/devicesession.h>
 #include <ui/codeeditor.h>
 
 #include <QAction>
@@ -45,7 +46,8 @@ QStringList fortyLines() {
     QStringList lines;
     for (int n = 1; n <= 40; ++n)
         lines << u"%1 PRINT \"%1\" ' 行 %1 の説明"_s.arg(n * 10);
-    lines << u"410 END"_s;
+    // A string in Japanese goes in the code page and is listed back in it.
+    lines << u"405 PRINT \"終わり\""_s << u"410 END"_s;
     return lines;
 }
 
@@ -172,4 +174,88 @@ TEST_F(TransferTest, MissingJumpTargetIsListedBeforeSending) {
     int line = -1, index = -1;
     editor()->getCursorPosition(&line, &index);
     EXPECT_EQ(line, 0);
+}
+
+namespace {
+
+// A program as our users write them: strings and comments in Japanese.
+const QStringList kJapaneseProgram = {
+    u"10 ' 挨拶を表示する"_s,
+    u"20 PRINT \"こんにちは\""_s,
+    u"30 A=7"_s,
+    u"40 PRINT \"受信 \";A"_s,
+    u"50 END"_s,
+};
+
+// Types at the console's caret, wherever the program left it, and presses Enter.
+void typeAtTheCaret(QPlainTextEdit* console, const QString& text) {
+    console->setFocus();
+    QTest::keyClicks(console, text);
+    QTest::keyClick(console, Qt::Key_Return);
+}
+
+} // namespace
+
+// After whatever the workbench itself wrote into the console, a command typed next goes out alone
+// and the module's Japanese reads as Japanese: the echo of the program and what RUN prints.
+TEST_F(TransferTest, RunTypedAfterAJapaneseProgramWentUpRunsItUnchanged) {
+    struct Case {
+        const char* name;
+        bool paced;
+        bool verify;
+        bool usedVariables;
+    };
+    const Case cases[] = {
+        {"tick-paced", false, false, false},
+        {"tick-paced, compared", false, true, false},
+        {"device-paced", true, false, false},
+        {"device-paced, compared", true, true, false},
+        {"after the used-variable note", false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TVessik_MainForm& f = startOnSim();
+        // The choices are kept in the settings from one case to the next: a click sets each.
+        for (const auto& [name, on] :
+             {std::pair{u"DevicePaced"_s, c.paced}, std::pair{u"VerifyAfterSend"_s, c.verify}}) {
+            if (child<QAction>(name)->isChecked() != on)
+                child<QAction>(name)->trigger();
+        }
+        editor()->setText(kJapaneseProgram.join(u"\r\n"_s));
+        auto* console = child<QPlainTextEdit>(u"Memo2"_s);
+        sendButton()->click();
+        ASSERT_TRUE(idle()) << boxes.messages.join(u'|').toStdString();
+        if (c.verify) {
+            ASSERT_TRUE(
+                waitUntil([&] { return console->toPlainText().contains(u"照合"_s); }, 30000))
+                << console->toPlainText().toStdString() << boxes.messages.join(u'|').toStdString();
+            ASSERT_TRUE(idle());
+            EXPECT_TRUE(console->toPlainText().contains(u"照合 OK"_s))
+                << console->toPlainText().toStdString();
+        }
+        EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.messages.join(u'|').toStdString();
+        if (c.usedVariables)
+            child<QAction>(u"N26"_s)->trigger();
+        // The last echo may still be on its way when the transfer ends.
+        EXPECT_TRUE(waitUntil([&] {
+            const QStringList echoed = console->toPlainText().split(u'\n');
+            return echoed.contains(u"20 PRINT \"こんにちは\""_s) &&
+                   echoed.contains(u"10 ' 挨拶を表示する"_s) && echoed.contains(u"50 END"_s);
+        })) << console->toPlainText().toStdString();
+
+        QByteArray wire;
+        const auto watch = QObject::connect(&f.session(), &DeviceSession::bytesSent,
+                                            [&](const QByteArray& bytes) { wire += bytes; });
+        typeAtTheCaret(console, u"RUN"_s);
+        QObject::disconnect(watch);
+        EXPECT_EQ(wire, QByteArray("RUN\r\n"));
+        EXPECT_TRUE(waitUntil([&] {
+            const QStringList lines = console->toPlainText().split(u'\n');
+            return lines.contains(u"こんにちは"_s) && lines.contains(u"受信 7"_s);
+        })) << console->toPlainText().right(300).toStdString();
+        EXPECT_FALSE(console->toPlainText().contains(u"error"_s));
+        closeForm();
+        sim.process().kill();
+        sim.process().waitForFinished(5000);
+    }
 }
