@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -168,6 +169,15 @@ void StdinDriver::run(const QString& command, const QString& argument) {
         form_->showKeywordHelper(false, argument);
     } else if (command == u"lookup") {
         form_->showKeywordHelper(true, argument);
+    } else if (command == u"type") {
+        // Typed at the console's caret, wherever the window left it, then Enter.
+        console->setFocus();
+        for (const QChar c : argument) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(console, &key);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+        QCoreApplication::sendEvent(console, &enter);
     } else if (command == u"text") {
         const QByteArray bytes = editor->text().toUtf8();
         reportLine(u"text %1 %2"_s.arg(bytes.size())

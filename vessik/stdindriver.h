@@ -14,7 +14,8 @@ class TVessik_MainForm;
 // being shown; a question takes the next queued answer, or No (Cancel where offered).
 //
 // Commands: ping, open PATH, close, load PATH, append TEXT, save, send, sn, list,
-// answer yes|no|cancel, grab PNG, trigger ITEM, log PATH, pdf PATH, popup WORD, lookup WORD, text,
+// answer yes|no|cancel, grab PNG, trigger ITEM, log PATH, pdf PATH, popup WORD, lookup WORD,
+// type TEXT (at the console's caret, then Enter), text,
 // state, console, quit. Reports: pong, message TEXT, question TEXT -> ANSWER, text BYTES SHA1,
 // popup COUNT SELECTED excerpt LINES, state …, console LINE, done COMMAND, unknown COMMAND. A CR in
 // a box's text is written as "\r".
