@@ -55,6 +55,8 @@ public:
     int run(const CliOptions& options) {
         if (!openModulePort(session_, options))
             return exitCode(ExitStatus::UsageOrFile);
+        // An answer left from before is no sign that the module took this request.
+        session_.readAwayPending();
         session_.sendString(kRunRequest);
         noAnswer_.start(TransferDialogue::kAnswerGraceMs);
         if (!finished_)
