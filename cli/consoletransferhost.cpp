@@ -28,6 +28,25 @@ void ConsoleTransferHost::setProgram(const QStringList& lines, const QString& fi
     fileName_ = fileName;
 }
 
+void ConsoleTransferHost::appendConsoleLine(const QString& line) {
+    if (awaitedEcho_) {
+        if (!isEchoOf(line, *awaitedEcho_))
+            return;
+        awaitedEcho_.reset();
+    }
+    console_ << line;
+}
+
+// A module that answers late may still be answering an earlier request, or a run of the command
+// before this one: nothing of that is the answer to this request.
+void ConsoleTransferHost::sendRequest(const QString& text) {
+    session_.readAwayPending();
+    awaitedEcho_.reset();
+    if (!text.isEmpty())
+        awaitedEcho_ = text;
+    sendString(text);
+}
+
 void ConsoleTransferHost::fail(ExitStatus status) {
     if (!failure_)
         failure_ = status;

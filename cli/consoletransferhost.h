@@ -21,8 +21,13 @@ public:
 
     // Timer1; its ticks go to the dialogue.
     QTimer& timer() { return timer_; }
-    // A console line from the module (a received line or a prompt).
-    void appendConsoleLine(const QString& line) { console_ << line; }
+    // A console line from the module (a received line or a prompt). While a request waits for
+    // its echo, lines before the echo are no answer to it and are left out.
+    void appendConsoleLine(const QString& line);
+    // Drops whatever the module sent before, then sends the request; its answer is what follows
+    // its echo. The echo of the wake-up line end is an empty line, which no console shows, so
+    // any line answers that one.
+    void sendRequest(const QString& text) override;
     // The program to send, and the name its findings are reported under.
     void setProgram(const QStringList& lines, const QString& fileName);
     // Faults the checks find are reported and the program is sent all the same.
@@ -75,6 +80,8 @@ private:
     QString fileName_;
     bool force_ = false;
     QString caption_;
+    // The request whose echo has not come yet.
+    std::optional<QString> awaitedEcho_;
     std::optional<ExitStatus> failure_;
     QString serialNumber_;
     std::optional<QStringList> listing_;

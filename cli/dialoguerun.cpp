@@ -14,7 +14,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // A module that sends nothing at all for this long while a dialogue waits for it is taken as
-// not answering, also where the dialogue itself would wait on (a tick-paced line never echoed).
+// not answering. The dialogue gives up sooner on every wait of its own; this is the backstop.
 constexpr int kSilenceLimitMs = 10'000;
 
 } // namespace
@@ -60,7 +60,7 @@ DialogueRun::DialogueRun(const CliOptions& options, SignalWatcher& signalWatcher
 
     silence_.setSingleShot(true);
     silence_.setInterval(
-        std::max(kSilenceLimitMs, 2 * options.tickMs + TransferDialogue::kPromptGraceMs));
+        std::max(kSilenceLimitMs, 2 * options.tickMs + TransferDialogue::kAnswerGraceMs));
     connect(&silence_, &QTimer::timeout, this, &DialogueRun::giveUpOnSilence);
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, &DialogueRun::giveUpOnSilence);

@@ -21,7 +21,7 @@ namespace {
 const QString kRunRequest = u"RUN"_s;
 
 // "RUN" and the program's output until the module's prompt is back. The module echoes the
-// request first; one that does not within the grace a paced line gets is busy or not there. A
+// request first; one that does not within the grace every answer gets is busy or not there. A
 // running program may print for as long as it likes.
 class ProgramRun : public QObject {
 public:
@@ -55,8 +55,10 @@ public:
     int run(const CliOptions& options) {
         if (!openModulePort(session_, options))
             return exitCode(ExitStatus::UsageOrFile);
+        // An answer left from before is no sign that the module took this request.
+        session_.readAwayPending();
         session_.sendString(kRunRequest);
-        noAnswer_.start(TransferDialogue::kPromptGraceMs);
+        noAnswer_.start(TransferDialogue::kAnswerGraceMs);
         if (!finished_)
             loop_.exec();
         return exitCode(status_);
@@ -82,7 +84,7 @@ private:
         }
         breaking_ = true;
         session_.sendBreak();
-        noAnswer_.start(TransferDialogue::kPromptGraceMs);
+        noAnswer_.start(TransferDialogue::kAnswerGraceMs);
     }
 
     void finish(ExitStatus status) {

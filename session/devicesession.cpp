@@ -149,6 +149,18 @@ void DeviceSession::clearReceived() {
     receiver_.clear();
 }
 
+void DeviceSession::readAwayPending() {
+    readingAway_ = true;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    readingAway_ = false;
+    while (port_.isOpen() && port_.bytesAvailable() > 0) {
+        if (port_.read(port_.bytesAvailable()).isEmpty())
+            break;
+    }
+    queued_.clear();
+    receiver_.clear();
+}
+
 void DeviceSession::stopOnError(const QString& line) {
     const QString message = errorStopMessage(line, flags_.sendFlag);
     flags_.clear();
@@ -165,6 +177,8 @@ void DeviceSession::receiveAvailable() {
         const QByteArray block = port_.read(qMin(port_.bytesAvailable(), kLargestBlock));
         if (block.isEmpty())
             break;
+        if (readingAway_)
+            continue;
         queued_ << block;
         // Handling a block lets events run, and another data-available may arrive inside it. Its
         // bytes are read into the queue and handled after the current block, so lines never

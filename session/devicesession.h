@@ -74,6 +74,11 @@ public:
     void resetGrid();
     // Drops the pending received line ("クリア").
     void clearReceived();
+    // Reads away, unhandled, everything the module has sent that is not handled yet: what the
+    // system holds for the port, blocks waiting behind the one being handled and the pending
+    // line. Lets events run to reach the system's bytes. For a front end about to send a request
+    // that must not take an earlier answer for its own.
+    void readAwayPending();
     const ReceiveAssembler& receiver() const { return receiver_; }
 
     // Stops any request or transfer because of an error line, as a received " error" does.
@@ -123,6 +128,8 @@ private:
     int cmdMode_ = 0;
     // Blocks are handled one at a time in arrival order, even when handling one lets events run.
     bool handling_ = false;
+    // Blocks that arrive are dropped unhandled.
+    bool readingAway_ = false;
     QList<QByteArray> queued_;
     bool workCutByLoss_ = false;
 };

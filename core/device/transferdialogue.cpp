@@ -32,7 +32,9 @@ int findBack(const TransferHost& host, int from,
 } // namespace
 
 TransferDialogue::TransferDialogue(TransferHost& host)
-    : host_(host) {}
+    : host_(host) {
+    setDevicePaced(false, kDefaultTickMs);
+}
 
 bool TransferDialogue::answered() const {
     return host_.consoleLineCount() - 1 > memo2LastRow_;
@@ -41,13 +43,13 @@ bool TransferDialogue::answered() const {
 void TransferDialogue::markConsole() {
     memo2LastRow_ = host_.consoleLineCount() - 1;
     linesSeen_ = host_.consoleLineCount();
-    quietTicks_ = 0;
     prompted_ = false;
     waitingTicks_ = 0;
 }
 
 // The module has echoed the line sent last: a line other than a bare prompt arrived since. The
-// second half of a prompt split across reads shows as a ">" line of its own and is no echo.
+// second half of a prompt split across reads shows as a ">" line of its own and is no echo, and
+// a prompt that comes late answers the line before.
 bool TransferDialogue::lineAcknowledged() const {
     for (int i = memo2LastRow_ + 1; i < host_.consoleLineCount(); ++i) {
         const QString line = host_.consoleLine(i);
@@ -60,7 +62,39 @@ bool TransferDialogue::lineAcknowledged() const {
 void TransferDialogue::setDevicePaced(bool paced, int tickMs) {
     paced_ = paced;
     const int tick = std::max(tickMs, 1);
-    pacedTicksAllowed_ = 1 + (kPromptGraceMs + tick - 1) / tick;
+    graceTicks_ = 1 + (kAnswerGraceMs + tick - 1) / tick;
+}
+
+// One more tick of waiting for the module. False once it has waited its grace: the caller gives
+// up. Only ticks count; a step taken because something arrived always finds what it needs or
+// sees the reply grow.
+bool TransferDialogue::waitForAnswer() {
+    if (++waitingTicks_ > graceTicks_)
+        return false;
+    wantTick();
+    return true;
+}
+
+// A reply that comes line by line: every new line is progress and restarts the wait.
+bool TransferDialogue::waitQuietly() {
+    if (const int lines = host_.consoleLineCount(); lines != linesSeen_) {
+        linesSeen_ = lines;
+        waitingTicks_ = 0;
+        wantTick();
+        return true;
+    }
+    return waitForAnswer();
+}
+
+// A request or line went unanswered for the whole grace: a running BASIC program does not answer,
+// and neither does a module that is not there.
+void TransferDialogue::giveUpUnanswered() {
+    verifying_ = false;
+    if (host_.cmdMode() == CmdMode::TransferLines)
+        endTransfer();
+    host_.setPanelRunning(false);
+    host_.setCmdMode(CmdMode::Idle);
+    host_.showMessage(kNoAnswer);
 }
 
 void TransferDialogue::promptArrived() {
@@ -108,20 +142,6 @@ void TransferDialogue::answerArrived() {
     stepNow();
 }
 
-// Device-paced: true once the prompt for the line sent last has come. A module silent for longer
-// than the grace period ends the transfer as a module that never woke up does.
-bool TransferDialogue::pacedLineReady() {
-    if (prompted_)
-        return true;
-    if (++waitingTicks_ > pacedTicksAllowed_) {
-        endTransfer();
-        host_.showMessage(kNoAnswer);
-        return false;
-    }
-    wantTick();
-    return false;
-}
-
 void TransferDialogue::wantTick() {
     dialogueTick_ = true;
     syncTimer();
@@ -162,7 +182,7 @@ void TransferDialogue::sendOrAbort() {
     if (host_.testMode()) {
         host_.setCmdMode(CmdMode::TransferStart);
     } else {
-        host_.sendString(QString());
+        host_.sendRequest(QString());
         host_.setCmdMode(CmdMode::TransferWake);
     }
     wantTick();
@@ -190,7 +210,7 @@ void TransferDialogue::askSerialNumber() {
     host_.setSerialNumber(QString());
     markConsole();
     // A bare line end: the module answers with its prompt when it is listening.
-    host_.sendString(QString());
+    host_.sendRequest(QString());
     host_.setCmdMode(CmdMode::SerialNumberWake);
     wantTick();
 }
@@ -199,7 +219,7 @@ void TransferDialogue::askListing() {
     if (!host_.isOpen())
         return;
     markConsole();
-    host_.sendString(QString());
+    host_.sendRequest(QString());
     host_.setCmdMode(CmdMode::ListingWake);
     wantTick();
 }
@@ -244,11 +264,8 @@ void TransferDialogue::step() {
 
 void TransferDialogue::wakeAnswered(int mode) {
     if (!answered()) {
-        // A running BASIC program does not answer the line end; the module is not listening.
-        verifying_ = false;
-        host_.showMessage(kNoAnswer);
-        host_.setPanelRunning(false);
-        host_.setCmdMode(CmdMode::Idle);
+        if (!waitForAnswer())
+            giveUpUnanswered();
         return;
     }
     markConsole();
@@ -261,23 +278,9 @@ void TransferDialogue::wakeAnswered(int mode) {
         host_.clearGrid();
         request = kListRequest;
     }
-    host_.sendString(request);
+    host_.sendRequest(request);
     host_.setCmdMode(mode + 1);
     wantTick();
-}
-
-// A slow module gets further ticks as long as something arrives now and then. False when it has
-// been quiet too long and the dialogue ends without a result.
-bool TransferDialogue::waitQuietly() {
-    const int lines = host_.consoleLineCount();
-    if (lines != linesSeen_) {
-        linesSeen_ = lines;
-        quietTicks_ = 0;
-    } else if (++quietTicks_ > kQuietTicksAllowed) {
-        return false;
-    }
-    wantTick();
-    return true;
 }
 
 void TransferDialogue::serialNumberStep() {
@@ -291,6 +294,10 @@ void TransferDialogue::serialNumberStep() {
     if (!numberArrived) {
         if (waitQuietly())
             return;
+        if (!answered()) {
+            giveUpUnanswered();
+            return;
+        }
         // Quiet for too long: without an echo there is nothing to read; after one, the number
         // never came.
         if (echo < 0)
@@ -304,10 +311,14 @@ void TransferDialogue::serialNumberStep() {
 
 void TransferDialogue::listingStep() {
     if (!answered() || findBack(host_, memo2LastRow_, isListingMarker) < 0) {
-        if (!waitQuietly() && verifying_) {
+        if (waitQuietly())
+            return;
+        if (verifying_) {
             verifying_ = false;
             host_.setCmdMode(CmdMode::Idle);
             host_.appendConsoleNote(kNoListingForVerification);
+        } else if (!answered()) {
+            giveUpUnanswered();
         }
         return;
     }
@@ -339,7 +350,13 @@ void TransferDialogue::listingStep() {
 }
 
 void TransferDialogue::startSending() {
-    // The module's answer to "EDIT 1" is not examined: it answers that with its prompt only.
+    // What the module answers to "EDIT 1" is not examined, only that it answered; in test mode
+    // nothing was asked.
+    if (!host_.testMode() && !answered()) {
+        if (!waitForAnswer())
+            giveUpUnanswered();
+        return;
+    }
     host_.setSendButtonCaption(kAbortCaption);
     host_.clearGrid();
     host_.flags().transferFlag = true;
@@ -376,7 +393,7 @@ void TransferDialogue::SendList() {
     host_.clearReceived();
     markConsole();
     if (!host_.testMode())
-        host_.sendString(kNewRequest);
+        host_.sendRequest(kNewRequest);
     sendIdx_ = 0;
     host_.setCmdMode(CmdMode::TransferLines);
     wantTick();
@@ -386,12 +403,11 @@ void TransferDialogue::linesStep() {
     if (!host_.flags().transferFlag)
         return;
     if (!host_.testMode()) {
-        if (paced_) {
-            if (!pacedLineReady())
-                return;
-        } else if (!answered()) {
-            // The line sent last has not been answered yet.
-            wantTick();
+        // Paced by the module, its prompt says it is ready; paced by the ticks, its echo of the
+        // line sent last.
+        if (!(paced_ ? prompted_ : lineAcknowledged())) {
+            if (!waitForAnswer())
+                giveUpUnanswered();
             return;
         }
         scanForErrors();

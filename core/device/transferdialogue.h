@@ -21,29 +21,34 @@ inline constexpr int TransferLines = 303;     // program lines are going out
 // The dialogues with the module: the serial number ("SN>"), reading its program back ("Load
 // LIST") and sending the editor's program ("送信"), one step per tick of Timer1. A step looks at
 // the console lines that arrived since the last request went out; a request counts as answered
-// as soon as the console has grown, whatever the new lines say.
+// as soon as the console has grown, whatever the new lines say. A program line (and "NEW" before
+// them) is answered only by a line other than a bare prompt, since the second half of a prompt
+// split across reads, or one that came late, belongs to the line before.
+//
+// Every wait for the module gets the same time, one tick and kAnswerGraceMs, before the dialogue
+// gives up: a slow adapter or a busy module answers late, a module running a program not at all.
 //
 // The same ticks carry the editor lines of "選択行をそのまま送信", one per tick, so the window
 // stays responsive while they go out. While such lines are pending they take the ticks and a
 // dialogue waits for them, as the module would have been busy with them anyway.
 class TransferDialogue {
 public:
-    // After a request of "SN>" or "Load LIST" is answered, a slow module gets this many further
-    // ticks in which nothing new arrives before the dialogue ends without a result. Any new line
-    // starts the count again, so a long listing is never cut short.
-    static constexpr int kQuietTicksAllowed = 10;
-
-    // Device-paced sending: a program line has this long beyond one tick for its prompt to come
-    // before the transfer ends with the no-answer message.
-    static constexpr int kPromptGraceMs = 2000;
+    // How long beyond one tick the module has to answer a request or a program line before the
+    // no-answer message. While a reply comes line by line (a listing, the serial number after its
+    // echo), each new line gives it this long again, so a long listing is never cut short.
+    static constexpr int kAnswerGraceMs = 2000;
+    // Timer1's interval until the window or the command line sets its own.
+    static constexpr int kDefaultTickMs = 50;
 
     explicit TransferDialogue(TransferHost& host);
 
     // Device-paced sending: each program line goes out as soon as the module's prompt for it has
     // come instead of at the next tick; the ticks only watch for a module that stopped answering.
-    // tickMs is Timer1's interval, which sets how many ticks make the grace period.
+    // tickMs is Timer1's interval, which sets how many ticks make the grace period, paced or not.
     void setDevicePaced(bool paced, int tickMs);
     bool devicePaced() const { return paced_; }
+    // The ticks a wait lasts before it gives up: one, and the grace period's worth.
+    int graceTicks() const { return graceTicks_; }
     // After a transfer that sent every line, the program is listed back and compared with what
     // was sent; the console shows the outcome and the editor the first line that differs.
     void setVerifyAfterSend(bool verify) { verify_ = verify; }
@@ -86,7 +91,9 @@ public:
 private:
     bool answered() const;
     bool lineAcknowledged() const;
-    bool pacedLineReady();
+    bool waitForAnswer();
+    bool waitQuietly();
+    void giveUpUnanswered();
     void markConsole();
     void wantTick();
     void stopDialogueTicks();
@@ -97,7 +104,6 @@ private:
     void wakeAnswered(int mode);
     void serialNumberStep();
     void listingStep();
-    bool waitQuietly();
     bool programPassesChecks();
     void startSending();
     void startVerification();
@@ -117,15 +123,14 @@ private:
     // A dialogue step asked for the next tick.
     bool dialogueTick_ = false;
     bool timerOn_ = false;
-    // Ticks in a row in which a request of "SN>" or "Load LIST" saw nothing new.
-    int quietTicks_ = 0;
+    // Ticks spent waiting since the last request or line went out, or since the reply last grew.
+    int waitingTicks_ = 0;
+    int graceTicks_ = 0;
     int linesSeen_ = 0;
     QStringList pendingLines_;
     bool paced_ = false;
-    int pacedTicksAllowed_ = 1;
-    // Device-paced: the prompt for the line sent last has come, and ticks spent waiting for it.
+    // Device-paced: the prompt for the line sent last has come.
     bool prompted_ = false;
-    int waitingTicks_ = 0;
     // A dialogue step is running; a prompt arriving while it lets events run is only noted.
     bool stepping_ = false;
     bool verify_ = false;

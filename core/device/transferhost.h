@@ -27,6 +27,10 @@ public:
     virtual void setCmdMode(int mode) = 0;
     // Sends a text with the chosen line end in the module's code page, as every send does.
     virtual void sendString(const QString& text) = 0;
+    // Sends a request the module answers: the wake-up line end, "? SN", "LIST", "EDIT 1" or
+    // "NEW". A front end that may still hold answers to earlier requests drops them first;
+    // otherwise the request goes out as any text does.
+    virtual void sendRequest(const QString& text) { sendString(text); }
     // Drops the pending received line, as sendString does before it sends.
     virtual void clearReceived() = 0;
     // Sends bytes exactly as given (a program line that carries a UTF-8 comment).

@@ -3,10 +3,13 @@
 
 #include "cliprocess.h"
 
+#include <pseudoterminal.h>
 #include <simprocess.h>
 #include <utf8text.h>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -113,6 +116,111 @@ TEST_F(CliDialogues, ProgressIsOneLinePerStepOffATerminal) {
     EXPECT_EQ(run.exitCode, 0) << utf8(run.err);
     // The file's last line end leaves an empty last line, which is a step that sends nothing.
     EXPECT_EQ(utf8(run.err), "1 / 4\n2 / 4\n3 / 4\n4 / 4\n");
+}
+
+// A module whose answers leave 300 ms after each line, and one that also sends them a byte at a
+// time, so its prompts come split across reads: every call in a row gets its own answer.
+TEST_F(CliDialogues, SlowModulesAreWaitedFor) {
+    struct Case {
+        Module module;
+        int serialNumberCalls;
+        QStringList sendOptions;
+    };
+    const Case cases[] = {
+        {{"latency 300", QStringList{u"--latency"_s, u"300"_s}}, 5, {}},
+        {{"latency 300, split", QStringList{u"--latency"_s, u"300"_s, u"--block"_s, u"1"_s}},
+         2,
+         {u"--paced"_s, u"device"_s}},
+    };
+    const QString program = files_.write(u"prog.bas"_s, kProgram);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.module.name);
+        const QString port = portFor(c.module);
+        for (int i = 0; i < c.serialNumberCalls; ++i) {
+            const CliRun run = runCli({u"sn"_s, u"--port"_s, port});
+            ASSERT_TRUE(run.finished);
+            EXPECT_EQ(run.exitCode, 0) << "call " << i << ": " << utf8(run.err);
+            EXPECT_EQ(utf8(run.out), "D1-000123\n") << "call " << i;
+        }
+        const CliRun sent = runCli(
+            QStringList{u"send"_s, program, u"--verify"_s, u"--port"_s, port} + c.sendOptions);
+        ASSERT_TRUE(sent.finished);
+        EXPECT_EQ(sent.exitCode, 0) << utf8(sent.err);
+        EXPECT_EQ(utf8(sent.out), "照合 OK\n");
+        const CliRun listed = runCli({u"list"_s, u"--port"_s, port});
+        ASSERT_TRUE(listed.finished);
+        EXPECT_EQ(listed.exitCode, 0) << utf8(listed.err);
+        EXPECT_EQ(utf8(listed.out), utf8(kProgram.join(u'\n') + u'\n'));
+    }
+}
+
+// The test plays the module on a pseudo-terminal: it answers what arrives as answer() says, until
+// the command line has ended; what was sent is kept.
+class FakeModule {
+public:
+    CliRun serve(const QStringList& arguments,
+                 const std::function<void(const QByteArray& sent)>& answer) {
+        QProcess process;
+        startCli(process, arguments + QStringList{u"--port"_s, far.slavePath()});
+        if (process.waitForStarted(5000)) {
+            waitUntil(
+                [&] {
+                    sent += far.readAvailable();
+                    answer(sent);
+                    return process.state() == QProcess::NotRunning;
+                },
+                30'000);
+        }
+        CliRun run;
+        run.finished = process.state() == QProcess::NotRunning;
+        if (!run.finished) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        run.out = QString::fromUtf8(process.readAllStandardOutput());
+        run.err = QString::fromUtf8(process.readAllStandardError());
+        return run;
+    }
+
+    PseudoTerminal far;
+    QByteArray sent;
+};
+
+// A module busy in a program: what it printed before is still waiting on the line, and it takes
+// no notice of the wake-up. That is no answer, so nothing more is asked.
+TEST_F(CliDialogues, WhatWaitsOnTheLineIsNoAnswer) {
+    FakeModule module;
+    ASSERT_TRUE(module.far.write("\r\n>? SN\r\nD1-OLD\r\n>"));
+    const CliRun run = module.serve({u"sn"_s}, [](const QByteArray&) {});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 2) << utf8(run.err);
+    EXPECT_TRUE(run.err.startsWith(u"Dalvo1 から反応がありません．"_s)) << utf8(run.err);
+    EXPECT_EQ(module.sent, "\r\n");
+}
+
+// A prompt that comes after "EDIT 1" went out but before its echo answers the line end before
+// it; "NEW" waits for the echo, which never comes.
+TEST_F(CliDialogues, ARequestIsAnsweredOnlyAfterItsEcho) {
+    FakeModule module;
+    bool woken = false;
+    bool strayPrompt = false;
+    const QString program = files_.write(u"prog.bas"_s, kProgram);
+    const CliRun run = module.serve({u"send"_s, program}, [&](const QByteArray& sent) {
+        if (!woken && sent.startsWith("\r\n")) {
+            woken = true;
+            module.far.write("\r\n>");
+        }
+        if (!strayPrompt && sent.contains("EDIT 1\r\n")) {
+            strayPrompt = true;
+            module.far.write(">");
+        }
+    });
+    ASSERT_TRUE(run.finished);
+    EXPECT_TRUE(strayPrompt);
+    EXPECT_EQ(run.exitCode, 2) << utf8(run.err);
+    EXPECT_TRUE(run.err.startsWith(u"Dalvo1 から反応がありません．"_s)) << utf8(run.err);
+    EXPECT_FALSE(module.sent.contains("NEW")) << module.sent.toStdString();
 }
 
 TEST_F(CliDialogues, ExitCodesAndTheirMessages) {

@@ -72,18 +72,18 @@ TEST_F(SerialNumber, LateAnswersAreWaitedFor) {
     EXPECT_EQ(host.serialNumber, u"DV1-0042"_s);
 }
 
-// The bounded wait: kQuietTicksAllowed further ticks without anything new, then no result.
-TEST_F(SerialNumber, SilenceEndsWithoutAResult) {
+// The bounded wait: the grace's ticks without anything new, then the no-answer message.
+TEST_F(SerialNumber, SilenceEndsWithTheNoAnswerMessage) {
     ask();
-    for (int i = 0; i <= TransferDialogue::kQuietTicksAllowed; ++i)
+    for (int i = 0; i <= dialogue->graceTicks(); ++i)
         ASSERT_TRUE(tick()) << "tick " << i;
     EXPECT_FALSE(host.timer);
     EXPECT_TRUE(host.serialNumber.isEmpty());
-    EXPECT_TRUE(host.messages.isEmpty());
+    EXPECT_EQ(host.messages, QStringList{kNoAnswer});
     // The last allowed tick still takes an answer.
     restart();
     ask();
-    for (int i = 0; i < TransferDialogue::kQuietTicksAllowed; ++i)
+    for (int i = 0; i < dialogue->graceTicks(); ++i)
         ASSERT_TRUE(tick());
     answer({u"? SN"_s, u"DV1-0042"_s});
     ASSERT_TRUE(tick());
@@ -156,7 +156,7 @@ TEST_F(Listing, NoKeepsTheEditor) {
 TEST_F(Listing, ALateMarkerKeepsTheDialogueWaiting) {
     ask();
     answer({u">LIST"_s, u"10 PRINT 1"_s});
-    for (int i = 0; i < 3 * TransferDialogue::kQuietTicksAllowed; ++i) {
+    for (int i = 0; i < 3 * dialogue->graceTicks(); ++i) {
         ASSERT_TRUE(tick());
         answer({u"20 PRINT 2"_s});
     }
@@ -164,7 +164,7 @@ TEST_F(Listing, ALateMarkerKeepsTheDialogueWaiting) {
     host.answers = {TransferAnswer::Yes};
     answer({u"[99 bytes]"_s});
     ASSERT_TRUE(tick());
-    EXPECT_EQ(host.editor.size(), 1 + 3 * TransferDialogue::kQuietTicksAllowed);
+    EXPECT_EQ(host.editor.size(), 1 + 3 * dialogue->graceTicks());
 }
 
 TEST_F(Listing, AMarkerThatNeverComesEndsWithoutAResult) {
@@ -174,7 +174,7 @@ TEST_F(Listing, AMarkerThatNeverComesEndsWithoutAResult) {
     while (tick())
         ++ticks;
     // One tick sees the listing begin, then the quiet ones.
-    EXPECT_EQ(ticks, 1 + TransferDialogue::kQuietTicksAllowed + 1);
+    EXPECT_EQ(ticks, 1 + dialogue->graceTicks() + 1);
     EXPECT_TRUE(host.questions.isEmpty());
     EXPECT_TRUE(host.messages.isEmpty());
 }
@@ -287,9 +287,9 @@ TEST_F(AnswerArrival, NothingNewLeavesTheQuietTicksWhole) {
     dialogue->askListing();
     arrive({u">"_s});
     arrive({u"LIST"_s});
-    for (int i = 0; i < 3 * TransferDialogue::kQuietTicksAllowed; ++i)
+    for (int i = 0; i < 3 * dialogue->graceTicks(); ++i)
         dialogue->answerArrived();
-    for (int i = 0; i < TransferDialogue::kQuietTicksAllowed; ++i)
+    for (int i = 0; i < dialogue->graceTicks(); ++i)
         ASSERT_TRUE(tick()) << "tick " << i;
     EXPECT_EQ(host.mode, CmdMode::ListingAsked);
     EXPECT_TRUE(host.timer);

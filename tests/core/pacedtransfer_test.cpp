@@ -73,7 +73,7 @@ TEST_F(PacedTransfer, ModuleThatFallsSilentEndsWithTheNoAnswerMessage) {
     prompt({u"NEW"_s});
     ASSERT_EQ(lastSent(), "10 A=1\r\n");
     // 50 ms ticks: one tick and two seconds' worth are allowed, the next one ends it.
-    for (int i = 0; i < 1 + TransferDialogue::kPromptGraceMs / 50; ++i) {
+    for (int i = 0; i < 1 + TransferDialogue::kAnswerGraceMs / 50; ++i) {
         ASSERT_TRUE(tick());
         ASSERT_TRUE(host.messages.isEmpty()) << i;
     }

@@ -17,6 +17,7 @@ protected:
         dialogue->sendOrAbort();
         answer({u">"_s});
         ASSERT_TRUE(tick()); // EDIT 1
+        answer({u"EDIT 1"_s});
         ASSERT_TRUE(tick()); // NEW
         answer({u"NEW"_s});
         while (host.linkFlags.transferFlag) {

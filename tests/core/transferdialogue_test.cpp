@@ -13,17 +13,27 @@ const QStringList kTwoLines = {u"10 PRINT A 'コメント"_s, u"20 PRINT \"表\"
 class ProgramTransfer : public DialogueFixture {
 protected:
     void SetUp() override { host.editor = kTwoLines; }
-    // "送信", the prompt, "EDIT 1": the next tick checks the line numbers.
+    // "送信", the prompt, "EDIT 1" and its answer: the next tick checks the line numbers.
     void reachLineNumberCheck() {
+        reachEditRequest();
+        answer({u"EDIT 1"_s, u">>"_s});
+    }
+    // "送信" and the prompt: "EDIT 1" has gone out and waits for its answer.
+    void reachEditRequest() {
         dialogue->sendOrAbort();
         answer({u">"_s});
         ASSERT_TRUE(tick());
         ASSERT_EQ(host.mode, CmdMode::TransferStart);
     }
-    // Up to the first program line sent and not yet answered.
-    void reachFirstLine() {
+    // Up to "NEW" sent and not yet answered.
+    void reachNewRequest() {
         reachLineNumberCheck();
         ASSERT_TRUE(tick());
+        ASSERT_EQ(lastSent(), "NEW\r\n");
+    }
+    // Up to the first program line sent and not yet answered.
+    void reachFirstLine() {
+        reachNewRequest();
         answer({u"NEW"_s, u">"_s});
         ASSERT_TRUE(tick());
         ASSERT_EQ(dialogue->sendIdx(), 1);
@@ -53,7 +63,10 @@ TEST_F(ProgramTransfer, SendsTheDialogueAndTheLinesInTheirEncodings) {
     ASSERT_TRUE(tick());
     EXPECT_EQ(lastSent(), "EDIT 1\r\n");
 
-    // The answer to "EDIT 1" is not awaited.
+    // "EDIT 1" is answered before "NEW" goes out; what the answer says is not examined.
+    ASSERT_TRUE(tick());
+    EXPECT_EQ(host.sent.size(), 2);
+    answer({u"EDIT 1"_s, u">>"_s});
     ASSERT_TRUE(tick());
     EXPECT_EQ(lastSent(), "NEW\r\n");
     EXPECT_EQ(utf8(host.caption), utf8(kAbortCaption));
@@ -81,22 +94,96 @@ TEST_F(ProgramTransfer, SendsTheDialogueAndTheLinesInTheirEncodings) {
     expectIdle();
 }
 
-// The module must answer the wake-up line end within one tick, for every dialogue.
-TEST_F(ProgramTransfer, NoAnswerToTheWakeUpEndsWithTheMessage) {
-    const std::function<void(TransferDialogue&)> starts[] = {&TransferDialogue::sendOrAbort,
-                                                             &TransferDialogue::askSerialNumber,
-                                                             &TransferDialogue::askListing};
-    for (const auto& start : starts) {
-        host.messages.clear();
-        host.sent.clear();
-        start(*dialogue);
-        ASSERT_TRUE(tick());
-        EXPECT_EQ(host.messages, QStringList{kNoAnswer});
-        EXPECT_EQ(host.sent, QList<QByteArray>{"\r\n"});
-        EXPECT_EQ(host.mode, CmdMode::Idle);
-        EXPECT_FALSE(host.panelRunning);
-        EXPECT_FALSE(host.timer);
+// Every wait for the module, whatever it waits for, lasts one tick and the grace period's worth
+// of ticks at the interval chosen. A module still silent then gets the no-answer message; one
+// that answers on the last tick of it is heard.
+TEST_F(ProgramTransfer, EveryWaitLastsTheGraceThenEndsWithTheNoAnswerMessage) {
+    struct Case {
+        const char* name;
+        std::function<void()> reach;
+        QStringList answer;
+    };
+    const Case cases[] = {
+        {"wake-up of 送信", [this] { dialogue->sendOrAbort(); }, {u">"_s}},
+        {"wake-up of SN>", [this] { dialogue->askSerialNumber(); }, {u">"_s}},
+        {"wake-up of Load LIST", [this] { dialogue->askListing(); }, {u">"_s}},
+        {"? SN",
+         [this] {
+             dialogue->askSerialNumber();
+             answer({u">"_s});
+             tick();
+         },
+         {u"? SN"_s, u"D1-1"_s}},
+        {"LIST",
+         [this] {
+             dialogue->askListing();
+             answer({u">"_s});
+             tick();
+         },
+         {u"LIST"_s, u"[0 bytes]"_s}},
+        {"EDIT 1", [this] { reachEditRequest(); }, {u"EDIT 1"_s}},
+        {"NEW", [this] { reachNewRequest(); }, {u"NEW"_s}},
+        {"a program line", [this] { reachFirstLine(); }, {u"10 PRINT A 'コメント"_s}},
+    };
+    for (const int interval : {TransferDialogue::kDefaultTickMs, 300}) {
+        for (const bool answers : {false, true}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(testing::Message() << c.name << ", " << interval << " ms, "
+                                                << (answers ? "answered late" : "silent"));
+                restart();
+                host.editor = kTwoLines;
+                dialogue->setDevicePaced(false, interval);
+                c.reach();
+                ASSERT_TRUE(host.messages.isEmpty());
+                const int mode = host.mode;
+                const qsizetype sent = host.sent.size();
+                const int ticks = 1 + (TransferDialogue::kAnswerGraceMs + interval - 1) / interval;
+                for (int i = 0; i < ticks; ++i) {
+                    ASSERT_TRUE(tick()) << "tick " << i;
+                    ASSERT_EQ(host.mode, mode) << "tick " << i;
+                    ASSERT_EQ(host.sent.size(), sent) << "tick " << i;
+                }
+                if (answers)
+                    answer(c.answer);
+                ASSERT_TRUE(tick());
+                if (answers) {
+                    EXPECT_TRUE(host.messages.isEmpty());
+                    EXPECT_TRUE(host.mode != mode || host.sent.size() > sent);
+                    continue;
+                }
+                EXPECT_EQ(host.messages, QStringList{kNoAnswer});
+                EXPECT_EQ(host.sent.size(), sent);
+                // As after a listing, the list flag stays until another command.
+                EXPECT_EQ(host.mode, CmdMode::Idle);
+                EXPECT_EQ(utf8(host.caption), utf8(kSendCaption));
+                EXPECT_FALSE(host.panelRunning);
+                EXPECT_FALSE(host.linkFlags.transferFlag);
+                EXPECT_FALSE(host.linkFlags.sendFlag);
+                EXPECT_FALSE(host.timer);
+            }
+        }
     }
+}
+
+// Tick-paced sending: the answer to "NEW" and to a program line is its echo. A prompt alone, one
+// that came late or the second half of a split ">>", belongs to the line before.
+TEST_F(ProgramTransfer, BarePromptsAreNoAnswerToALine) {
+    reachNewRequest();
+    answer({u">"_s});
+    ASSERT_TRUE(tick());
+    EXPECT_EQ(lastSent(), "NEW\r\n");
+    answer({u"NEW"_s});
+    ASSERT_TRUE(tick());
+    ASSERT_EQ(lastSent(), QByteArray("10 PRINT A 'コメント\r\n"));
+    for (const QString& prompt : {u">"_s, u">>"_s, u">"_s}) {
+        answer({prompt});
+        ASSERT_TRUE(tick());
+        EXPECT_EQ(host.sent.size(), 4) << utf8(prompt);
+    }
+    answer({u">>10 PRINT A 'コメント"_s});
+    ASSERT_TRUE(tick());
+    EXPECT_EQ(lastSent(), rawBytes("20 PRINT \"\x95\x5C\"\r\n"));
+    expectIdle();
 }
 
 TEST_F(ProgramTransfer, ClosedPortOrEmptyEditorStartsNothing) {
@@ -225,7 +312,7 @@ TEST_F(ProgramTransfer, LineNumberQuestion) {
             continue;
         }
         EXPECT_EQ(lastSent(), "NEW\r\n");
-        answer({u">"_s});
+        answer({u"NEW"_s});
         ASSERT_TRUE(tick());
         EXPECT_EQ(lastSent(), c.firstLine);
     }

@@ -2,6 +2,7 @@
 
 #include <session/devicesession.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -71,6 +72,22 @@ TEST_F(DeviceSessionTest, SendingDropsThePendingLine) {
     EXPECT_EQ(session.receiver().rxByteCount(), 0);
     link->push("\r\n");
     EXPECT_TRUE(lines.isEmpty());
+}
+
+// Before a request, whatever the module sent earlier is read away unhandled: the pending partial
+// line and bytes the system still holds, error reports among them. Later bytes are handled.
+TEST_F(DeviceSessionTest, ReadingAwayDropsWhatCameBeforeARequest) {
+    QSignalSpy stopped(&session, &DeviceSession::errorStopped);
+    link->push("D1-OLD\r\n>? S");
+    link->hold("N\r\nD1-OLD\r\nSyntax error\r\n>");
+    session.readAwayPending();
+    EXPECT_EQ(link->bytesAvailable(), 0);
+    EXPECT_EQ(session.receiver().rxByteCount(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lines, QStringList{u"D1-OLD"_s});
+    EXPECT_EQ(stopped.count(), 0);
+    link->push("? SN\r\nD1-NEW\r\n");
+    EXPECT_EQ(lines, (QStringList{u"D1-OLD"_s, u"? SN"_s, u"D1-NEW"_s}));
 }
 
 TEST_F(DeviceSessionTest, NothingGoesOutWhileThePortIsClosed) {

@@ -3,6 +3,7 @@
 #include <serial/seriallink.h>
 
 #include <QByteArray>
+#include <QMetaObject>
 
 // A serial line the test plays the module's end of: what the session writes is kept, and what the
 // test pushes arrives as a data-available.
@@ -31,6 +32,17 @@ public:
     void push(const QByteArray& bytes) {
         pending_ += bytes;
         Q_EMIT dataAvailable(pending_.size());
+    }
+    // Bytes the system holds for the port: readable only once an event still to come has
+    // announced them.
+    void hold(const QByteArray& bytes) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, bytes] {
+                pending_ += bytes;
+                Q_EMIT dataAvailable(pending_.size());
+            },
+            Qt::QueuedConnection);
     }
 
     QByteArray written;

@@ -160,6 +160,63 @@ TEST_F(TransferTest, DevicePacedTransferIsVerifiedByReadingItBack) {
     EXPECT_TRUE(f.session().isOpen());
 }
 
+// A module whose answers leave 300 ms after each line, and one that also sends them a byte at a
+// time so that its prompts arrive split across reads: "送信", paced by the ticks or by the
+// module, "SN>" and "Load LIST" all get their answers, and nothing is sent twice or lost.
+TEST_F(TransferTest, SlowModulesAreWaitedFor) {
+    struct Case {
+        const char* name;
+        QStringList simArguments;
+        bool devicePaced;
+    };
+    const Case cases[] = {
+        {"latency 300, tick-paced", {u"--latency"_s, u"300"_s}, false},
+        {"latency 300, split, device-paced",
+         {u"--latency"_s, u"300"_s, u"--block"_s, u"1"_s},
+         true},
+    };
+    const QStringList program = {u"10 PRINT \"こんにちは\" '挨拶"_s, u"20 A=1"_s,
+                                 u"30 PRINT \"値\";A"_s, u"40 END"_s};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.messages.clear();
+        boxes.questions.clear();
+        startOnSim(c.simArguments);
+        const auto choose = [this](const QString& name, bool on) {
+            if (child<QAction>(name)->isChecked() != on)
+                child<QAction>(name)->trigger();
+        };
+        choose(u"DevicePaced"_s, c.devicePaced);
+        choose(u"VerifyAfterSend"_s, true);
+        auto* console = child<QPlainTextEdit>(u"Memo2"_s);
+        editor()->setText(program.join(u"\r\n"_s));
+        sendButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return console->toPlainText().contains(u"照合"_s); }, 30000))
+            << boxes.messages.join(u'|').toStdString();
+        EXPECT_TRUE(console->toPlainText().contains(u"照合 OK"_s))
+            << console->toPlainText().right(300).toStdString();
+        ASSERT_TRUE(idle());
+
+        child<QPushButton>(u"SpeedButton8"_s)->click();
+        EXPECT_TRUE(waitUntil([&] { return !child<QLineEdit>(u"Edit2"_s)->text().isEmpty(); }))
+            << boxes.messages.join(u'|').toStdString();
+        EXPECT_EQ(child<QLineEdit>(u"Edit2"_s)->text(), u"D1-000123"_s);
+
+        editor()->setText(u"something else"_s);
+        boxes.answers << MessageBoxes::Answer::Yes;
+        child<QPushButton>(u"SpeedButton10"_s)->click();
+        EXPECT_TRUE(waitUntil([&] { return !boxes.questions.isEmpty(); }))
+            << boxes.messages.join(u'|').toStdString();
+        ASSERT_TRUE(idle());
+        EXPECT_EQ(editor()->text(), program.join(u"\r\n"_s));
+        EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.messages.join(u'|').toStdString();
+
+        closeForm();
+        sim.process().kill();
+        sim.process().waitForFinished(5000);
+    }
+}
+
 // Cancelled at the question, nothing goes out and the caret lands on the line to mend.
 TEST_F(TransferTest, MissingJumpTargetIsListedBeforeSending) {
     startOnSim();
