@@ -52,6 +52,30 @@ TEST(IntegerText, ReadsLikeThePlatformConversion) {
         EXPECT_EQ(platformStrToInt(c.text), c.value) << c.text.toStdString();
 }
 
+TEST(IntegerText, NarrowerReadingsRefuseTheOtherHexadecimalForms) {
+    struct Case {
+        QString text;
+        std::optional<int> decimal;
+        std::optional<int> dollarHex;
+    };
+    const Case cases[] = {
+        {u" -42"_s, -42, -42},
+        {u"$1F"_s, std::nullopt, 31},
+        {u"-$10"_s, std::nullopt, -16},
+        {u"$FFFFFFFF"_s, std::nullopt, -1},
+        {u"0x1f"_s, std::nullopt, std::nullopt},
+        {u"0"_s, 0, 0},
+        {u"$"_s, std::nullopt, std::nullopt},
+        {u"1F"_s, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(readInteger(c.text, IntegerForms::Decimal), c.decimal);
+        EXPECT_EQ(readInteger(c.text, IntegerForms::DecimalOrDollarHex), c.dollarHex);
+        EXPECT_EQ(readInteger(c.text, IntegerForms::DecimalOrAnyHex), platformStrToInt(c.text));
+    }
+}
+
 TEST(AnsiCodePage, ConvertsWithTheVendorMappings) {
     EXPECT_EQ(toAnsi(u"A~\\"_s), QByteArray("A~\\"));
     EXPECT_EQ(toAnsi(u"あ①～"_s), QByteArray("\x82\xA0\x87\x40\x81\x60"));
