@@ -2,6 +2,8 @@
 
 #include <sim/basicsyntax.h>
 
+#include <core/basic/vocabulary.h>
+
 namespace {
 
 // Deep enough for any expression typed by hand; stops a line of '(' from using up the stack.
@@ -20,7 +22,7 @@ BasicExpression::BasicExpression(const QByteArray& text, qsizetype pos,
     , variables_(variables) {}
 
 std::optional<qint32> BasicExpression::evaluate() {
-    const std::optional<qint64> value = comparison();
+    const std::optional<qint64> value = logicalOr();
     if (!value) {
         return std::nullopt;
     }
@@ -35,10 +37,11 @@ std::optional<int> BasicExpression::arrayIndex(const QByteArray& text, qsizetype
         return std::nullopt;
     }
     pos = BasicSyntax::skipBlanks(text, pos + 1);
-    if (pos >= text.size() || text.at(pos) != '[') {
+    if (pos >= text.size() || (text.at(pos) != '[' && text.at(pos) != '(')) {
         error = Error::Syntax;
         return std::nullopt;
     }
+    const char close = text.at(pos) == '[' ? ']' : ')';
     BasicExpression inner(text, pos + 1, variables);
     const std::optional<qint32> index = inner.evaluate();
     pos = BasicSyntax::skipBlanks(text, inner.position());
@@ -46,7 +49,7 @@ std::optional<int> BasicExpression::arrayIndex(const QByteArray& text, qsizetype
         error = inner.error();
         return std::nullopt;
     }
-    if (pos >= text.size() || text.at(pos) != ']') {
+    if (pos >= text.size() || text.at(pos) != close) {
         error = Error::Syntax;
         return std::nullopt;
     }
@@ -58,8 +61,72 @@ std::optional<int> BasicExpression::arrayIndex(const QByteArray& text, qsizetype
     return *index;
 }
 
+std::optional<qint32> BasicExpression::arithmetic(qint32 left, char op, qint32 right) {
+    const qint64 a = left;
+    const qint64 b = right;
+    switch (op) {
+    case '+':
+        return static_cast<qint32>(wrap(a + b));
+    case '-':
+        return static_cast<qint32>(wrap(a - b));
+    case '*':
+        return static_cast<qint32>(wrap(a * b));
+    case '/':
+    case '%':
+        if (b == 0) {
+            return std::nullopt;
+        }
+        return static_cast<qint32>(wrap(op == '/' ? a / b : a % b));
+    default:
+        return right;
+    }
+}
+
+std::optional<qint64> BasicExpression::logicalOr() {
+    std::optional<qint64> left = logicalAnd();
+    while (left) {
+        const bool exclusive = acceptWord("XOR");
+        if (!exclusive && !acceptWord("OR")) {
+            return left;
+        }
+        const std::optional<qint64> right = logicalAnd();
+        if (!right) {
+            return right;
+        }
+        left = exclusive ? ((*left != 0) != (*right != 0)) : (*left != 0 || *right != 0);
+    }
+    return left;
+}
+
+std::optional<qint64> BasicExpression::logicalAnd() {
+    std::optional<qint64> left = logicalNot();
+    while (left && acceptWord("AND")) {
+        const std::optional<qint64> right = logicalNot();
+        if (!right) {
+            return right;
+        }
+        left = *left != 0 && *right != 0;
+    }
+    return left;
+}
+
+std::optional<qint64> BasicExpression::logicalNot() {
+    if (!acceptWord("NOT")) {
+        return comparison();
+    }
+    if (++depth_ > kMaxDepth) {
+        return fail(Error::Syntax);
+    }
+    std::optional<qint64> value = logicalNot();
+    --depth_;
+    if (value) {
+        value = *value == 0;
+    }
+    return value;
+}
+
 std::optional<qint64> BasicExpression::comparison() {
-    std::optional<qint64> left = sum();
+    std::optional<qint64> left = bitOr();
     while (left) {
         bool less = false;
         bool greater = false;
@@ -76,13 +143,69 @@ std::optional<qint64> BasicExpression::comparison() {
         } else {
             return left;
         }
-        const std::optional<qint64> right = sum();
+        const std::optional<qint64> right = bitOr();
         if (!right) {
             return right;
         }
         const bool holds =
             (less && *left < *right) || (greater && *left > *right) || (equal && *left == *right);
         left = holds ? 1 : 0;
+    }
+    return left;
+}
+
+std::optional<qint64> BasicExpression::bitOr() {
+    std::optional<qint64> left = bitXor();
+    while (left && accept('|')) {
+        const std::optional<qint64> right = bitXor();
+        if (!right) {
+            return right;
+        }
+        left = *left | *right;
+    }
+    return left;
+}
+
+std::optional<qint64> BasicExpression::bitXor() {
+    std::optional<qint64> left = bitAnd();
+    while (left && accept('^')) {
+        const std::optional<qint64> right = bitAnd();
+        if (!right) {
+            return right;
+        }
+        left = *left ^ *right;
+    }
+    return left;
+}
+
+std::optional<qint64> BasicExpression::bitAnd() {
+    std::optional<qint64> left = shift();
+    while (left && accept('&')) {
+        const std::optional<qint64> right = shift();
+        if (!right) {
+            return right;
+        }
+        left = *left & *right;
+    }
+    return left;
+}
+
+// The count is taken modulo 32, as the module's processor takes it; ">>" keeps the sign.
+std::optional<qint64> BasicExpression::shift() {
+    std::optional<qint64> left = sum();
+    while (left) {
+        const bool toLeft = acceptPair('<');
+        if (!toLeft && !acceptPair('>')) {
+            return left;
+        }
+        const std::optional<qint64> right = sum();
+        if (!right) {
+            return right;
+        }
+        const auto value = static_cast<qint32>(*left);
+        const int count = static_cast<int>(*right & 31);
+        left = toLeft ? wrap(static_cast<qint64>(static_cast<quint32>(value) << count))
+                      : qint64{value >> count};
     }
     return left;
 }
@@ -99,7 +222,7 @@ std::optional<qint64> BasicExpression::sum() {
         if (!right) {
             return right;
         }
-        left = wrap(op == '+' ? *left + *right : *left - *right);
+        left = *arithmetic(static_cast<qint32>(*left), op, static_cast<qint32>(*right));
     }
     return left;
 }
@@ -116,12 +239,9 @@ std::optional<qint64> BasicExpression::product() {
         if (!right) {
             return right;
         }
-        if (op == '*') {
-            left = wrap(*left * *right);
-        } else if (*right == 0) {
+        left = arithmetic(static_cast<qint32>(*left), op, static_cast<qint32>(*right));
+        if (!left) {
             return fail(Error::DivisionByZero);
-        } else {
-            left = wrap(op == '/' ? *left / *right : *left % *right);
         }
     }
     return left;
@@ -139,6 +259,11 @@ std::optional<qint64> BasicExpression::unary() {
         }
     } else if (accept('+')) {
         value = unary();
+    } else if (accept('~')) {
+        value = unary();
+        if (value) {
+            value = wrap(~*value);
+        }
     } else {
         value = primary();
     }
@@ -167,11 +292,11 @@ std::optional<qint64> BasicExpression::primary() {
         }
         return variables_.array.at(static_cast<std::size_t>(*index));
     }
-    // A variable is one letter; two letters in a row are a word this evaluator does not know.
-    if (BasicSyntax::isLetter(c) &&
-        (pos_ + 1 >= text_.size() || !BasicSyntax::isLetter(text_.at(pos_ + 1)))) {
-        ++pos_;
-        return variables_.letters.at(static_cast<std::size_t>(BasicVariables::letterIndex(c)));
+    if (c == '$') {
+        return hexNumber();
+    }
+    if (BasicSyntax::isLetter(c)) {
+        return word();
     }
     return fail(Error::Syntax);
 }
@@ -183,6 +308,46 @@ std::optional<qint64> BasicExpression::number() {
         ++pos_;
     }
     return value;
+}
+
+std::optional<qint64> BasicExpression::hexNumber() {
+    const auto digitValue = [](char c) {
+        if (BasicSyntax::isDigit(c)) {
+            return c - '0';
+        }
+        const char upper = static_cast<char>(c & ~0x20);
+        return upper >= 'A' && upper <= 'F' ? upper - 'A' + 10 : -1;
+    };
+    ++pos_;
+    const qsizetype first = pos_;
+    qint64 value = 0;
+    for (; pos_ < text_.size() && digitValue(text_.at(pos_)) >= 0; ++pos_) {
+        value = wrap(value * 16 + digitValue(text_.at(pos_)));
+    }
+    return pos_ > first ? std::optional<qint64>(value) : fail(Error::Syntax);
+}
+
+// A variable, one of the module's constants, or another word of the module.
+std::optional<qint64> BasicExpression::word() {
+    const QByteArray keyword = BasicSyntax::keywordAt(text_, pos_);
+    if (keyword.isEmpty()) {
+        const qsizetype length = BasicSyntax::variableNameLength(text_, pos_);
+        if (length == 0) {
+            return fail(Error::Syntax);
+        }
+        const QByteArray name = text_.mid(pos_, length);
+        pos_ += length;
+        return variables_.value(name);
+    }
+    if (keyword == "TRUE" || keyword == "FALSE" || keyword == "NULL") {
+        pos_ += keyword.size();
+        return keyword == "TRUE" ? 1 : 0;
+    }
+    // THEN, TO, STEP and the like end an expression; they are never part of one.
+    if (basicWordKind(QString::fromLatin1(keyword)) == BasicWordKind::Reserved) {
+        return fail(Error::Syntax);
+    }
+    return fail(Error::Unmodelled);
 }
 
 std::optional<qint64> BasicExpression::fail(Error error) {
@@ -197,6 +362,29 @@ bool BasicExpression::accept(char c) {
         return false;
     }
     ++pos_;
+    return true;
+}
+
+bool BasicExpression::acceptWord(const char* word) {
+    peek();
+    const auto length = static_cast<qsizetype>(qstrlen(word));
+    if (!BasicSyntax::startsWithWord(text_, pos_, word)) {
+        return false;
+    }
+    const qsizetype end = pos_ + length;
+    if (end < text_.size() &&
+        (BasicSyntax::isLetter(text_.at(end)) || BasicSyntax::isDigit(text_.at(end)))) {
+        return false;
+    }
+    pos_ = end;
+    return true;
+}
+
+bool BasicExpression::acceptPair(char c) {
+    if (peek() != c || pos_ + 1 >= text_.size() || text_.at(pos_ + 1) != c) {
+        return false;
+    }
+    pos_ += 2;
     return true;
 }
 

@@ -104,7 +104,9 @@ std::optional<QByteArray> BasicInterpreter::executeDirect(const QByteArray& stat
     if (error == Error::None && skipBlanks(statement, stop) < statement.size()) {
         error = Error::Syntax;
     }
-    if (error != Error::None) {
+    // A statement needing what the simulator lacks (VER(), INP(0)) is taken without a word, as
+    // the module's other statements are.
+    if (error != Error::None && error != Error::Unmodelled) {
         return BasicStatements::errorText(error);
     }
     return std::nullopt;
@@ -204,11 +206,12 @@ BasicInterpreter::Step BasicInterpreter::executeIf(const BasicProgram& program,
 BasicInterpreter::Step BasicInterpreter::executeFor(const QByteArray& text, qsizetype pos) {
     const qsizetype end = BasicSyntax::statementEnd(text, pos);
     pos = skipBlanks(text, pos);
-    if (pos >= text.size() || !BasicSyntax::isLetter(text.at(pos))) {
+    const qsizetype nameLength = BasicSyntax::variableNameLength(text, pos);
+    if (nameLength == 0) {
         return failure(Error::Syntax, end);
     }
-    const int letter = BasicVariables::letterIndex(text.at(pos));
-    pos = skipBlanks(text, pos + 1);
+    const QByteArray name = text.mid(pos, nameLength).toUpper();
+    pos = skipBlanks(text, pos + nameLength);
     if (pos >= text.size() || text.at(pos) != '=') {
         return failure(Error::Syntax, end);
     }
@@ -231,30 +234,32 @@ BasicInterpreter::Step BasicInterpreter::executeFor(const QByteArray& text, qsiz
         return failure(error, end);
     }
     // A FOR on a variable already looping restarts that loop.
-    std::erase_if(loops_, [letter](const Loop& loop) { return loop.letter == letter; });
-    if (loops_.size() >= kMaxLoops) {
+    std::erase_if(loops_, [&name](const Loop& loop) { return loop.name == name; });
+    qint32* const variable = variables_.slot(name);
+    if (loops_.size() >= kMaxLoops || variable == nullptr) {
         return finish(Outcome::Failed, QByteArrayLiteral("Out of memory"));
     }
-    variables_.letters.at(static_cast<std::size_t>(letter)) = *first;
-    loops_.push_back({letter, *limit, *increment, {line_, pos}});
+    *variable = *first;
+    loops_.push_back({name, *limit, *increment, {line_, pos}});
     pos_ = pos;
     return {};
 }
 
 BasicInterpreter::Step BasicInterpreter::executeNext(const QByteArray& text, qsizetype pos) {
     pos = skipBlanks(text, pos);
-    if (pos < text.size() && BasicSyntax::isLetter(text.at(pos))) {
-        const int letter = BasicVariables::letterIndex(text.at(pos));
-        while (!loops_.empty() && loops_.back().letter != letter) {
+    if (const qsizetype length = BasicSyntax::variableNameLength(text, pos); length > 0) {
+        const QByteArray name = text.mid(pos, length).toUpper();
+        while (!loops_.empty() && loops_.back().name != name) {
             loops_.pop_back();
         }
-        ++pos;
+        pos += length;
     }
     if (loops_.empty()) {
         return finish(Outcome::Failed, QByteArrayLiteral("NEXT without FOR"));
     }
     const Loop& loop = loops_.back();
-    qint32& value = variables_.letters.at(static_cast<std::size_t>(loop.letter));
+    // The loop's variable was made when the loop began, so it has its place.
+    qint32& value = *variables_.slot(loop.name);
     const qint64 following = qint64{value} + loop.step;
     if (loop.step >= 0 ? following <= loop.limit : following >= loop.limit) {
         value = static_cast<qint32>(following);
@@ -293,7 +298,8 @@ BasicInterpreter::Step BasicInterpreter::finish(Outcome outcome, QByteArray erro
 }
 
 BasicInterpreter::Step BasicInterpreter::failure(Error error, qsizetype statementEnd) {
-    if (error == Error::DivisionByZero || error == Error::OutOfRange) {
+    if (error == Error::DivisionByZero || error == Error::OutOfRange ||
+        error == Error::OutOfMemory) {
         return finish(Outcome::Failed, BasicStatements::errorText(error));
     }
     pos_ = statementEnd;

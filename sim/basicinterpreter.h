@@ -12,9 +12,10 @@
 // Runs a stored program one statement at a time, so the caller decides how fast the program
 // goes and can break it between any two statements.
 //
-// It understands PRINT (and ?), assignments, GOTO, GOSUB/RETURN, single-line IF...THEN...ELSE,
-// FOR...NEXT, DELAY, END/STOP and comments. The module's other statements are passed over, so a
-// program written for the real module still runs as far as it can.
+// It understands PRINT (and ?), assignments (also "+=" and the like), GOTO, GOSUB/RETURN,
+// single-line IF...THEN...ELSE, FOR...NEXT, DELAY, END/STOP and comments. The module's other
+// statements, and statements whose expressions call on the module's hardware (INP(0), ADC(1)),
+// are passed over, so a program written for the real module still runs as far as it can.
 class BasicInterpreter {
 public:
     enum class Outcome { Continue, Finished, Failed };
@@ -44,8 +45,8 @@ public:
     Step step(const BasicProgram& program, QByteArray& out);
 
     // Runs a statement typed in command mode: PRINT, ? or an assignment; any other word of the
-    // module is taken and does nothing here. Returns the error message when it fails; nullopt
-    // when it ran.
+    // module, or a statement calling on the module's hardware, is taken and does nothing here.
+    // Returns the error message when it fails; nullopt when it ran.
     std::optional<QByteArray> executeDirect(const QByteArray& statement, QByteArray& out);
 
     void clearVariables();
@@ -56,7 +57,7 @@ private:
         qsizetype pos;
     };
     struct Loop {
-        int letter;
+        QByteArray name;
         qint32 limit;
         qint32 step;
         Place body;

@@ -19,7 +19,10 @@ QByteArray errorText(Error error) {
         return QByteArrayLiteral("Division by zero");
     case Error::OutOfRange:
         return QByteArrayLiteral("Out of range");
+    case Error::OutOfMemory:
+        return QByteArrayLiteral("Out of memory");
     case Error::Syntax:
+    case Error::Unmodelled:
     case Error::None:
         break;
     }
@@ -85,25 +88,25 @@ Error assign(const QByteArray& text, qsizetype pos, BasicVariables& variables, q
         return Error::Syntax;
     }
     Error error = Error::None;
-    qint32* target = nullptr;
+    std::optional<int> index;
+    QByteArray name;
     if (text.at(pos) == '@') {
-        const std::optional<int> index = BasicExpression::arrayIndex(text, pos, variables, error);
+        index = BasicExpression::arrayIndex(text, pos, variables, error);
         if (!index) {
             return error;
         }
-        target = &variables.array.at(static_cast<std::size_t>(*index));
-    } else if (BasicSyntax::isLetter(text.at(pos))) {
-        target = &variables.letters.at(
-            static_cast<std::size_t>(BasicVariables::letterIndex(text.at(pos))));
-        ++pos;
+    } else if (const qsizetype length = BasicSyntax::variableNameLength(text, pos); length > 0) {
+        name = text.mid(pos, length);
+        pos += length;
     } else {
         return Error::Syntax;
     }
-    pos = skipBlanks(text, pos);
-    if (pos >= text.size() || text.at(pos) != '=') {
+    const qsizetype valuePos = BasicSyntax::assignmentOperatorEnd(text, pos);
+    if (valuePos < 0) {
         return Error::Syntax;
     }
-    ++pos;
+    const char op = text.at(skipBlanks(text, pos));
+    pos = valuePos;
     const std::optional<qint32> value = evaluate(text, pos, variables, error);
     if (!value) {
         return error;
@@ -111,7 +114,17 @@ Error assign(const QByteArray& text, qsizetype pos, BasicVariables& variables, q
     if (!atBoundary(text, pos)) {
         return Error::Syntax;
     }
-    *target = *value;
+    qint32* target =
+        index ? &variables.array.at(static_cast<std::size_t>(*index)) : variables.slot(name);
+    if (target == nullptr) {
+        return Error::OutOfMemory;
+    }
+    // "+=" and the like combine the value with the target's; "=" takes it as it is.
+    const std::optional<qint32> result = BasicExpression::arithmetic(*target, op, *value);
+    if (!result) {
+        return Error::DivisionByZero;
+    }
+    *target = *result;
     stop = pos;
     return Error::None;
 }

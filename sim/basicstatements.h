@@ -26,7 +26,8 @@ std::optional<qint32> evaluate(const QByteArray& text, qsizetype& pos,
 BasicExpression::Error print(const QByteArray& text, qsizetype pos, const BasicVariables& variables,
                              const QByteArray& serialNumber, QByteArray& out, qsizetype& stop);
 
-// "A=expr" or "@[index]=expr".
+// "NAME=expr" or "@[index]=expr" (also "@(index)"), or the same with "+=", "-=", "*=" or "/=",
+// which combine the value with the target's.
 BasicExpression::Error assign(const QByteArray& text, qsizetype pos, BasicVariables& variables,
                               qsizetype& stop);
 

@@ -8,31 +8,29 @@ char upper(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-// "@[index] =" with the brackets balanced.
+// "@[index] =" or "@(index) =", the brackets balanced.
 bool isArrayAssignment(const QByteArray& text, qsizetype pos) {
     pos = BasicSyntax::skipBlanks(text, pos + 1);
-    if (pos >= text.size() || text.at(pos) != '[') {
+    if (pos >= text.size() || (text.at(pos) != '[' && text.at(pos) != '(')) {
         return false;
     }
+    const char open = text.at(pos);
+    const char close = open == '[' ? ']' : ')';
     int depth = 0;
     for (; pos < text.size(); ++pos) {
         const char c = text.at(pos);
-        if (c == '[') {
+        if (c == open) {
             ++depth;
-        } else if (c == ']' && --depth == 0) {
+        } else if (c == close && --depth == 0) {
             break;
         }
     }
-    pos = BasicSyntax::skipBlanks(text, pos + 1);
-    return pos < text.size() && text.at(pos) == '=';
+    return pos < text.size() && BasicSyntax::assignmentOperatorEnd(text, pos + 1) >= 0;
 }
 
 bool isVariableAssignment(const QByteArray& text, qsizetype pos) {
-    if (pos >= text.size() || !BasicSyntax::isLetter(text.at(pos))) {
-        return false;
-    }
-    pos = BasicSyntax::skipBlanks(text, pos + 1);
-    return pos < text.size() && text.at(pos) == '=';
+    const qsizetype name = BasicSyntax::variableNameLength(text, pos);
+    return name > 0 && BasicSyntax::assignmentOperatorEnd(text, pos + name) >= 0;
 }
 
 // A comment (from an apostrophe outside a string) may hold anything, quotes included.
@@ -98,6 +96,30 @@ QByteArray keywordAt(const QByteArray& text, qsizetype pos) {
         }
     }
     return {};
+}
+
+qsizetype variableNameLength(const QByteArray& text, qsizetype pos) {
+    if (pos >= text.size() || !isLetter(text.at(pos)) || !keywordAt(text, pos).isEmpty()) {
+        return 0;
+    }
+    qsizetype end = pos + 1;
+    while (end < text.size() && (isLetter(text.at(end)) || isDigit(text.at(end)))) {
+        ++end;
+    }
+    return isOperatorWord(text.mid(pos, end - pos)) ? 0 : end - pos;
+}
+
+bool isOperatorWord(const QByteArray& word) {
+    const QByteArray upper = word.toUpper();
+    return upper == "AND" || upper == "OR" || upper == "XOR" || upper == "NOT";
+}
+
+qsizetype assignmentOperatorEnd(const QByteArray& text, qsizetype pos) {
+    pos = skipBlanks(text, pos);
+    if (pos < text.size() && QByteArrayView("+-*/").contains(text.at(pos))) {
+        ++pos;
+    }
+    return pos < text.size() && text.at(pos) == '=' ? pos + 1 : -1;
 }
 
 bool isCommentAt(const QByteArray& text, qsizetype pos) {

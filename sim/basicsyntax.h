@@ -15,6 +15,19 @@ qsizetype skipBlanks(const QByteArray& text, qsizetype pos);
 // need no blank after them ("GOTO10"), as the module's tokenizer reads them.
 QByteArray keywordAt(const QByteArray& text, qsizetype pos);
 
+// The length of the variable name at pos: a letter and any letters or digits after it, when
+// that is neither a word of the module's vocabulary ("GOTO10" is GOTO) nor an operator word;
+// 0 when no name stands there.
+qsizetype variableNameLength(const QByteArray& text, qsizetype pos);
+
+// AND, OR, XOR and NOT, in any letter case: operators written as words, which the module's
+// vocabulary does not list.
+bool isOperatorWord(const QByteArray& word);
+
+// Just past the "=", "+=", "-=", "*=" or "/=" at pos (blanks before it skipped); -1 when none
+// stands there.
+qsizetype assignmentOperatorEnd(const QByteArray& text, qsizetype pos);
+
 // Whether text at pos starts with word, ignoring case.
 bool startsWithWord(const QByteArray& text, qsizetype pos, const char* word);
 

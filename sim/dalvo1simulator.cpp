@@ -5,6 +5,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,26 @@ std::optional<std::vector<int>> lineNumbers(const QByteArray& arguments) {
         numbers.push_back(number);
     }
     return numbers;
+}
+
+// The lines LIST shows: "first-last", either side left out for the program's end ("100-",
+// "-200"), or one or two numbers separated by blanks ("100" lists from there on).
+std::optional<std::pair<int, int>> listRange(const QByteArray& arguments) {
+    const qsizetype dash = arguments.indexOf('-');
+    std::optional<std::vector<int>> first =
+        lineNumbers(dash < 0 ? arguments : arguments.left(dash));
+    std::optional<std::vector<int>> last =
+        dash < 0 ? std::vector<int>{} : lineNumbers(arguments.mid(dash + 1));
+    if (!first || !last || first->size() + last->size() > 2 ||
+        (dash >= 0 && (first->size() > 1 || last->size() > 1))) {
+        return std::nullopt;
+    }
+    if (dash < 0 && first->size() == 2) {
+        last->push_back(first->back());
+        first->pop_back();
+    }
+    return std::pair{first->empty() ? BasicProgram::kFirstLineNumber : first->front(),
+                     last->empty() ? BasicProgram::kLastLineNumber : last->front()};
 }
 
 } // namespace
@@ -274,14 +295,12 @@ Dalvo1Simulator::Command Dalvo1Simulator::runCommand(const QByteArray& word,
 }
 
 void Dalvo1Simulator::listProgram(const QByteArray& arguments) {
-    const std::optional<std::vector<int>> numbers = lineNumbers(arguments);
-    if (!numbers || numbers->size() > 2) {
+    const std::optional<std::pair<int, int>> range = listRange(arguments);
+    if (!range) {
         sendLine(QByteArrayLiteral("Syntax error"));
         return;
     }
-    const int first = numbers->empty() ? BasicProgram::kFirstLineNumber : numbers->front();
-    const int last = numbers->size() < 2 ? BasicProgram::kLastLineNumber : numbers->back();
-    send(program_.listing(first, last));
+    send(program_.listing(range->first, range->second));
     sendLine("[" + QByteArray::number(program_.byteCount()) + " bytes]");
 }
 

@@ -48,7 +48,8 @@ QStringList removeLineNumbers(const QStringList& lines) {
 }
 
 int firstLineNumber(const QString& numberBoxText) {
-    return platformStrToInt(numberBoxText).value_or(kDefaultFirstLineNumber);
+    // The box takes digits only, so a hexadecimal prefix is no number here either.
+    return readInteger(numberBoxText, IntegerForms::Decimal).value_or(kDefaultFirstLineNumber);
 }
 
 QStringList addLineNumbers(const QStringList& lines, int firstNumber) {

@@ -29,8 +29,8 @@ bool hasLineNumbers(const QStringList& lines);
 // without digits that begins with a space still loses that space; a tab after the digits stays.
 QStringList removeLineNumbers(const QStringList& lines);
 
-// The first number of "行番号追加" from the text of the number box (Edit1): the integer it holds,
-// or kDefaultFirstLineNumber when it holds none.
+// The first number of "行番号追加" from the text of the number box (Edit1): the decimal integer
+// it holds, or kDefaultFirstLineNumber when it holds none ("$10" and "0x10" included).
 int firstLineNumber(const QString& numberBoxText);
 
 // "行番号追加" (SpeedButton5Click): the numbers are removed first; when the program still has

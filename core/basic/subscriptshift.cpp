@@ -21,7 +21,8 @@ void appendShifted(QStringView piece, SubscriptArray array, int amount, QString&
         out += piece;
         return;
     }
-    const std::optional<int> subscript = platformStrToInt(piece.sliced(bracket + 1).toString());
+    const std::optional<int> subscript =
+        readInteger(piece.sliced(bracket + 1), IntegerForms::DecimalOrDollarHex);
     if (!subscript) {
         out += piece;
         return;

@@ -28,8 +28,9 @@ QString subscriptShiftNeedsSelectionMessage();
 // The selection afterwards, nothing when the amount is 0. The selection is cut at every "]"; in
 // each piece the text after its last "[" is the subscript when the "[" follows the array's name
 // and something follows it. A subscript that reads as a 32-bit integer (leading blanks, a sign,
-// decimal digits or hexadecimal ones after "$" or "0x") is replaced by the sum in decimal, without
-// any bound; anything else, an expression or digits followed by a blank, is left as it was.
+// decimal digits or hexadecimal ones after "$", as the module writes them) is replaced by the sum
+// in decimal, without any bound; anything else, "0x10", an expression or digits followed by a
+// blank, is left as it was.
 // Double quotes are ordinary characters.
 std::optional<QString> shiftSubscripts(const QString& selection,
                                        const SubscriptShiftChoice& choice);

@@ -2,14 +2,6 @@
 
 #include <core/text/textrules.h>
 
-namespace {
-
-bool isWordChar(QChar c) {
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
-}
-
-} // namespace
-
 CaretWord wordAtCaret(const QString& line, qsizetype caretColumn) {
     CaretWord word;
     // A caret past the line's end (a free cursor) stands beside no word character at all.
@@ -19,10 +11,10 @@ CaretWord wordAtCaret(const QString& line, qsizetype caretColumn) {
         return word;
     }
     qsizetype start = caret;
-    while (start > 0 && isWordChar(line[start - 1]))
+    while (start > 0 && isAsciiWordCharacter(line[start - 1]))
         --start;
     qsizetype end = caret;
-    while (end < line.size() && isWordChar(line[end]))
+    while (end < line.size() && isAsciiWordCharacter(line[end]))
         ++end;
     word.text = line.mid(start, end - start);
     word.start = start;

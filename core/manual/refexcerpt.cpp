@@ -17,11 +17,21 @@ QString numberField(const QString& line) {
     return line.left(10);
 }
 
-// INP and CH are the start of INPUT and CHR too, so only a whole item of the heading names them.
-bool namesWholeItem(const QString& field, const QString& key) {
-    QString items = field;
-    items.replace(u',', u' ');
-    return items.split(u' ').contains(key);
+// INP and CH are the start of INPUT and CHR too, so only the word as a whole names them, wherever
+// it stands after the section number: "3.12.10 INP" and "4.2.4 SF,CH" name them, "3.10.1 INPUT"
+// does not.
+bool namesWholeWord(const QString& heading, const QString& key) {
+    qsizetype from = 0;
+    while (from < heading.size() &&
+           (heading[from] == u'.' || (heading[from] >= u'0' && heading[from] <= u'9')))
+        ++from;
+    for (qsizetype at = heading.indexOf(key, from); at >= 0; at = heading.indexOf(key, at + 1)) {
+        const qsizetype end = at + key.size();
+        if ((at == from || !isAsciiWordCharacter(heading[at - 1])) &&
+            (end == heading.size() || !isAsciiWordCharacter(heading[end])))
+            return true;
+    }
+    return false;
 }
 
 bool isHeadingFor(const QString& line, const QString& key) {
@@ -31,7 +41,7 @@ bool isHeadingFor(const QString& line, const QString& key) {
     if (field.count(u'.') != 2)
         return false;
     if (key == u"INP"_s || key == u"CH"_s)
-        return namesWholeItem(field, key);
+        return namesWholeWord(line, key);
     return true;
 }
 

@@ -14,7 +14,8 @@ inline constexpr qsizetype kRefExcerptLineLimit = 60;
 QString refExcerptKey(const QString& entry);
 
 // The index in fileLines of the first numbered heading (not a table-of-contents line) that holds
-// key; -1 when none does.
+// key; -1 when none does. INP and CH count only as whole words after the section number, so the
+// headings of INPUT and CHR are not theirs.
 qsizetype refExcerptHeading(const QStringList& fileLines, const QString& key);
 
 // The trimmed lines under the heading of entry, without blank lines, page headers and footers or

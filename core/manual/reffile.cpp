@@ -2,6 +2,7 @@
 #include <core/text/textfile.h>
 
 #include <QCollator>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -19,15 +20,24 @@ bool isRefFileName(const QString& fileName) {
     return pattern.match(fileName).hasMatch();
 }
 
-QString pickRefFileName(const QStringList& fileNames, const QLocale& locale) {
-    QCollator collator(locale);
+QString pickRefFileName(const QStringList& fileNames) {
+    // The order is the one the manual's users' systems give, Japanese and case-insensitive, and
+    // never the process's own: under the C locale a collator compares code units, and "_1_x"
+    // would come after "_10".
+    QCollator collator(QLocale(QLocale::Japanese, QLocale::Japan));
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     // Versions are text here: numeric ordering would turn "1.10" after "1.9" and pick another
     // manual than the workbench has always picked.
     collator.setNumericMode(false);
+    // Names equal but for letter case are told apart by code units, so the pick does not depend
+    // on the order the folder lists them in.
+    const auto comesLater = [&](const QString& name, const QString& than) {
+        const int order = collator.compare(name, than);
+        return order > 0 || (order == 0 && name.compare(than) > 0);
+    };
     QString last;
     for (const QString& name : fileNames) {
-        if (isRefFileName(name) && (last.isEmpty() || collator.compare(last, name) <= 0))
+        if (isRefFileName(name) && (last.isEmpty() || comesLater(name, last)))
             last = name;
     }
     return last;

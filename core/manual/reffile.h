@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -16,9 +15,10 @@ QString refFilePattern();
 bool isRefFileName(const QString& fileName);
 
 // The manual among the names of one folder's files: of those matching refFilePattern, the last
-// in the locale's case-insensitive text order (so "1.9" comes after "1.10"); empty when none
-// matches, and the caller keeps the manual it knew.
-QString pickRefFileName(const QStringList& fileNames, const QLocale& locale = QLocale());
+// in Japanese case-insensitive text order, whatever locale the process runs under (so "1.9"
+// comes after "1.10", and "_10" after "_1_x"); empty when none matches, and the caller keeps the
+// manual it knew.
+QString pickRefFileName(const QStringList& fileNames);
 
 // The lines of the manual text file's bytes: UTF-8 unless a byte-order mark names another
 // encoding; lines end in CR LF, LF or CR.

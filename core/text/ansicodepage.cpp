@@ -39,6 +39,48 @@ bool holdsTradedCode(QStringView text) {
     return false;
 }
 
+// Bytes that stand for a character of their own in the code page the users have, but that the
+// converter's table leaves out, reading them as U+001A and writing their characters as its
+// filler. Windows gives them these characters; both directions use this one table, so a file
+// holding such bytes is written back as it was read.
+struct OwnByte {
+    char byte;
+    char16_t character;
+};
+constexpr OwnByte kOwnBytes[] = {
+    {'\x80', u'\u0080'}, {'\xA0', u'\uF8F0'}, {'\xFD', u'\uF8F1'},
+    {'\xFE', u'\uF8F2'}, {'\xFF', u'\uF8F3'},
+};
+
+std::optional<char16_t> ownCharacterOf(char byte) {
+    for (const OwnByte& own : kOwnBytes) {
+        if (own.byte == byte)
+            return own.character;
+    }
+    return std::nullopt;
+}
+
+std::optional<char> ownByteOf(QChar c) {
+    // Most characters are none of them; this keeps the look-up out of the way of long texts.
+    if (c.unicode() != 0x80 && (c.unicode() < 0xF8F0 || c.unicode() > 0xF8F3))
+        return std::nullopt;
+    for (const OwnByte& own : kOwnBytes) {
+        if (own.character == c.unicode())
+            return own.byte;
+    }
+    return std::nullopt;
+}
+
+// 80 and A0 are also trail bytes of double-byte characters ("\x82\xA0" is "あ"), so whether a
+// byte stands alone depends on the bytes before it.
+bool isLeadByte(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+bool isTrailByte(unsigned char byte) {
+    return byte >= 0x40 && byte <= 0xFC && byte != 0x7F;
+}
+
 // missing, when given, collects each character the code page lacks as it is met.
 QByteArray encodeForConverter(QStringView text, QStringList* missing) {
     std::optional<QStringEncoder> encoder(std::in_place, kCodePage,
@@ -84,15 +126,39 @@ QByteArray encodeForConverter(QStringView text, QStringList* missing) {
     return bytes;
 }
 
+// Encodes through the converter between the bytes of kOwnBytes, which the converter lacks.
+QByteArray encodeAnsi(QStringView text, QStringList* missing) {
+    QByteArray bytes;
+    qsizetype start = 0;
+    const auto encodeUpTo = [&](qsizetype end) {
+        if (end <= start)
+            return;
+        const QStringView piece = text.sliced(start, end - start);
+        if (!holdsTradedCode(piece)) {
+            bytes += encodeForConverter(piece, missing);
+            return;
+        }
+        QString traded(piece.size(), Qt::Uninitialized);
+        for (qsizetype i = 0; i < piece.size(); ++i)
+            traded[i] = QChar(convertedOfAscii(piece[i].unicode()));
+        bytes += encodeForConverter(traded, missing);
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const std::optional<char> own = ownByteOf(text[i]);
+        if (!own)
+            continue;
+        encodeUpTo(i);
+        bytes += *own;
+        start = i + 1;
+    }
+    encodeUpTo(text.size());
+    return bytes;
+}
+
 } // namespace
 
 QByteArray toAnsi(QStringView text) {
-    if (!holdsTradedCode(text))
-        return encodeForConverter(text, nullptr);
-    QString traded(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i)
-        traded[i] = QChar(convertedOfAscii(text[i].unicode()));
-    return encodeForConverter(traded, nullptr);
+    return encodeAnsi(text, nullptr);
 }
 
 QStringList charactersMissingFromAnsi(QStringView text) {
@@ -100,15 +166,17 @@ QStringList charactersMissingFromAnsi(QStringView text) {
     if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
         return {};
     QStringList missing;
-    encodeForConverter(text, &missing);
+    encodeAnsi(text, &missing);
     missing.removeDuplicates();
     return missing;
 }
 
 QString fromAnsi(QByteArrayView bytes) {
     QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
-    // No trail byte of a double-byte character lies below 40 or is 7F, so the text can be cut
-    // at the traded bytes; between them, U+001A can only stand for a byte that was not mapped.
+    // The text is cut at the bytes the converter reads wrongly: the traded control codes, which
+    // are never trail bytes, the bytes of kOwnBytes where they stand alone, and lead bytes with
+    // no trail byte after them, which the converter drops at the end of what it is given.
+    // Between the cuts, U+001A can only stand for a byte that was not mapped.
     QString text;
     qsizetype start = 0;
     const auto decodeUpTo = [&](qsizetype end) {
@@ -117,10 +185,26 @@ QString fromAnsi(QByteArrayView bytes) {
                         .replace(QChar(u'\x1A'), QChar::ReplacementCharacter);
     };
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (!isTradedByte(bytes[i]))
+        const char byte = bytes[i];
+        const auto value = static_cast<unsigned char>(byte);
+        if (value < 0x80 && !isTradedByte(byte))
             continue;
+        QChar standing;
+        if (isLeadByte(value)) {
+            if (i + 1 < bytes.size() && isTrailByte(static_cast<unsigned char>(bytes[i + 1]))) {
+                ++i;
+                continue;
+            }
+            standing = QChar::ReplacementCharacter;
+        } else if (const std::optional<char16_t> own = ownCharacterOf(byte)) {
+            standing = QChar(*own);
+        } else if (isTradedByte(byte)) {
+            standing = QLatin1Char(byte);
+        } else {
+            continue;
+        }
         decodeUpTo(i);
-        text += QLatin1Char(bytes[i]);
+        text += standing;
         start = i + 1;
     }
     decodeUpTo(bytes.size());

@@ -13,7 +13,9 @@
 // goes through these two functions, so the code page can be changed in one place.
 
 // Characters the code page lacks become "?", so a line keeps its length and the user sees where
-// something could not be sent.
+// something could not be sent. The single bytes 80, A0, FD, FE and FF read as the characters
+// Windows gives them (U+0080, U+F8F0 to U+F8F3) and those characters write as the same bytes, so
+// a file holding them is saved back unchanged.
 QByteArray toAnsi(QStringView text);
 QString fromAnsi(QByteArrayView bytes);
 

@@ -19,7 +19,7 @@ int hexDigitValue(QChar c) {
 
 } // namespace
 
-std::optional<int> platformStrToInt(const QString& text) {
+std::optional<int> readInteger(QStringView text, IntegerForms forms) {
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && text[i] == u' ')
@@ -30,10 +30,11 @@ std::optional<int> platformStrToInt(const QString& text) {
         ++i;
     }
     bool hex = false;
-    if (i < n && text[i] == u'$') {
+    if (forms != IntegerForms::Decimal && i < n && text[i] == u'$') {
         hex = true;
         ++i;
-    } else if (i + 1 < n && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+    } else if (forms == IntegerForms::DecimalOrAnyHex && i + 1 < n && text[i] == u'0' &&
+               (text[i + 1] == u'x' || text[i + 1] == u'X')) {
         hex = true;
         i += 2;
     }
@@ -56,6 +57,10 @@ std::optional<int> platformStrToInt(const QString& text) {
     if (negative)
         result = -result;
     return static_cast<int>(result);
+}
+
+std::optional<int> platformStrToInt(const QString& text) {
+    return readInteger(text, IntegerForms::DecimalOrAnyHex);
 }
 
 QString notAnIntegerMessage(const QString& text) {

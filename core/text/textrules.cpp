@@ -10,6 +10,10 @@ QString trimText(const QString& text) {
     return text.mid(begin, end - begin);
 }
 
+bool isAsciiWordCharacter(QChar c) {
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
+}
+
 QString upperAscii(const QString& text) {
     QString result = text;
     for (QChar& c : result) {

@@ -6,6 +6,10 @@
 // other control characters, as every trimming in the program does.
 QString trimText(const QString& text);
 
+// The characters a word of the module's BASIC is made of: ASCII letters and digits, no
+// underscore.
+bool isAsciiWordCharacter(QChar c);
+
 // Upper-cases only the letters a to z; everything else, full-width letters included, is kept.
 QString upperAscii(const QString& text);
 

@@ -91,8 +91,11 @@ TEST(LineNumbers, FirstNumberComesFromTheNumberBoxOrIs100) {
         QString text;
         int first;
     };
+    // Decimal only: a hexadecimal prefix makes the text no number, which counts as 100.
     const Case cases[] = {
-        {u"5"_s, 5}, {u"100"_s, 100}, {u""_s, 100}, {u"abc"_s, 100}, {u"12a"_s, 100},
+        {u"5"_s, 5},     {u"100"_s, 100},  {u" 20"_s, 20},  {u"-5"_s, -5},    {u""_s, 100},
+        {u"abc"_s, 100}, {u"12a"_s, 100},  {u"$10"_s, 100}, {u"0x10"_s, 100}, {u"0X1F"_s, 100},
+        {u"$"_s, 100},   {u"１０"_s, 100}, {u"010"_s, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());

@@ -93,7 +93,7 @@ TEST(RefExcerpt, WhatCountsAsAHeading) {
         {u"4.1.1 OUTP,INPUT"_s, u"INP"_s, false},
         {u"4.2.3 CHR 関数"_s, u"CH"_s, false},
         {u"4.2.4 CH,SF 文"_s, u"CH"_s, true},
-        {u"4.2.4 SF,CH 文"_s, u"CH"_s, false}, // the item must lie within the first 10 characters
+        {u"4.2.4 SF,CH 文"_s, u"CH"_s, true}, // beyond the first 10 characters too
         {u"4.2.4 CH"_s, u"CH"_s, true},
         {u"4.2.4 BRKCH 文"_s, u"CH"_s, false},
         {u"4.2.4 BRKCH 文"_s, u"BRKCH"_s, true},
@@ -105,6 +105,36 @@ TEST(RefExcerpt, WhatCountsAsAHeading) {
     }
     // Only the first heading that holds the word counts.
     EXPECT_EQ(refExcerptHeading({u"1.1.1 LPRINT"_s, u"1.1.2 PRINT"_s}, u"PRINT"_s), 0);
+}
+
+TEST(RefExcerpt, InpAndChAreNamedOnlyAsWholeWordsAfterTheNumber) {
+    struct Case {
+        QStringList manual;
+        QString key;
+        qsizetype heading;
+    };
+    const Case cases[] = {
+        // INPUT's number is short enough to bring "INP" into the first ten characters.
+        {{u"3.10.1 INPUT 文"_s, u"3.10.2 INP 関数"_s}, u"INP"_s, 1},
+        {{u"3.10.1 INPUT 文"_s, u"3.10.2 INPUT$ 関数"_s, u"3.12.10 INP"_s}, u"INP"_s, 2},
+        {{u"3.1.1 CHR 関数"_s, u"4.2.4 BRKCH,CH 文"_s}, u"CH"_s, 1},
+        {{u"4.2.4 CHR$ 関数"_s, u"4.2.5 SF・CH 文"_s}, u"CH"_s, 1},
+        {{u"4.3.1 INP2 文"_s, u"4.3.2 INP(ポート)"_s}, u"INP"_s, 1},
+        {{u"4.3.2 INP関数"_s}, u"INP"_s, 0},
+        {{u"4.3.2\tINP"_s}, u"INP"_s, 0},
+        {{u"4.3.2INP"_s}, u"INP"_s, 0},
+        {{u"4.1.2 INPUT 文"_s, u"4.1.3 OUTP,INPUT"_s}, u"INP"_s, -1},
+        // The number is no part of a word: "10" before "INP" in the title is another matter.
+        {{u"4.3.10INPUT"_s}, u"INP"_s, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(refExcerptHeading(c.manual, c.key), c.heading)
+            << c.manual.join(u" / "_s).toStdString() << " / " << c.key.toStdString();
+    }
+    const QStringList manual{u"3.10.1 INPUT 文"_s, u"  INPUT 変数"_s, u"3.10.2 INP 関数"_s,
+                             u"  INP(ポート)"_s};
+    EXPECT_EQ(refExcerpt(manual, u"Inp"_s), QStringList{u"INP(ポート)"_s});
+    EXPECT_EQ(refExcerpt(manual, u"Input"_s), QStringList{u"INPUT 変数"_s});
 }
 
 TEST(RefExcerpt, AtMostSixtyLinesFollowTheHeading) {

@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QLocale>
 
+#include <clocale>
 #include <optional>
 #include <random>
+#include <string>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -203,21 +205,70 @@ TEST(RefFile, NamesMatchTheManualWildcard) {
         EXPECT_EQ(isRefFileName(c.name), c.matches) << c.name.toStdString();
 }
 
-TEST(RefFile, PicksTheLastCandidateInLocaleTextOrder) {
-    const QString v19 = u"Dalvo1_ソフトウェアリファレンスマニュアル_1.9.txt"_s;
-    const QString v110 = u"Dalvo1_ソフトウェアリファレンスマニュアル_1.10.txt"_s;
-    const QString named = u"Dalvo1_ソフトウェアリファレンスマニュアル_Ver2.txt"_s;
-    for (const QLocale& locale : {QLocale(QLocale::Japanese, QLocale::Japan),
-                                  QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c()}) {
-        SCOPED_TRACE(locale.name().toStdString());
-        EXPECT_EQ(pickRefFileName({v19, v110}, locale), v19);
-        EXPECT_EQ(pickRefFileName({v110, v19, u"zz.txt"_s}, locale), v19);
+namespace {
+
+// The process's locale, the C library's and Qt's default alike, for as long as it lives. A locale
+// the system lacks leaves the C library's as it was; Qt takes the name all the same.
+class ProcessLocale {
+public:
+    explicit ProcessLocale(const char* name)
+        : savedC_(std::setlocale(LC_ALL, nullptr)) {
+        std::setlocale(LC_ALL, name);
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+    }
+    ~ProcessLocale() {
+        std::setlocale(LC_ALL, savedC_.c_str());
+        QLocale::setDefault(savedQt_);
+    }
+    ProcessLocale(const ProcessLocale&) = delete;
+    ProcessLocale& operator=(const ProcessLocale&) = delete;
+
+private:
+    QLocale savedQt_;
+    std::string savedC_;
+};
+
+QString manualNamed(const QString& part) {
+    return u"Dalvo1_ソフトウェアリファレンスマニュアル_"_s + part + u".txt"_s;
+}
+
+} // namespace
+
+TEST(RefFile, PicksTheLastCandidateInJapaneseTextOrderUnderAnyLocale) {
+    struct Case {
+        const char* name;
+        QStringList fileNames;
+        QString picked;
+    };
+    const Case cases[] = {
+        {"versions are text, not numbers",
+         {manualNamed(u"1.9"_s), manualNamed(u"1.10"_s)},
+         manualNamed(u"1.9"_s)},
+        {"punctuation before digits, not by code unit",
+         {manualNamed(u"1_x"_s), manualNamed(u"10"_s)},
+         manualNamed(u"10"_s)},
+        {"letter case ignored", {manualNamed(u"B"_s), manualNamed(u"a"_s)}, manualNamed(u"B"_s)},
+        {"equal but for case: the same one whatever the listing's order",
+         {manualNamed(u"A"_s), manualNamed(u"a"_s)},
+         manualNamed(u"a"_s)},
+        {"other files are no candidates",
+         {u"zz.txt"_s, manualNamed(u"1.9"_s), u"Dalvo1_zz.txt"_s},
+         manualNamed(u"1.9"_s)},
         // Our own sample gives way to any manual that is really there.
-        for (const QString& real : {v19, v110, named})
-            EXPECT_EQ(pickRefFileName({real, kSampleName}, locale), real);
-        EXPECT_EQ(pickRefFileName({kSampleName, u"readme.txt"_s}, locale), kSampleName);
-        EXPECT_EQ(pickRefFileName({u"readme.txt"_s}, locale), QString());
-        EXPECT_EQ(pickRefFileName({}, locale), QString());
+        {"sample and a version", {kSampleName, manualNamed(u"1.10"_s)}, manualNamed(u"1.10"_s)},
+        {"sample and a named one", {kSampleName, manualNamed(u"Ver2"_s)}, manualNamed(u"Ver2"_s)},
+        {"sample alone", {kSampleName, u"readme.txt"_s}, kSampleName},
+        {"no candidate", {u"readme.txt"_s}, QString()},
+        {"empty folder", {}, QString()},
+    };
+    for (const char* locale : {"C", "C.UTF-8", "POSIX", "en_US.UTF-8", "ja_JP.UTF-8"}) {
+        const ProcessLocale processLocale(locale);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(locale) + ": " + c.name);
+            QStringList reversed(c.fileNames.rbegin(), c.fileNames.rend());
+            EXPECT_EQ(pickRefFileName(c.fileNames).toStdString(), c.picked.toStdString());
+            EXPECT_EQ(pickRefFileName(reversed).toStdString(), c.picked.toStdString());
+        }
     }
 }
 

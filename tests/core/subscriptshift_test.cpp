@@ -29,6 +29,10 @@ TEST(SubscriptShift, ShiftsTheChosenArraysIntegerSubscripts) {
         {u"X=@[5"_s, u"3"_s, at, u"X=@[8"_s},
         {u"@[@[1]]"_s, u"1"_s, at, u"@[@[2]]"_s},
         {u"@[$10]"_s, u"1"_s, at, u"@[17]"_s},
+        {u"@[$ff] I2CD[$1F]"_s, u"1"_s, i2cd, u"@[$ff] I2CD[32]"_s},
+        {u"@[-$2]"_s, u"1"_s, at, u"@[-1]"_s},
+        // "$" is the module's hexadecimal notation; "0x" is none of its and stays as written.
+        {u"@[0x10] @[0X1]"_s, u"1"_s, at, u"@[0x10] @[0X1]"_s},
         {u"@[ 7] @[+7]"_s, u"1"_s, at, u"@[8] @[8]"_s},
         {u"@[0]"_s, u"$10"_s, at, u"@[16]"_s},
         // What is not an integer is left alone rather than turned into some other number.

@@ -52,6 +52,30 @@ TEST(IntegerText, ReadsLikeThePlatformConversion) {
         EXPECT_EQ(platformStrToInt(c.text), c.value) << c.text.toStdString();
 }
 
+TEST(IntegerText, NarrowerReadingsRefuseTheOtherHexadecimalForms) {
+    struct Case {
+        QString text;
+        std::optional<int> decimal;
+        std::optional<int> dollarHex;
+    };
+    const Case cases[] = {
+        {u" -42"_s, -42, -42},
+        {u"$1F"_s, std::nullopt, 31},
+        {u"-$10"_s, std::nullopt, -16},
+        {u"$FFFFFFFF"_s, std::nullopt, -1},
+        {u"0x1f"_s, std::nullopt, std::nullopt},
+        {u"0"_s, 0, 0},
+        {u"$"_s, std::nullopt, std::nullopt},
+        {u"1F"_s, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(readInteger(c.text, IntegerForms::Decimal), c.decimal);
+        EXPECT_EQ(readInteger(c.text, IntegerForms::DecimalOrDollarHex), c.dollarHex);
+        EXPECT_EQ(readInteger(c.text, IntegerForms::DecimalOrAnyHex), platformStrToInt(c.text));
+    }
+}
+
 TEST(AnsiCodePage, ConvertsWithTheVendorMappings) {
     EXPECT_EQ(toAnsi(u"A~\\"_s), QByteArray("A~\\"));
     EXPECT_EQ(toAnsi(u"あ①～"_s), QByteArray("\x82\xA0\x87\x40\x81\x60"));
@@ -85,6 +109,40 @@ TEST(AnsiCodePage, BytesBelow80AreAsciiBothWays) {
     EXPECT_EQ(toAnsi(text), bytes);
     // Ctrl+Z among characters the code page lacks, which are encoded one at a time.
     EXPECT_EQ(toAnsi(u"\x1A한\x7F"_s), QByteArray("\x1A?\x7F"));
-    // Bytes the code page does not map are no control codes either.
-    EXPECT_EQ(fromAnsi(QByteArray("\x80\x7F\xA0\xFD")), u"\uFFFD\x7F\uFFFD\uFFFD"_s);
+    // A lead byte with no trail byte maps to nothing, and is no control code either.
+    EXPECT_EQ(fromAnsi(QByteArray("\x81\x7F\x81")), u"\uFFFD\x7F\uFFFD"_s);
+}
+
+TEST(AnsiCodePage, BytesHeldAsSingleCharactersSurviveBothWays) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString text;
+    };
+    const Case cases[] = {
+        {"each alone", "\x80\xA0\xFD\xFE\xFF", u"\u0080\uF8F0\uF8F1\uF8F2\uF8F3"_s},
+        {"among ASCII and Ctrl+Z",
+         "A\x80\x1A\xFF"
+         "B",
+         u"A\u0080\x1A\uF8F3B"_s},
+        {"80 and A0 as trail bytes", "\x82\xA0\x81\x80", u"あ÷"_s},
+        {"A0 after a double-byte character", "\x82\xA0\xA0", u"あ\uF8F0"_s},
+        {"80 after a pair that ends in a lead's value", "\x81\x81\x80", u"＝\u0080"_s},
+        {"A0 after half-width kana", "\xB1\xA0", u"ｱ\uF8F0"_s},
+        {"before a double-byte character", "\xFD\x82\xA0\xFE", u"\uF8F1あ\uF8F2"_s},
+        {"in a Japanese line", "10 PRINT \"\x95\x5C\xA0\" ' \xFD",
+         u"10 PRINT \"表\uF8F0\" ' \uF8F1"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(fromAnsi(c.bytes), c.text);
+        EXPECT_EQ(toAnsi(c.text), c.bytes);
+        EXPECT_TRUE(charactersMissingFromAnsi(c.text).isEmpty());
+    }
+    // FD to FF are never trail bytes: the lead before them stands alone, and maps to nothing.
+    EXPECT_EQ(fromAnsi(QByteArray("\x81\xFD")), u"\uFFFD\uF8F1"_s);
+    EXPECT_EQ(fromAnsi(QByteArray("A\x81 \x82")), u"A\uFFFD \uFFFD"_s);
+    // Only these characters: a no-break space is still missing from the code page.
+    EXPECT_EQ(toAnsi(u"\u00A0\u0081"_s), QByteArray("??"));
+    EXPECT_EQ(charactersMissingFromAnsi(u"\u00A0\uF8F0"_s), QStringList{u"\u00A0"_s});
 }

@@ -85,6 +85,22 @@ const Exchange kExchanges[] = {
     {"StopWithNothingRunningIsQuiet", {"STOP\r"}, "STOP\r\n>"},
     {"DirectAssignmentAndPrint", {"A=6*7\r", "print a\r"}, "A=6*7\r\n>print a\r\n42\r\n>"},
     {"RunWithoutProgram", {"RUN\r"}, "RUN\r\n>"},
+    {"DirectLongNames",
+     {"COUNT=6\r", "a0 = count * 7\r", "? A0\r"},
+     "COUNT=6\r\n>a0 = count * 7\r\n>? A0\r\n42\r\n>"},
+    // What needs the module's hardware is taken without a word; a malformed statement is not.
+    {"DirectHardwareWordsAreTaken",
+     {"PRINT VER()\r", "B = INP(0) & 15\r", "PRINT 1 +\r"},
+     "PRINT VER()\r\n>B = INP(0) & 15\r\n>PRINT 1 +\r\nSyntax error\r\n>"},
+    {"ListRanges",
+     {"10 A=1\r", "20 A=2\r", "30 A=3\r", "LIST 20-30\r", "LIST -10\r", "LIST 30-\r",
+      "LIST 10 - 20\r", "LIST 1-2-3\r"},
+     "10 A=1\r\n>20 A=2\r\n>30 A=3\r\n>"
+     "LIST 20-30\r\n20 A=2\r\n30 A=3\r\n[24 bytes]\r\n>"
+     "LIST -10\r\n10 A=1\r\n[24 bytes]\r\n>"
+     "LIST 30-\r\n30 A=3\r\n[24 bytes]\r\n>"
+     "LIST 10 - 20\r\n10 A=1\r\n20 A=2\r\n[24 bytes]\r\n>"
+     "LIST 1-2-3\r\nSyntax error\r\n>"},
     {"RunPrints", {"10 PRINT \"A\";1\r", "RUN\r"}, "10 PRINT \"A\";1\r\n>RUN\r\nA1\r\n>"},
     // The program ignores LIST (not even echoed) and runs on until ETX breaks it.
     {"EtxBreaksAnEndlessLoop",
@@ -119,6 +135,13 @@ TEST(SimulatorProgramLines, StoresWhatTheModuleAccepts) {
         {"? 1", true},
         {"A=1:TXD 1", true},
         {"@[1]=2", true},
+        {"A0=1", true},
+        {"AB=1", true},
+        {"count = 1", true},
+        {"A += 2", true},
+        {"X1-=1:B*=2", true},
+        {"@(5) = NULL", true},
+        {"@[1] /= 2", true},
         {"' it's \"a comment", true},
         {"PRINT \"it's\" ' \"", true},
         {"HELLO", false},
@@ -129,6 +152,10 @@ TEST(SimulatorProgramLines, StoresWhatTheModuleAccepts) {
         {"PRINT \"ab", false},
         {"TXD 1:PRINT \"ab", false},
         {"A", false},
+        {"A0", false},
+        {"AND=1", false},
+        {"A %= 2", false},
+        {"@(1]=2", false},
         {"@[1", false},
     };
     for (const Case& c : cases) {
@@ -140,6 +167,16 @@ TEST(SimulatorProgramLines, StoresWhatTheModuleAccepts) {
         EXPECT_EQ(text(answer), text(expected)) << c.line;
         EXPECT_EQ(host.simulator().program().isEmpty(), !c.stored) << c.line;
     }
+}
+
+TEST(SimulatorVariables, MemoryHoldsAFixedNumberOfNames) {
+    SimulatorHost host;
+    for (std::size_t i = 0; i < BasicVariables::kMaxNames; ++i)
+        ASSERT_EQ(text(host.exchange("V" + QByteArray::number(qulonglong(i)) + "=1\r")).back(),
+                  '>');
+    EXPECT_EQ(text(host.exchange("W=1\r")), "W=1\r\nOut of memory\r\n>");
+    EXPECT_EQ(text(host.exchange("V0=2\r")), "V0=2\r\n>");
+    EXPECT_EQ(text(host.exchange("? V0\r")), "? V0\r\n2\r\n>");
 }
 
 TEST(SimulatorInput, OverlongLineIsCutAtTheLimit) {
