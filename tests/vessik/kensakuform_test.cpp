@@ -2,8 +2,10 @@
 #include <ui/radiogroup.h>
 #include <vessik/kensakuform.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -170,7 +172,8 @@ struct Closing {
 TEST_F(KensakuFormTest, ClosesWithOkOrCancelByButtonOrKey) {
     auto key = [](Qt::Key pressed, Qt::KeyboardModifiers held = Qt::NoModifier) {
         return [=](TkensakuForm& shown) {
-            QTest::keyClick(shown.findChild<QComboBox*>(u"ComboBox1"_s)->lineEdit(), pressed, held);
+            ASSERT_EQ(QApplication::focusWidget(), shown.findChild<QComboBox*>(u"ComboBox1"_s));
+            QTest::keyClick(QApplication::focusWidget(), pressed, held);
         };
     };
     auto click = [](const QString& name) {
@@ -209,6 +212,24 @@ TEST_F(KensakuFormTest, ClosesWithOkOrCancelByButtonOrKey) {
     }
 }
 
+// Keys go where a keyboard sends them: to the widget holding the focus.
+void press(Qt::Key key) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, key);
+}
+
+void type(const QString& text) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    for (const QChar c : text) {
+        QKeyEvent down(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QKeyEvent up(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(focused, &down);
+        QApplication::sendEvent(focused, &up);
+    }
+}
+
 TEST_F(KensakuFormTest, EnterInATextBoxMovesOnWithoutClosing) {
     const struct {
         const char* name;
@@ -226,13 +247,39 @@ TEST_F(KensakuFormTest, EnterInATextBoxMovesOnWithoutClosing) {
             open(u"abc"_s, each.replace);
             auto* box = child<QComboBox>(QString::fromUtf16(each.box));
             box->setFocus();
+            ASSERT_TRUE(box->hasFocus());
 
-            QTest::keyClick(box->lineEdit(), enter);
+            press(enter);
 
             EXPECT_TRUE(form.isVisible());
             EXPECT_TRUE(child<QWidget>(QString::fromUtf16(each.next))->hasFocus());
             EXPECT_TRUE(history().isEmpty());
         }
+    }
+}
+
+TEST_F(KensakuFormTest, TypingAndEnterGoThroughTheFormToOk) {
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "replacing" : "searching");
+        open(QString(), replace);
+        type(u"ジャンプ"_s);
+        press(Qt::Key_Return);
+        if (replace) {
+            EXPECT_TRUE(replaceBox()->hasFocus());
+            type(u"跳ぶ"_s);
+            press(Qt::Key_Return);
+        }
+        EXPECT_TRUE(form.isVisible()) << "no Enter in a text box closes the form";
+        EXPECT_TRUE(child<QPushButton>(u"Button1"_s)->hasFocus());
+
+        press(Qt::Key_Return); // on "実行"
+
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(form.result(), QDialog::Accepted);
+        SearchSettings settings;
+        form.storeInto(settings);
+        EXPECT_EQ(settings.searchText, u"ジャンプ"_s);
+        EXPECT_EQ(settings.replaceText, replace ? u"跳ぶ"_s : QString());
     }
 }
 
