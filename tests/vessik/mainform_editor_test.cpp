@@ -124,6 +124,60 @@ TEST_F(EditorTest, OtherMatchesAreMarkedUntilEsc) {
     EXPECT_EQ(markAt(2), search) << "the next search marks again";
 }
 
+TEST_F(EditorTest, MarkedWordsStayLegibleWhateverTheSearchColour) {
+    // Light cyan over an aqua reserved word, the default orange, a dark blue: the marked text is
+    // drawn over the fill in a colour that stands out from it.
+    const struct {
+        const char* setting;
+        QColor fill;
+        QColor text;
+    } cases[] = {
+        {"$00FFFF80", {128, 255, 255}, Qt::black},
+        {"$000080FF", {255, 128, 0}, Qt::black},
+        {"$00800000", {0, 0, 128}, Qt::white},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        writeSettings(QByteArray("[Color]\r\nSearch=") + c.setting + "\r\n");
+        TVessik_MainForm& f = start();
+        f.show();
+        editor()->setText(u"10 GOTO 20\n20 GOTO 10 'ジャンプ"_s);
+        search(u"GOTO"_s);
+
+        // The second GOTO is marked; its cells hold the fill and the word in the text colour.
+        const long from = editor()->positionOf(1, 3);
+        const long to = editor()->positionOf(1, 7);
+        const int x1 =
+            int(editor()->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, from));
+        const int x2 =
+            int(editor()->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, to));
+        const int y =
+            int(editor()->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, from));
+        const int height = int(editor()->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL, 0L));
+        const QImage shown = editor()->viewport()->grab().toImage();
+        int fill = 0, text = 0, other = 0;
+        for (int row = y; row < y + height; ++row) {
+            for (int column = x1; column < x2; ++column) {
+                const QColor pixel = shown.pixelColor(column, row);
+                fill += pixel == c.fill;
+                text += pixel == c.text;
+                // Smoothed edges lie between the two; anything else would be a colour of its own.
+                const auto between = [&](int a, int b, int v) {
+                    return v >= std::min(a, b) - 1 && v <= std::max(a, b) + 1;
+                };
+                other += !(between(c.fill.red(), c.text.red(), pixel.red()) &&
+                           between(c.fill.green(), c.text.green(), pixel.green()) &&
+                           between(c.fill.blue(), c.text.blue(), pixel.blue()));
+            }
+        }
+        const int cells = (x2 - x1) * height;
+        EXPECT_GT(fill, cells / 2) << "the fill covers the mark";
+        EXPECT_GT(text, 15) << "the word shows in the text colour";
+        EXPECT_EQ(other, 0) << "nothing of the word's own colour shows through";
+        closeForm();
+    }
+}
+
 TEST_F(EditorTest, StatusBarShowsCaretAndLength) {
     TVessik_MainForm& f = start();
     f.show();
