@@ -3,6 +3,7 @@
 #include <core/search/searchengine.h>
 #include <core/settings/colourcontrast.h>
 #include <ui/colourvalues.h>
+#include <ui/editoraccessible.h>
 #include <ui/fonts.h>
 
 #include <QDragEnterEvent>
@@ -63,6 +64,7 @@ CodeEditor::CodeEditor(QWidget* parent)
     SendScintilla(SCI_INDICSETOUTLINEALPHA, kMarkFill, 255L);
     SendScintilla(SCI_INDICSETSTYLE, kMarkText, long(INDIC_TEXTFORE));
     connect(this, &QsciScintilla::textChanged, this, [this] { marksPlaced_ = false; });
+    makeAccessible(*this);
 
     blink_.setInterval(
         int(SendScintilla(SCI_GETCARETPERIOD)) > 0 ? int(SendScintilla(SCI_GETCARETPERIOD)) : 500);
