@@ -1,4 +1,5 @@
 #include "formchild.h"
+#include "keyboard.h"
 #include <ui/radiogroup.h>
 #include <vessik/kensakuform.h>
 
@@ -173,7 +174,7 @@ TEST_F(KensakuFormTest, ClosesWithOkOrCancelByButtonOrKey) {
     auto key = [](Qt::Key pressed, Qt::KeyboardModifiers held = Qt::NoModifier) {
         return [=](TkensakuForm& shown) {
             ASSERT_EQ(QApplication::focusWidget(), shown.findChild<QComboBox*>(u"ComboBox1"_s));
-            QTest::keyClick(QApplication::focusWidget(), pressed, held);
+            pressKey(pressed, held);
         };
     };
     auto click = [](const QString& name) {
@@ -212,24 +213,6 @@ TEST_F(KensakuFormTest, ClosesWithOkOrCancelByButtonOrKey) {
     }
 }
 
-// Keys go where a keyboard sends them: to the widget holding the focus.
-void press(Qt::Key key) {
-    QWidget* focused = QApplication::focusWidget();
-    ASSERT_NE(focused, nullptr);
-    QTest::keyClick(focused, key);
-}
-
-void type(const QString& text) {
-    QWidget* focused = QApplication::focusWidget();
-    ASSERT_NE(focused, nullptr);
-    for (const QChar c : text) {
-        QKeyEvent down(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QKeyEvent up(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(focused, &down);
-        QApplication::sendEvent(focused, &up);
-    }
-}
-
 TEST_F(KensakuFormTest, EnterInATextBoxMovesOnWithoutClosing) {
     const struct {
         const char* name;
@@ -249,7 +232,7 @@ TEST_F(KensakuFormTest, EnterInATextBoxMovesOnWithoutClosing) {
             box->setFocus();
             ASSERT_TRUE(box->hasFocus());
 
-            press(enter);
+            pressKey(enter);
 
             EXPECT_TRUE(form.isVisible());
             EXPECT_TRUE(child<QWidget>(QString::fromUtf16(each.next))->hasFocus());
@@ -262,17 +245,17 @@ TEST_F(KensakuFormTest, TypingAndEnterGoThroughTheFormToOk) {
     for (const bool replace : {false, true}) {
         SCOPED_TRACE(replace ? "replacing" : "searching");
         open(QString(), replace);
-        type(u"ジャンプ"_s);
-        press(Qt::Key_Return);
+        typeText(u"ジャンプ"_s);
+        pressKey(Qt::Key_Return);
         if (replace) {
             EXPECT_TRUE(replaceBox()->hasFocus());
-            type(u"跳ぶ"_s);
-            press(Qt::Key_Return);
+            typeText(u"跳ぶ"_s);
+            pressKey(Qt::Key_Return);
         }
         EXPECT_TRUE(form.isVisible()) << "no Enter in a text box closes the form";
         EXPECT_TRUE(child<QPushButton>(u"Button1"_s)->hasFocus());
 
-        press(Qt::Key_Return); // on "実行"
+        pressKey(Qt::Key_Return); // on "実行"
 
         EXPECT_FALSE(form.isVisible());
         EXPECT_EQ(form.result(), QDialog::Accepted);
