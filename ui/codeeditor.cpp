@@ -1,6 +1,9 @@
 #include <ui/codeeditor.h>
 
 #include <core/search/searchengine.h>
+#include <core/settings/colourcontrast.h>
+#include <ui/colourvalues.h>
+#include <ui/editoraccessible.h>
 #include <ui/fonts.h>
 
 #include <QDragEnterEvent>
@@ -13,6 +16,9 @@ namespace {
 // Character height 15 pixels.
 constexpr int kFontPixels = 15;
 constexpr int kRightEdgeColumn = 256;
+// Indicators of our own, clear of the IME's and of those QScintilla hands out from the top.
+constexpr unsigned long kMarkFill = QsciScintillaBase::INDIC_CONTAINER;
+constexpr unsigned long kMarkText = QsciScintillaBase::INDIC_CONTAINER + 1;
 } // namespace
 
 CodeEditor::CodeEditor(QWidget* parent)
@@ -49,6 +55,16 @@ CodeEditor::CodeEditor(QWidget* parent)
     SendScintilla(SCI_SETHSCROLLBAR, 0UL, 0L);
     setFocusPolicy(Qt::ClickFocus); // the Tab key never moves the focus into the editor
     setWhitespaceForegroundColor(QColor(96, 96, 96));
+
+    // A search mark is an opaque fill under the text, whose characters take a colour that stands
+    // out from the fill: blending the fill over coloured words lost some of them.
+    SendScintilla(SCI_INDICSETSTYLE, kMarkFill, long(INDIC_FULLBOX));
+    SendScintilla(SCI_INDICSETUNDER, kMarkFill, 1L);
+    SendScintilla(SCI_INDICSETALPHA, kMarkFill, 255L);
+    SendScintilla(SCI_INDICSETOUTLINEALPHA, kMarkFill, 255L);
+    SendScintilla(SCI_INDICSETSTYLE, kMarkText, long(INDIC_TEXTFORE));
+    connect(this, &QsciScintilla::textChanged, this, [this] { marksPlaced_ = false; });
+    makeAccessible(*this);
 
     blink_.setInterval(
         int(SendScintilla(SCI_GETCARETPERIOD)) > 0 ? int(SendScintilla(SCI_GETCARETPERIOD)) : 500);
@@ -125,6 +141,10 @@ void CodeEditor::setSearchEngine(const SearchEngine* engine) {
 
 void CodeEditor::setSearchColour(const QColor& colour) {
     searchColour_ = colour;
+    if (colour.isValid()) {
+        SendScintilla(SCI_INDICSETFORE, kMarkFill, colour);
+        SendScintilla(SCI_INDICSETFORE, kMarkText, toQColor(textColourOn(toColourValue(colour))));
+    }
     viewport()->update();
 }
 
@@ -162,39 +182,46 @@ long CodeEditor::positionOfTextOffset(qsizetype offset) const {
     return long(text().left(offset).toUtf8().size());
 }
 
-// The marks are blended over what the editor painted: behind dark text-free cells the search colour
-// shows as it is, while the characters stay legible on top of it.
-void CodeEditor::paintSearchMarks() {
-    if (!searchEngine_ || searchEngine_->pattern().isEmpty() || !searchColour_.isValid())
-        return;
-    const int first = firstVisibleLine();
-    const int last = std::min(lines() - 1, first + int(SendScintilla(SCI_LINESONSCREEN)) + 1);
-    const long selectionStart = long(SendScintilla(SCI_GETSELECTIONSTART));
-    const int lineHeight = int(SendScintilla(SCI_TEXTHEIGHT, 0UL, 0L));
-    QPainter painter(viewport());
-    painter.setCompositionMode(QPainter::CompositionMode_Screen);
-    for (int line = first; line <= last; ++line) {
-        const QString text = lineText(line);
-        const long lineStart =
-            long(SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
-        for (const SearchMatch& match : searchEngine_->findAll(text)) {
-            const long from = lineStart + long(QStringView(text).left(match.start).toUtf8().size());
-            if (from == selectionStart)
-                continue;
-            // Sized by the displayed width, so full-width characters are covered whole.
-            const long to =
-                from + long(QStringView(text).mid(match.start, match.length).toUtf8().size());
-            const int x1 = int(SendScintilla(SCI_POINTXFROMPOSITION, 0UL, from));
-            const int x2 = int(SendScintilla(SCI_POINTXFROMPOSITION, 0UL, to));
-            const int y = int(SendScintilla(SCI_POINTYFROMPOSITION, 0UL, from));
-            painter.fillRect(QRect(x1, y, std::max(x2 - x1, 1), lineHeight), searchColour_);
+// The marks of the lines in view are set just before each paint, which then shows them: the
+// pattern and its options live in the engine and change without the editor being told.
+void CodeEditor::placeSearchMarks() {
+    QList<std::pair<long, long>> marks; // (position, length) in the editor's own units
+    if (searchEngine_ && !searchEngine_->pattern().isEmpty() && searchColour_.isValid()) {
+        const int first = firstVisibleLine();
+        const int last = std::min(lines() - 1, first + int(SendScintilla(SCI_LINESONSCREEN)) + 1);
+        const long selectionStart = long(SendScintilla(SCI_GETSELECTIONSTART));
+        for (int line = first; line <= last; ++line) {
+            const QString text = lineText(line);
+            const long lineStart =
+                long(SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
+            for (const SearchMatch& match : searchEngine_->findAll(text)) {
+                const long from =
+                    lineStart + long(QStringView(text).left(match.start).toUtf8().size());
+                // The one found shows as the selection.
+                if (from == selectionStart)
+                    continue;
+                marks.append(
+                    {from, long(QStringView(text).mid(match.start, match.length).toUtf8().size())});
+            }
         }
     }
+    if (marksPlaced_ && marks == marks_)
+        return;
+    // Edits move marks placed before, so all of them go, not just those remembered.
+    const long length = long(SendScintilla(SCI_GETLENGTH));
+    for (const unsigned long indicator : {kMarkFill, kMarkText}) {
+        SendScintilla(SCI_SETINDICATORCURRENT, indicator);
+        SendScintilla(SCI_INDICATORCLEARRANGE, 0UL, length);
+        for (const auto& [from, size] : marks)
+            SendScintilla(SCI_INDICATORFILLRANGE, static_cast<unsigned long>(from), size);
+    }
+    marks_ = marks;
+    marksPlaced_ = true;
 }
 
 void CodeEditor::paintEvent(QPaintEvent* event) {
+    placeSearchMarks();
     QsciScintilla::paintEvent(event);
-    paintSearchMarks();
     if (!paintsOwnCaret() || !hasFocus() || !caretVisible_)
         return;
     const QRect cell = caretCell();

@@ -3,7 +3,10 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QColor>
+#include <QList>
 #include <QTimer>
+
+#include <utility>
 
 class SearchEngine;
 
@@ -27,9 +30,10 @@ public:
     void setInsertCaret(int shape);
     int insertCaret() const { return caretShape_; }
 
-    // Every match of the engine's pattern in the painted lines gets the search colour behind it,
-    // except the one at the selection's start (that one shows as the selection). No engine, an
-    // empty pattern or an invalid colour marks nothing. The engine is not owned.
+    // Every match of the engine's pattern in the painted lines is filled with the search colour,
+    // its text drawn over the fill in black or white, whichever stands out from it; the match at
+    // the selection's start is left out (it shows as the selection). No engine, an empty pattern
+    // or an invalid colour marks nothing. The engine is not owned.
     void setSearchEngine(const SearchEngine* engine);
     const SearchEngine* searchEngine() const { return searchEngine_; }
     void setSearchColour(const QColor& colour);
@@ -57,7 +61,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void paintSearchMarks();
+    void placeSearchMarks();
     bool paintsOwnCaret() const;
     QRect caretCell() const;
     void blink();
@@ -69,4 +73,6 @@ private:
     bool caretVisible_ = true;
     const SearchEngine* searchEngine_ = nullptr;
     QColor searchColour_;
+    QList<std::pair<long, long>> marks_;
+    bool marksPlaced_ = false; // marks_ is what the text shows
 };

@@ -101,9 +101,11 @@ TkensakuForm::TkensakuForm(QWidget* parent)
     connect(SearchF3, &QAction::triggered, this, &TkensakuForm::SearchF3Execute);
     connect(SEarchShiftF3, &QAction::triggered, this, &TkensakuForm::SEarchShiftF3Execute);
 
-    // The boxes' line edits get the keys; Enter must not reach the form's default button.
-    ComboBox1->lineEdit()->installEventFilter(this);
-    ComboBox2->lineEdit()->installEventFilter(this);
+    // Enter must not reach the form's default button. The keys go to the boxes, which hold the
+    // focus for their line edits and pass the keys on to them, and what the line edit leaves
+    // comes back to the box: so the box is where Enter is caught.
+    ComboBox1->installEventFilter(this);
+    ComboBox2->installEventFilter(this);
 }
 
 void TkensakuForm::fillFrom(const SearchSettings& settings, bool replace) {
@@ -169,9 +171,9 @@ bool TkensakuForm::ComboBox2KeyPress(QKeyEvent* event) {
 bool TkensakuForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (watched == ComboBox1->lineEdit())
+        if (watched == ComboBox1)
             return ComboBox1KeyPress(key);
-        if (watched == ComboBox2->lineEdit())
+        if (watched == ComboBox2)
             return ComboBox2KeyPress(key);
     }
     return QDialog::eventFilter(watched, event);

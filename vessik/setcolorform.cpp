@@ -1,5 +1,6 @@
 #include <vessik/setcolorform.h>
 
+#include <core/settings/colourcontrast.h>
 #include <ui/colourchooser.h>
 #include <ui/colourvalues.h>
 #include <ui/fonts.h>
@@ -120,9 +121,17 @@ void TsetColorForm::SpeedButton1Click() {
     }
 }
 
+// The search colour fills the marks in the editor, so its sample is that fill with the caption
+// drawn over it as the editor draws marked text; the others colour the text on black.
 void TsetColorForm::showColour(std::size_t index) {
+    const bool fill = index == std::size_t(EditorColour::SearchHits);
+    const ColourValue colour = colours_[index];
+    QPalette background = panels_[index]->palette();
+    background.setColor(QPalette::Window, fill ? toQColor(colour) : QColor(Qt::black));
+    panels_[index]->setPalette(background);
+
     QPalette palette = samples_[index]->palette();
-    const QColor caption = toQColor(colours_[index]);
+    const QColor caption = toQColor(fill ? textColourOn(colour) : colour);
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, QPalette::ButtonText, caption);
     samples_[index]->setPalette(palette);

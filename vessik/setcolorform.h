@@ -10,7 +10,8 @@ class ColourChooser;
 class QFrame;
 class QPushButton;
 
-// The editor's colours, each shown as its caption drawn on the editor's black background; a click
+// The editor's colours, each shown as the editor shows it: the four text colours as captions drawn
+// on the editor's black background, the search colour as a mark's fill behind its caption. A click
 // on a sample lets the user pick its colour. Closing with OK hands all five over at once.
 class TsetColorForm : public QDialog {
     Q_OBJECT

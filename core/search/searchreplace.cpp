@@ -125,8 +125,9 @@ Run::Step Run::take(const QString& text, const SearchMatch& match, TextPosition 
     }
 
     // The rest of the line after the occurrence is untouched by this replacement: where it
-    // starts afterwards is where the replacement ends, however many lines it made.
-    const qsizetype tail = text.size() - (match.start + match.length);
+    // starts afterwards is where the replacement ends, however many lines it made. It is measured
+    // on the line as it is now, which backwards holds the replacements made to its right.
+    const qsizetype tail = target_.lineText(at.line).size() - (at.column + match.length);
     const int linesBefore = target_.lineCount();
     target_.replace(at.line, at.column, match.length,
                     engine_.replacementFor(text, match, run_.replaceText));
@@ -176,9 +177,12 @@ int Run::backwards() {
     for (int line = scopeEnd_.line; line >= scopeStart_.line; --line) {
         const QString text = target_.lineText(line);
         const QList<SearchMatch> matches = engine_.findAll(text);
+        // The occurrences are those of the line before its replacements, so the scope's end is
+        // taken as it stands on that line now; the replacements move it afterwards.
+        const qsizetype endColumn = line == scopeEnd_.line ? scopeEnd_.column : text.size();
         // Replacements to the right of an occurrence, or below it, leave its place alone.
         for (auto it = matches.crbegin(); it != matches.crend(); ++it) {
-            if (line == scopeEnd_.line && it->start + it->length > scopeEnd_.column)
+            if (it->start + it->length > endColumn)
                 continue;
             if (line == scopeStart_.line && it->start < scopeStart_.column)
                 return count_;

@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <optional>
+#include <random>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -472,4 +473,212 @@ TEST(SearchRun, ReplacingATextByItselfIsLeftToTheQuestion) {
 TEST(SearchRun, PromptWithoutAQuestionReplaces) {
     Lines text(program);
     EXPECT_EQ(searchReplace(text, plain(u"print"_s), replaceAll(u"print"_s, u"?"_s, true), {}), 3);
+}
+
+TEST(SearchRun, BackwardsReplacementsOfAnotherLengthReachEveryOccurrence) {
+    struct Case {
+        QString line;
+        QString pattern;
+        QString with;
+        bool prompt; // answering "replace all" at the first question
+        int result;
+        QString expected;
+    };
+    const Case cases[] = {
+        {u"10 DATA 1, 2, 3, 4, 5, 6, 7, 8"_s, u", "_s, u","_s, true, 7,
+         u"10 DATA 1,2,3,4,5,6,7,8"_s},
+        {u"10 DATA 1, 2, 3, 4, 5, 6, 7, 8"_s, u", "_s, u","_s, false, 7,
+         u"10 DATA 1,2,3,4,5,6,7,8"_s},
+        {u"aaa"_s, u"a"_s, QString(), false, 3, QString()},
+        {u"aaa"_s, u"a"_s, QString(), true, 3, QString()},
+        {u"20 PRINT \"あい\"; \"う\""_s, u"\"; \""_s, QString(), true, 1, u"20 PRINT \"あいう\""_s},
+        {u"x,y,z"_s, u","_s, u" , "_s, true, 2, u"x , y , z"_s}, // longer
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.toStdString() + " / " + c.with.toStdString());
+        // One line: the scope's end is on the line where the replacements are made.
+        Lines text({c.line});
+        SearchRun run = replaceAll(c.pattern, c.with, c.prompt);
+        run.backwards = true;
+        Asker asker{{ReplaceAnswer::ReplaceAll}};
+        EXPECT_EQ(searchReplace(text, plain(c.pattern), run, asker.function()), c.result);
+        EXPECT_EQ(shownLines(text.lines()), shownLines({c.expected}));
+        // The last replacement made is the leftmost: it is selected where it stands.
+        const qsizetype first = c.line.indexOf(c.pattern);
+        EXPECT_EQ(text.selection, sel(0, first, 0, first + c.with.size()));
+    }
+
+    // The scope's end on the line where the replacements are made: the occurrence behind it
+    // stays, all those before it go, however far the end moves.
+    Lines text({u"a a a a|a"_s});
+    SearchRun run = replaceAll(u"a "_s, QString());
+    run.backwards = true;
+    run.entireScope = false;
+    run.caret = run.selectionStart = run.selectionEnd = {0, 6};
+    EXPECT_EQ(searchReplace(text, plain(u"a "_s), run, {}), 3);
+    EXPECT_EQ(text.lines(), QStringList({u"a|a"_s}));
+}
+
+namespace {
+
+// What a run should do, worked out on the text as one string with the occurrences of the
+// original lines, each placed by the replacements made before it.
+struct Expected {
+    QStringList lines;
+    int result = 0;
+    QList<TextPosition> asked;
+    std::optional<std::pair<TextPosition, TextPosition>> selection;
+};
+
+struct Occurrence {
+    TextPosition at;
+    qsizetype offset; // into the original text joined by "\n"
+    bool replaced = false;
+};
+
+TextPosition positionIn(const QString& text, qsizetype offset) {
+    const QStringView before = QStringView(text).left(offset);
+    const qsizetype lineStart = before.lastIndexOf(u'\n') + 1;
+    return {int(before.count(u'\n')), offset - lineStart};
+}
+
+Expected model(const QStringList& lines, const SearchRun& run, std::deque<ReplaceAnswer> answers) {
+    const QString pattern = run.searchText;
+    const qsizetype added = run.replaceText.size() - pattern.size();
+    // The scope: the selection when there is one and the run keeps to it; otherwise the whole
+    // text, or from the caret on, or (backwards) up to the selection's start.
+    const TextPosition selectionStart = std::min(run.selectionStart, run.selectionEnd);
+    const TextPosition selectionEnd = std::max(run.selectionStart, run.selectionEnd);
+    TextPosition from{0, 0};
+    TextPosition to{int(lines.size()) - 1, lines.last().size()};
+    if (run.selectionOnly && selectionStart != selectionEnd) {
+        from = selectionStart;
+        to = selectionEnd;
+    } else if (!run.entireScope && run.backwards) {
+        to = selectionStart;
+    } else if (!run.entireScope) {
+        from = run.caret;
+    }
+
+    QList<Occurrence> occurrences;
+    qsizetype lineOffset = 0;
+    for (int line = 0; line < lines.size(); ++line) {
+        for (qsizetype at = lines[line].indexOf(pattern); at >= 0;
+             at = lines[line].indexOf(pattern, at + pattern.size())) {
+            const TextPosition start{line, at};
+            const TextPosition end{line, at + pattern.size()};
+            if (start >= from && end <= to)
+                occurrences.append({start, lineOffset + at});
+        }
+        lineOffset += lines[line].size() + 1;
+    }
+    if (run.backwards)
+        std::reverse(occurrences.begin(), occurrences.end());
+
+    QString text = lines.join(u'\n');
+    auto offsetNow = [&](const Occurrence& o) {
+        qsizetype offset = o.offset;
+        for (const Occurrence& other : occurrences)
+            offset += other.replaced && other.offset < o.offset ? added : 0;
+        return offset;
+    };
+    Expected expected;
+    bool all = false;
+    bool prompt = run.prompt;
+    bool cancelled = false;
+    const Occurrence* last = nullptr;
+    for (Occurrence& o : occurrences) {
+        ++expected.result;
+        ReplaceAnswer answer = ReplaceAnswer::Replace;
+        if (prompt) {
+            const qsizetype at = offsetNow(o);
+            expected.asked.append(positionIn(text, at));
+            expected.selection = {positionIn(text, at), positionIn(text, at + pattern.size())};
+            if (!answers.empty()) {
+                answer = answers.front();
+                answers.pop_front();
+            }
+        }
+        if (answer == ReplaceAnswer::Cancel) {
+            cancelled = true;
+            break;
+        }
+        if (answer == ReplaceAnswer::Skip)
+            continue;
+        if (answer == ReplaceAnswer::ReplaceAll) {
+            all = true;
+            prompt = false;
+        }
+        text.replace(offsetNow(o), pattern.size(), run.replaceText);
+        o.replaced = true;
+        last = &o;
+        if (!all && !run.replaceAll)
+            break;
+    }
+    if (last && !cancelled) {
+        const qsizetype at = offsetNow(*last);
+        expected.selection = {positionIn(text, at), positionIn(text, at + run.replaceText.size())};
+    }
+    expected.lines = text.split(u'\n');
+    return expected;
+}
+
+} // namespace
+
+TEST(SearchRun, RandomReplacementsAgreeWithTheModel) {
+    std::mt19937 random(17);
+    auto pick = [&](int below) {
+        return int(std::uniform_int_distribution<int>(0, below - 1)(random));
+    };
+    auto word = [&](int longest, const QString& letters) {
+        QString text;
+        for (int n = pick(longest + 1); n > 0; --n)
+            text += letters[pick(int(letters.size()))];
+        return text;
+    };
+    const QString letters = u"a,b あ"_s;
+    auto position = [&](const QStringList& lines) {
+        const int line = pick(int(lines.size()));
+        return TextPosition{line, pick(int(lines[line].size()) + 1)};
+    };
+    for (int round = 0; round < 4000; ++round) {
+        QStringList lines;
+        for (int n = 1 + pick(4); n > 0; --n)
+            lines << word(9, letters);
+        SearchRun run;
+        do
+            run.searchText = word(3, letters);
+        while (run.searchText.isEmpty());
+        run.replaceText = word(4, letters + u"\n"_s);
+        run.replace = true;
+        run.replaceAll = pick(4) != 0;
+        run.prompt = pick(2) != 0;
+        run.backwards = pick(2) != 0;
+        run.entireScope = pick(2) != 0;
+        run.selectionOnly = pick(2) != 0;
+        run.selectionStart = position(lines);
+        run.selectionEnd = pick(3) == 0 ? run.selectionStart : position(lines);
+        run.caret = run.selectionEnd;
+        std::deque<ReplaceAnswer> answers;
+        for (int n = pick(6); n > 0; --n)
+            answers.push_back(ReplaceAnswer(pick(4)));
+
+        const Expected expected = model(lines, run, answers);
+        Lines text(lines);
+        Asker asker{answers};
+        const int result =
+            searchReplace(text, plain(run.searchText, {true, false}), run, asker.function());
+
+        const auto shown = [&] {
+            return "lines " + shownLines(lines).front() + "... (" + std::to_string(lines.size()) +
+                   ") \"" + run.searchText.toStdString() + "\" -> \"" +
+                   run.replaceText.toStdString() + "\"" + (run.backwards ? " backwards" : "") +
+                   (run.replaceAll ? " all" : "") + (run.prompt ? " prompt" : "") +
+                   (run.entireScope ? " entire" : "") + (run.selectionOnly ? " selection" : "");
+        };
+        ASSERT_EQ(shownLines(text.lines()), shownLines(expected.lines)) << shown();
+        ASSERT_EQ(result, expected.result) << shown();
+        ASSERT_EQ(asker.asked, expected.asked) << shown();
+        ASSERT_EQ(text.selection, expected.selection) << shown();
+    }
 }

@@ -1,6 +1,6 @@
 // Shows the main window as a user would see it and saves it as a PNG, so a change to the window
 // can be looked at without a desktop: screenshot OUT.png [--open] [--transfer] [--verified]
-// [--editor [--caret N]] [--popup] [--menu NAME]
+// [--editor [--caret N] [--search TEXT] [--search-colour COLOUR]] [--popup] [--menu NAME]
 #include <core/appinfo.h>
 #include <core/basic/keywordcandidates.h>
 #include <core/manual/refexcerpt.h>
@@ -35,9 +35,21 @@ int main(int argc, char** argv) {
     if (args.size() < 2)
         return 2;
 
+    // An option's value: what follows it, or fallback.
+    auto valueOf = [&](const QString& option, const QString& fallback) {
+        const int at = int(args.indexOf(option));
+        return at > 0 && at + 1 < args.size() ? args[at + 1] : fallback;
+    };
+
     QTemporaryDir dir;
     StartOptions options;
     options.settingsPath = dir.filePath(u"Vessik.ini"_s);
+    if (args.contains(u"--search-colour"_s)) {
+        QFile settings(options.settingsPath);
+        if (settings.open(QIODevice::WriteOnly))
+            settings.write(
+                "[Color]\r\nSearch=" + valueOf(u"--search-colour"_s, QString()).toUtf8() + "\r\n");
+    }
     options.listSystemPorts = false;
     auto* form = new TVessik_MainForm(options);
     createForms(form);
@@ -85,7 +97,7 @@ int main(int argc, char** argv) {
                         u"60 TXD 1,\"DONE\"\r\n70 print \"unterminated\r\n80 END"_s);
         ScriptedEditorDialogs dialogs;
         SearchSettings search;
-        search.searchText = u"PRINT"_s;
+        search.searchText = valueOf(u"--search"_s, u"PRINT"_s);
         dialogs.searchAnswers << search;
         form->findChild<QAction*>(u"N34"_s)->trigger();
         const int shape = int(args.indexOf(u"--caret"_s));

@@ -1,9 +1,12 @@
 #include "formchild.h"
+#include "keyboard.h"
 #include <ui/radiogroup.h>
 #include <vessik/kensakuform.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -170,7 +173,8 @@ struct Closing {
 TEST_F(KensakuFormTest, ClosesWithOkOrCancelByButtonOrKey) {
     auto key = [](Qt::Key pressed, Qt::KeyboardModifiers held = Qt::NoModifier) {
         return [=](TkensakuForm& shown) {
-            QTest::keyClick(shown.findChild<QComboBox*>(u"ComboBox1"_s)->lineEdit(), pressed, held);
+            ASSERT_EQ(QApplication::focusWidget(), shown.findChild<QComboBox*>(u"ComboBox1"_s));
+            pressKey(pressed, held);
         };
     };
     auto click = [](const QString& name) {
@@ -226,13 +230,39 @@ TEST_F(KensakuFormTest, EnterInATextBoxMovesOnWithoutClosing) {
             open(u"abc"_s, each.replace);
             auto* box = child<QComboBox>(QString::fromUtf16(each.box));
             box->setFocus();
+            ASSERT_TRUE(box->hasFocus());
 
-            QTest::keyClick(box->lineEdit(), enter);
+            pressKey(enter);
 
             EXPECT_TRUE(form.isVisible());
             EXPECT_TRUE(child<QWidget>(QString::fromUtf16(each.next))->hasFocus());
             EXPECT_TRUE(history().isEmpty());
         }
+    }
+}
+
+TEST_F(KensakuFormTest, TypingAndEnterGoThroughTheFormToOk) {
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "replacing" : "searching");
+        open(QString(), replace);
+        typeText(u"ジャンプ"_s);
+        pressKey(Qt::Key_Return);
+        if (replace) {
+            EXPECT_TRUE(replaceBox()->hasFocus());
+            typeText(u"跳ぶ"_s);
+            pressKey(Qt::Key_Return);
+        }
+        EXPECT_TRUE(form.isVisible()) << "no Enter in a text box closes the form";
+        EXPECT_TRUE(child<QPushButton>(u"Button1"_s)->hasFocus());
+
+        pressKey(Qt::Key_Return); // on "実行"
+
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(form.result(), QDialog::Accepted);
+        SearchSettings settings;
+        form.storeInto(settings);
+        EXPECT_EQ(settings.searchText, u"ジャンプ"_s);
+        EXPECT_EQ(settings.replaceText, replace ? u"跳ぶ"_s : QString());
     }
 }
 

@@ -1,12 +1,21 @@
+#include "keyboard.h"
 #include "mainformfixture.h"
 #include "scripteddialogs.h"
+#include "utf8text.h"
 
 #include <ui/codeeditor.h>
 #include <ui/statuspanels.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
+
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -122,6 +131,152 @@ TEST_F(EditorTest, OtherMatchesAreMarkedUntilEsc) {
     EXPECT_EQ(markAt(1), QColor(Qt::black));
     pressF3();
     EXPECT_EQ(markAt(2), search) << "the next search marks again";
+}
+
+TEST_F(EditorTest, MarkedWordsStayLegibleWhateverTheSearchColour) {
+    // Light cyan over an aqua reserved word, the default orange, a dark blue: the marked text is
+    // drawn over the fill in a colour that stands out from it.
+    const struct {
+        const char* setting;
+        QColor fill;
+        QColor text;
+    } cases[] = {
+        {"$00FFFF80", {128, 255, 255}, Qt::black},
+        {"$000080FF", {255, 128, 0}, Qt::black},
+        {"$00800000", {0, 0, 128}, Qt::white},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        writeSettings(QByteArray("[Color]\r\nSearch=") + c.setting + "\r\n");
+        TVessik_MainForm& f = start();
+        f.show();
+        editor()->setText(u"10 GOTO 20\n20 GOTO 10 'ジャンプ"_s);
+        search(u"GOTO"_s);
+
+        // The second GOTO is marked; its cells hold the fill and the word in the text colour.
+        const long from = editor()->positionOf(1, 3);
+        const long to = editor()->positionOf(1, 7);
+        const int x1 =
+            int(editor()->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, from));
+        const int x2 =
+            int(editor()->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, to));
+        const int y =
+            int(editor()->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, from));
+        const int height = int(editor()->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL, 0L));
+        const QImage shown = editor()->viewport()->grab().toImage();
+        int fill = 0, text = 0, other = 0;
+        for (int row = y; row < y + height; ++row) {
+            for (int column = x1; column < x2; ++column) {
+                const QColor pixel = shown.pixelColor(column, row);
+                fill += pixel == c.fill;
+                text += pixel == c.text;
+                // Smoothed edges lie between the two; anything else would be a colour of its own.
+                const auto between = [&](int a, int b, int v) {
+                    return v >= std::min(a, b) - 1 && v <= std::max(a, b) + 1;
+                };
+                other += !(between(c.fill.red(), c.text.red(), pixel.red()) &&
+                           between(c.fill.green(), c.text.green(), pixel.green()) &&
+                           between(c.fill.blue(), c.text.blue(), pixel.blue()));
+            }
+        }
+        const int cells = (x2 - x1) * height;
+        EXPECT_GT(fill, cells / 2) << "the fill covers the mark";
+        EXPECT_GT(text, 15) << "the word shows in the text colour";
+        EXPECT_EQ(other, 0) << "nothing of the word's own colour shows through";
+        closeForm();
+    }
+}
+
+// The program's own modal forms, driven from the keyboard as a user does. Each step waits (bounded)
+// until its form is the active modal window with the focus in it; a form still open at the end
+// is closed, so the test never hangs on it.
+class ModalSteps {
+public:
+    using Step = std::function<void(QWidget& form)>;
+
+    void add(const QString& formName, Step step) { steps_.append({formName, std::move(step)}); }
+
+    void start() {
+        clock_.start();
+        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+        timer_.start(10);
+    }
+
+    bool allTaken() const { return steps_.isEmpty(); }
+
+private:
+    void poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        QWidget* focused = QApplication::focusWidget();
+        if (!steps_.isEmpty() && modal && modal->objectName() == steps_.first().first && focused &&
+            modal->isAncestorOf(focused)) {
+            const Step step = steps_.takeFirst().second;
+            step(*modal);
+            return;
+        }
+        if (clock_.hasExpired(5000)) {
+            timer_.stop();
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+        }
+    }
+
+    QList<std::pair<QString, Step>> steps_;
+    QTimer timer_;
+    QElapsedTimer clock_;
+};
+
+QString focusName() {
+    const QWidget* focused = QApplication::focusWidget();
+    return focused ? focused->objectName() : u"(nothing)"_s;
+}
+
+TEST_F(MainFormTest, EnterInTheSearchFormMovesOnToTheReplaceBoxAndToOk) {
+    TVessik_MainForm& f = start();
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    auto* editor = child<CodeEditor>(u"SynEdit1"_s);
+    editor->setText(u"10 GOTO 20\n20 PRINT \"ジャンプ\"\n30 GOTO 10"_s);
+
+    // Replacing: Enter in the search box goes on to the replace box, which gets the text typed
+    // there; Enter in it goes on to "実行", where Enter starts the replacement.
+    ModalSteps steps;
+    QStringList focusAfterEnter;
+    steps.add(u"TkensakuForm"_s, [&](QWidget& shown) {
+        typeText(u"GOTO"_s);
+        pressKey(Qt::Key_Return);
+        focusAfterEnter << focusName();
+        typeText(u"ジャンプ先"_s);
+        pressKey(Qt::Key_Return);
+        focusAfterEnter << focusName();
+        EXPECT_TRUE(shown.isVisible());
+        pressKey(Qt::Key_Return);
+    });
+    steps.add(u"TchikanKakuninForm"_s, [](QWidget& shown) {
+        childOf<QPushButton>(shown, u"Button4"_s)->click(); // "すべて置換 (&A)"
+    });
+    steps.start();
+    child<QAction>(u"N35"_s)->trigger();
+
+    EXPECT_TRUE(steps.allTaken());
+    EXPECT_EQ(utf8(focusAfterEnter), utf8(QStringList{u"ComboBox2"_s, u"Button1"_s}));
+    EXPECT_EQ(utf8(editor->text()), "10 ジャンプ先 20\n20 PRINT \"ジャンプ\"\n30 ジャンプ先 10");
+
+    // Searching: Enter in the search box goes on to "実行", where Enter runs the search.
+    ModalSteps search;
+    search.add(u"TkensakuForm"_s, [&](QWidget& shown) {
+        typeText(u"PRINT"_s);
+        pressKey(Qt::Key_Return);
+        EXPECT_TRUE(shown.isVisible());
+        EXPECT_EQ(utf8(focusName()), "Button1");
+        pressKey(Qt::Key_Return);
+    });
+    search.start();
+    child<QAction>(u"N34"_s)->trigger();
+
+    EXPECT_TRUE(search.allTaken());
+    EXPECT_EQ(utf8(editor->selectedText()), "PRINT");
 }
 
 TEST_F(EditorTest, StatusBarShowsCaretAndLength) {

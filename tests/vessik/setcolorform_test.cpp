@@ -1,5 +1,6 @@
 #include "formchild.h"
 #include "scripteddialogs.h"
+#include <ui/colourvalues.h>
 #include <vessik/setcolorform.h>
 
 #include <QFrame>
@@ -20,14 +21,16 @@ struct Sample {
     const char16_t* panel;
     const char16_t* caption;
     QColor shown;
+    QColor background = Qt::black;
 };
 
+// The search colour is a mark's fill in the editor, with the marked text drawn over it.
 const Sample samples[] = {
     {u"SpeedButton1", u"Panel1", u"Dalvo1-Basic", {0, 255, 255}},
     {u"SpeedButton2", u"Panel2", u"Dalvo1-Reserve", {240, 176, 134}},
     {u"SpeedButton3", u"Panel3", u"'Comment", {192, 192, 192}},
     {u"SpeedButton4", u"Panel4", u"\"String\"", {0, 255, 0}},
-    {u"SpeedButton5", u"Panel5", u"Search", {255, 128, 0}},
+    {u"SpeedButton5", u"Panel5", u"Search", Qt::black, {255, 128, 0}},
 };
 
 QColor captionColour(const QPushButton* button) {
@@ -48,7 +51,7 @@ protected:
     ScriptedColourChooser chooser;
 };
 
-TEST_F(SetColorFormTest, EachSampleIsItsCaptionInItsColourFillingABlackPanel) {
+TEST_F(SetColorFormTest, EachSampleShowsItsColourAsTheEditorDoes) {
     EXPECT_EQ(form.windowTitle(), u"色設定"_s);
     EXPECT_EQ(form.size(), QSize(232, 153));
     for (const Sample& sample : samples) {
@@ -59,7 +62,7 @@ TEST_F(SetColorFormTest, EachSampleIsItsCaptionInItsColourFillingABlackPanel) {
         EXPECT_EQ(speed->text(), QString::fromUtf16(sample.caption));
         EXPECT_EQ(captionColour(speed), sample.shown);
         EXPECT_EQ(panel->size(), QSize(105, 28));
-        EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(Qt::black));
+        EXPECT_EQ(panel->palette().color(QPalette::Window), sample.background);
         EXPECT_EQ(speed->parentWidget(), panel);
         EXPECT_EQ(speed->geometry(), panel->rect());
         EXPECT_TRUE(speed->font().bold());
@@ -100,6 +103,32 @@ TEST_F(SetColorFormTest, OkAndCancelCloseTheForm) {
         closing->click();
         EXPECT_FALSE(form.isVisible());
         EXPECT_EQ(form.result(), closer.result) << closing->text().toStdString();
+    }
+}
+
+TEST_F(SetColorFormTest, TheSearchSampleTakesTheColourChosenAsItsFill) {
+    const struct {
+        QColor chosen;
+        QColor caption;
+    } cases[] = {{{0, 0, 128}, Qt::white}, {{128, 255, 255}, Qt::black}};
+    for (const auto& c : cases) {
+        chooser.answers = {toColourValue(c.chosen)};
+        QTest::mouseClick(button(u"SpeedButton5"_s), Qt::LeftButton);
+
+        EXPECT_EQ(childOf<QFrame>(form, u"Panel5"_s)->palette().color(QPalette::Window), c.chosen);
+        EXPECT_EQ(captionColour(button(u"SpeedButton5"_s)), c.caption);
+        // What a user sees: the fill around the caption, the caption in its own colour.
+        const QImage shown = form.grab().toImage();
+        const QRect sample = button(u"SpeedButton5"_s)
+                                 ->geometry()
+                                 .translated(childOf<QFrame>(form, u"Panel5"_s)->pos());
+        EXPECT_EQ(shown.pixelColor(sample.topLeft() + QPoint(2, 2)), c.chosen);
+        int captionPixels = 0;
+        for (int y = sample.top(); y <= sample.bottom(); ++y) {
+            for (int x = sample.left(); x <= sample.right(); ++x)
+                captionPixels += shown.pixelColor(x, y) == c.caption;
+        }
+        EXPECT_GT(captionPixels, 20);
     }
 }
 
