@@ -230,9 +230,16 @@ void TVessik2_Form::readRefTextFile() {
         setRow(StringGrid2, row, contents_.index[row]);
     // A keyword from the command line runs the search; without one the whole index shows.
     if (!options_.keyword.isEmpty())
-        Edit1->setText(options_.keyword);
+        receiveSearchText(options_.keyword);
     else
         Edit1Change();
+}
+
+void TVessik2_Form::receiveSearchText(const QString& text) {
+    if (Edit1->text() == text)
+        Edit1Change();
+    else
+        Edit1->setText(text);
 }
 
 void TVessik2_Form::showIndexRows(const QList<RefIndexRow>& rows) {

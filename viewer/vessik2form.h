@@ -45,6 +45,10 @@ public:
 
     // The manual text file in use; empty when there is none.
     QString refFileName() const { return RefFileName; }
+    // A keyword handed over from outside (the workbench's look-up, the command line) into the
+    // search box. The search runs even when the box holds that text already, so looking the same
+    // word up again brings the list back to its heading.
+    void receiveSearchText(const QString& text);
 
 public Q_SLOTS:
     void FormCreate();
