@@ -6,7 +6,9 @@
 #include <ui/basiclexer.h>
 #include <ui/codeeditor.h>
 #include <ui/fonts.h>
+#include <ui/messageboxes.h>
 #include <ui/named.h>
+#include <viewer/indexgrid.h>
 #include <viewer/vessik2pinform.h>
 
 #include <QAction>
@@ -18,7 +20,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,19 +37,6 @@ namespace {
 
 QString viewerTitle() {
     return u"Vessik2 (2023/04/13)"_s;
-}
-
-QTableWidget* indexGrid(const QString& name) {
-    auto* grid = named(new QTableWidget(0, 3), name);
-    grid->horizontalHeader()->hide();
-    grid->verticalHeader()->hide();
-    grid->verticalHeader()->setDefaultSectionSize(20);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setColumnHidden(1, true);
-    grid->setColumnHidden(2, true);
-    return grid;
 }
 
 void setRow(QTableWidget* grid, int row, const RefIndexRow& entry) {
@@ -132,13 +120,14 @@ void TVessik2_Form::createControls() {
     for (QPushButton* button : central->findChildren<QPushButton*>())
         button->setMinimumWidth(24);
 
-    StringGrid1 = indexGrid(u"StringGrid1"_s);
+    StringGrid1 = new IndexGrid(u"StringGrid1"_s);
+    // Room for the first entries before any manual has been read.
+    StringGrid1->setRowCount(5);
     StringGrid1->setFixedHeight(99);
     StringGrid1->setStyleSheet(u"QTableWidget { background: white; }"_s);
     rows->addWidget(StringGrid1);
     // The master copy of the index is never shown.
-    StringGrid2 = indexGrid(u"StringGrid2"_s);
-    StringGrid2->setParent(central);
+    StringGrid2 = new IndexGrid(u"StringGrid2"_s, central);
     StringGrid2->hide();
 
     PageControl1 = named(new QTabWidget(), u"PageControl1"_s);
@@ -185,6 +174,7 @@ void TVessik2_Form::createControls() {
 
     connect(Edit1, &QLineEdit::textChanged, this, &TVessik2_Form::Edit1Change);
     connect(StringGrid1, &QTableWidget::cellClicked, this, &TVessik2_Form::StringGrid1Click);
+    connect(StringGrid1, &IndexGrid::movedByKey, this, &TVessik2_Form::StringGrid1Click);
     connect(SpeedButton3, &QPushButton::clicked, this, &TVessik2_Form::SpeedButton3Click);
     connect(SpeedButton4, &QPushButton::clicked, this, &TVessik2_Form::SpeedButton4Click);
     connect(SpeedButton12, &QPushButton::clicked, this, &TVessik2_Form::SpeedButton4Click);
@@ -195,6 +185,8 @@ void TVessik2_Form::createControls() {
 
 void TVessik2_Form::FormCreate() {
     setWindowTitle(viewerTitle());
+    // The viewer is its program's one main window: its boxes bear the same title.
+    setMessageBoxCaption(viewerTitle());
     SynEdit1->setTabWidth(4);
     SynEdit1->setIndentationsUseTabs(true);
     Label3->clear();
@@ -212,26 +204,33 @@ void TVessik2_Form::FormCreate() {
 
 void TVessik2_Form::readRefTextFile() {
     const QString name = pickRefFileName(QDir(programFolder_).entryList(QDir::Files));
-    if (!name.isEmpty()) {
+    if (!name.isEmpty())
         RefFileName = QDir(programFolder_).filePath(name);
+    // The tab names the manual in use, and nothing at all when none was found.
+    PageControl1->setTabText(0, QFileInfo(RefFileName).fileName());
+    bool read = false;
+    if (!name.isEmpty()) {
         QFile file(RefFileName);
         if (file.open(QIODevice::ReadOnly)) {
             // Emptied first, so that the keyword put back below searches the new index.
             Edit1->clear();
             contents_ = buildRefContents(refTextLines(file.readAll()));
             setWindowTitle(RefFileName);
-            PageControl1->setTabText(0, QFileInfo(RefFileName).fileName());
+            read = true;
         }
     }
-    ListBox1->clear();
-    ListBox1->addItems(contents_.list);
-    StringGrid2->setRowCount(int(contents_.index.size()));
-    for (int row = 0; row < contents_.index.size(); ++row)
-        setRow(StringGrid2, row, contents_.index[row]);
+    if (read) {
+        ListBox1->clear();
+        ListBox1->addItems(contents_.list);
+        StringGrid2->setRowCount(int(contents_.index.size()));
+        for (int row = 0; row < contents_.index.size(); ++row)
+            setRow(StringGrid2, row, contents_.index[row]);
+    }
     // A keyword from the command line runs the search; without one the whole index shows.
+    // Without a manual the index keeps the empty rows it started with.
     if (!options_.keyword.isEmpty())
         receiveSearchText(options_.keyword);
-    else
+    else if (read)
         Edit1Change();
 }
 
@@ -294,6 +293,9 @@ void TVessik2_Form::SpeedButton3Click() {
     Label3->clear();
     zenbunIndexAry.clear();
     zenbunIndex = -1;
+    // Nothing to look for: the lines the user has selected stay selected.
+    if (Edit1->text().isEmpty())
+        return;
     ListBox1->clearSelection();
     zenbunIndexAry = fullTextHits(contents_.list, Edit1->text());
     if (zenbunIndexAry.isEmpty())

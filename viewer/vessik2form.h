@@ -12,6 +12,7 @@
 #include <optional>
 
 class CodeEditor;
+class IndexGrid;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -20,7 +21,6 @@ class QMenu;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
-class QTableWidget;
 class QWidget;
 class TSynSampleSyn;
 class TVessik2_PIN_Form;
@@ -96,8 +96,8 @@ private:
     QPushButton* SpeedButton1 = nullptr;
     QPushButton* SpeedButton2 = nullptr;
     QList<QPushButton*> categoryButtons;
-    QTableWidget* StringGrid1 = nullptr;
-    QTableWidget* StringGrid2 = nullptr;
+    IndexGrid* StringGrid1 = nullptr;
+    IndexGrid* StringGrid2 = nullptr;
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;
     QWidget* TabSheet2 = nullptr;
