@@ -8,7 +8,9 @@
 #include <ui/fonts.h>
 #include <ui/messageboxes.h>
 #include <ui/named.h>
+#include <viewer/captionbutton.h>
 #include <viewer/indexgrid.h>
+#include <viewer/rowheightdelegate.h>
 #include <viewer/vessik2pinform.h>
 
 #include <QAction>
@@ -75,18 +77,17 @@ void TVessik2_Form::createControls() {
     Label2 = named(new QLabel(u"検索"_s), u"Label2"_s);
     // The search box is the window's first edit: the other program finds it by that.
     Edit1 = named(new QLineEdit(), u"Edit1"_s);
-    Edit1->setMinimumWidth(48);
-    Edit1->setMaximumWidth(117);
+    Edit1->setFixedWidth(117);
     Edit1->setAttribute(Qt::WA_InputMethodEnabled, true);
-    SpeedButton3 = named(new QPushButton(u"全文検索"_s), u"SpeedButton3"_s);
-    SpeedButton12 = named(new QPushButton(u"＜"_s), u"SpeedButton12"_s);
-    SpeedButton4 = named(new QPushButton(u"＞"_s), u"SpeedButton4"_s);
+    SpeedButton3 = named(new CaptionButton(u"全文検索"_s), u"SpeedButton3"_s);
+    SpeedButton12 = named(new CaptionButton(u"＜"_s), u"SpeedButton12"_s);
+    SpeedButton4 = named(new CaptionButton(u"＞"_s), u"SpeedButton4"_s);
     SpeedButton12->setEnabled(false);
     SpeedButton4->setEnabled(false);
     Label3 = named(new QLabel(u"(0/0)"_s), u"Label3"_s);
-    SpeedButton15 = named(new QPushButton(u"PDF"_s), u"SpeedButton15"_s);
-    SpeedButton1 = named(new QPushButton(u"評価ボード PIN 配置"_s), u"SpeedButton1"_s);
-    SpeedButton2 = named(new QPushButton(u"ウィンドウ整列"_s), u"SpeedButton2"_s);
+    SpeedButton15 = named(new CaptionButton(u"PDF"_s), u"SpeedButton15"_s);
+    SpeedButton1 = named(new CaptionButton(u"評価ボード PIN 配置"_s), u"SpeedButton1"_s);
+    SpeedButton2 = named(new CaptionButton(u"ウィンドウ整列"_s), u"SpeedButton2"_s);
     auto* top = new QHBoxLayout();
     for (QWidget* w : {static_cast<QWidget*>(Label2), static_cast<QWidget*>(Edit1),
                        static_cast<QWidget*>(SpeedButton3), static_cast<QWidget*>(SpeedButton12),
@@ -107,18 +108,13 @@ void TVessik2_Form::createControls() {
     };
     auto* categoryRow = new QHBoxLayout();
     for (const auto& [name, caption] : categories) {
-        auto* button = named(new QPushButton(caption), name);
+        auto* button = named(new CaptionButton(caption), name);
         connect(button, &QPushButton::clicked, this, &TVessik2_Form::SpeedButton5Click);
         categoryButtons << button;
         categoryRow->addWidget(button);
     }
     categoryRow->addStretch(1);
     rows->addLayout(categoryRow);
-    // Arranged beside the workbench the window gets half a screen, which may be narrower than
-    // the buttons' captions: they give up room (clipping their captions) rather than hold the
-    // window wide.
-    for (QPushButton* button : central->findChildren<QPushButton*>())
-        button->setMinimumWidth(24);
 
     StringGrid1 = new IndexGrid(u"StringGrid1"_s);
     // Room for the first entries before any manual has been read.
@@ -138,6 +134,8 @@ void TVessik2_Form::createControls() {
     QFont listFont = fixedJapaneseFont(11);
     listFont.setPixelSize(15);
     ListBox1->setFont(listFont);
+    // Rows as high as the font's pixel size, as in the manual's design, not its line spacing.
+    ListBox1->setItemDelegate(new RowHeightDelegate(15, ListBox1));
     ListBox1->setStyleSheet(u"QListWidget { background: black; color: white; }"_s);
     ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     ListBox1->installEventFilter(this);
@@ -367,5 +365,7 @@ bool TVessik2_Form::eventFilter(QObject* watched, QEvent* event) {
 
 void TVessik2_Form::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    StringGrid1->setColumnWidth(0, width());
+    // The window's outer width, frame included, so the title column always reaches past the
+    // grid's right edge, whatever its scroll bar takes.
+    StringGrid1->setColumnWidth(0, frameGeometry().width());
 }
