@@ -10,7 +10,7 @@ packages=(
   libqscintilla2-qt6-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth openbox x11-utils
   clang libclang-rt-14-dev
 )
 

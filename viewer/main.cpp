@@ -2,9 +2,9 @@
 #include <ui/link/windowlink.h>
 #include <ui/unixsignals.h>
 #include <viewer/vessik2form.h>
+#include <viewer/viewerlink.h>
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QThread>
 #include <QTimer>
 
@@ -36,17 +36,7 @@ int main(int argc, char** argv) {
     form->setAttribute(Qt::WA_DeleteOnClose);
     closeWindowOnTerminationSignals(form);
     // The workbench hands a keyword through the search box and may close the viewer.
-    answerWindowRequests(form, windowClass, [form](const LinkRequest& request) {
-        if (request.kind == LinkRequestKind::SetText) {
-            form->findChild<QLineEdit*>(u"Edit1"_s)->setText(request.text);
-            return LinkAnswer{true, false};
-        }
-        if (request.kind == LinkRequestKind::Close) {
-            form->close();
-            return LinkAnswer{true, false};
-        }
-        return LinkAnswer{false, false};
-    });
+    answerViewerRequests(form);
     form->show();
     // For start-up timings: the program ends as soon as its window has been shown.
     if (qEnvironmentVariableIsSet("VESSIK2_QUIT_WHEN_SHOWN"))

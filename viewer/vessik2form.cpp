@@ -6,7 +6,11 @@
 #include <ui/basiclexer.h>
 #include <ui/codeeditor.h>
 #include <ui/fonts.h>
+#include <ui/messageboxes.h>
 #include <ui/named.h>
+#include <viewer/captionbutton.h>
+#include <viewer/indexgrid.h>
+#include <viewer/rowheightdelegate.h>
 #include <viewer/vessik2pinform.h>
 
 #include <QAction>
@@ -18,7 +22,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,19 +39,6 @@ namespace {
 
 QString viewerTitle() {
     return u"Vessik2 (2023/04/13)"_s;
-}
-
-QTableWidget* indexGrid(const QString& name) {
-    auto* grid = named(new QTableWidget(0, 3), name);
-    grid->horizontalHeader()->hide();
-    grid->verticalHeader()->hide();
-    grid->verticalHeader()->setDefaultSectionSize(20);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setColumnHidden(1, true);
-    grid->setColumnHidden(2, true);
-    return grid;
 }
 
 void setRow(QTableWidget* grid, int row, const RefIndexRow& entry) {
@@ -87,18 +77,17 @@ void TVessik2_Form::createControls() {
     Label2 = named(new QLabel(u"検索"_s), u"Label2"_s);
     // The search box is the window's first edit: the other program finds it by that.
     Edit1 = named(new QLineEdit(), u"Edit1"_s);
-    Edit1->setMinimumWidth(48);
-    Edit1->setMaximumWidth(117);
+    Edit1->setFixedWidth(117);
     Edit1->setAttribute(Qt::WA_InputMethodEnabled, true);
-    SpeedButton3 = named(new QPushButton(u"全文検索"_s), u"SpeedButton3"_s);
-    SpeedButton12 = named(new QPushButton(u"＜"_s), u"SpeedButton12"_s);
-    SpeedButton4 = named(new QPushButton(u"＞"_s), u"SpeedButton4"_s);
+    SpeedButton3 = named(new CaptionButton(u"全文検索"_s), u"SpeedButton3"_s);
+    SpeedButton12 = named(new CaptionButton(u"＜"_s), u"SpeedButton12"_s);
+    SpeedButton4 = named(new CaptionButton(u"＞"_s), u"SpeedButton4"_s);
     SpeedButton12->setEnabled(false);
     SpeedButton4->setEnabled(false);
     Label3 = named(new QLabel(u"(0/0)"_s), u"Label3"_s);
-    SpeedButton15 = named(new QPushButton(u"PDF"_s), u"SpeedButton15"_s);
-    SpeedButton1 = named(new QPushButton(u"評価ボード PIN 配置"_s), u"SpeedButton1"_s);
-    SpeedButton2 = named(new QPushButton(u"ウィンドウ整列"_s), u"SpeedButton2"_s);
+    SpeedButton15 = named(new CaptionButton(u"PDF"_s), u"SpeedButton15"_s);
+    SpeedButton1 = named(new CaptionButton(u"評価ボード PIN 配置"_s), u"SpeedButton1"_s);
+    SpeedButton2 = named(new CaptionButton(u"ウィンドウ整列"_s), u"SpeedButton2"_s);
     auto* top = new QHBoxLayout();
     for (QWidget* w : {static_cast<QWidget*>(Label2), static_cast<QWidget*>(Edit1),
                        static_cast<QWidget*>(SpeedButton3), static_cast<QWidget*>(SpeedButton12),
@@ -119,26 +108,22 @@ void TVessik2_Form::createControls() {
     };
     auto* categoryRow = new QHBoxLayout();
     for (const auto& [name, caption] : categories) {
-        auto* button = named(new QPushButton(caption), name);
+        auto* button = named(new CaptionButton(caption), name);
         connect(button, &QPushButton::clicked, this, &TVessik2_Form::SpeedButton5Click);
         categoryButtons << button;
         categoryRow->addWidget(button);
     }
     categoryRow->addStretch(1);
     rows->addLayout(categoryRow);
-    // Arranged beside the workbench the window gets half a screen, which may be narrower than
-    // the buttons' captions: they give up room (clipping their captions) rather than hold the
-    // window wide.
-    for (QPushButton* button : central->findChildren<QPushButton*>())
-        button->setMinimumWidth(24);
 
-    StringGrid1 = indexGrid(u"StringGrid1"_s);
+    StringGrid1 = new IndexGrid(u"StringGrid1"_s);
+    // Room for the first entries before any manual has been read.
+    StringGrid1->setRowCount(5);
     StringGrid1->setFixedHeight(99);
     StringGrid1->setStyleSheet(u"QTableWidget { background: white; }"_s);
     rows->addWidget(StringGrid1);
     // The master copy of the index is never shown.
-    StringGrid2 = indexGrid(u"StringGrid2"_s);
-    StringGrid2->setParent(central);
+    StringGrid2 = new IndexGrid(u"StringGrid2"_s, central);
     StringGrid2->hide();
 
     PageControl1 = named(new QTabWidget(), u"PageControl1"_s);
@@ -149,6 +134,8 @@ void TVessik2_Form::createControls() {
     QFont listFont = fixedJapaneseFont(11);
     listFont.setPixelSize(15);
     ListBox1->setFont(listFont);
+    // Rows as high as the font's pixel size, as in the manual's design, not its line spacing.
+    ListBox1->setItemDelegate(new RowHeightDelegate(15, ListBox1));
     ListBox1->setStyleSheet(u"QListWidget { background: black; color: white; }"_s);
     ListBox1->setContextMenuPolicy(Qt::CustomContextMenu);
     ListBox1->installEventFilter(this);
@@ -185,6 +172,7 @@ void TVessik2_Form::createControls() {
 
     connect(Edit1, &QLineEdit::textChanged, this, &TVessik2_Form::Edit1Change);
     connect(StringGrid1, &QTableWidget::cellClicked, this, &TVessik2_Form::StringGrid1Click);
+    connect(StringGrid1, &IndexGrid::movedByKey, this, &TVessik2_Form::StringGrid1Click);
     connect(SpeedButton3, &QPushButton::clicked, this, &TVessik2_Form::SpeedButton3Click);
     connect(SpeedButton4, &QPushButton::clicked, this, &TVessik2_Form::SpeedButton4Click);
     connect(SpeedButton12, &QPushButton::clicked, this, &TVessik2_Form::SpeedButton4Click);
@@ -195,6 +183,8 @@ void TVessik2_Form::createControls() {
 
 void TVessik2_Form::FormCreate() {
     setWindowTitle(viewerTitle());
+    // The viewer is its program's one main window: its boxes bear the same title.
+    setMessageBoxCaption(viewerTitle());
     SynEdit1->setTabWidth(4);
     SynEdit1->setIndentationsUseTabs(true);
     Label3->clear();
@@ -212,27 +202,41 @@ void TVessik2_Form::FormCreate() {
 
 void TVessik2_Form::readRefTextFile() {
     const QString name = pickRefFileName(QDir(programFolder_).entryList(QDir::Files));
-    if (!name.isEmpty()) {
+    if (!name.isEmpty())
         RefFileName = QDir(programFolder_).filePath(name);
+    // The tab names the manual in use, and nothing at all when none was found.
+    PageControl1->setTabText(0, QFileInfo(RefFileName).fileName());
+    bool read = false;
+    if (!name.isEmpty()) {
         QFile file(RefFileName);
         if (file.open(QIODevice::ReadOnly)) {
             // Emptied first, so that the keyword put back below searches the new index.
             Edit1->clear();
             contents_ = buildRefContents(refTextLines(file.readAll()));
             setWindowTitle(RefFileName);
-            PageControl1->setTabText(0, QFileInfo(RefFileName).fileName());
+            read = true;
         }
     }
-    ListBox1->clear();
-    ListBox1->addItems(contents_.list);
-    StringGrid2->setRowCount(int(contents_.index.size()));
-    for (int row = 0; row < contents_.index.size(); ++row)
-        setRow(StringGrid2, row, contents_.index[row]);
+    if (read) {
+        ListBox1->clear();
+        ListBox1->addItems(contents_.list);
+        StringGrid2->setRowCount(int(contents_.index.size()));
+        for (int row = 0; row < contents_.index.size(); ++row)
+            setRow(StringGrid2, row, contents_.index[row]);
+    }
     // A keyword from the command line runs the search; without one the whole index shows.
+    // Without a manual the index keeps the empty rows it started with.
     if (!options_.keyword.isEmpty())
-        Edit1->setText(options_.keyword);
-    else
+        receiveSearchText(options_.keyword);
+    else if (read)
         Edit1Change();
+}
+
+void TVessik2_Form::receiveSearchText(const QString& text) {
+    if (Edit1->text() == text)
+        Edit1Change();
+    else
+        Edit1->setText(text);
 }
 
 void TVessik2_Form::showIndexRows(const QList<RefIndexRow>& rows) {
@@ -287,6 +291,9 @@ void TVessik2_Form::SpeedButton3Click() {
     Label3->clear();
     zenbunIndexAry.clear();
     zenbunIndex = -1;
+    // Nothing to look for: the lines the user has selected stay selected.
+    if (Edit1->text().isEmpty())
+        return;
     ListBox1->clearSelection();
     zenbunIndexAry = fullTextHits(contents_.list, Edit1->text());
     if (zenbunIndexAry.isEmpty())
@@ -358,5 +365,7 @@ bool TVessik2_Form::eventFilter(QObject* watched, QEvent* event) {
 
 void TVessik2_Form::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    StringGrid1->setColumnWidth(0, width());
+    // The window's outer width, frame included, so the title column always reaches past the
+    // grid's right edge, whatever its scroll bar takes.
+    StringGrid1->setColumnWidth(0, frameGeometry().width());
 }

@@ -12,6 +12,7 @@
 #include <optional>
 
 class CodeEditor;
+class IndexGrid;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -20,7 +21,6 @@ class QMenu;
 class QPushButton;
 class QStatusBar;
 class QTabWidget;
-class QTableWidget;
 class QWidget;
 class TSynSampleSyn;
 class TVessik2_PIN_Form;
@@ -45,6 +45,10 @@ public:
 
     // The manual text file in use; empty when there is none.
     QString refFileName() const { return RefFileName; }
+    // A keyword handed over from outside (the workbench's look-up, the command line) into the
+    // search box. The search runs even when the box holds that text already, so looking the same
+    // word up again brings the list back to its heading.
+    void receiveSearchText(const QString& text);
 
 public Q_SLOTS:
     void FormCreate();
@@ -92,8 +96,8 @@ private:
     QPushButton* SpeedButton1 = nullptr;
     QPushButton* SpeedButton2 = nullptr;
     QList<QPushButton*> categoryButtons;
-    QTableWidget* StringGrid1 = nullptr;
-    QTableWidget* StringGrid2 = nullptr;
+    IndexGrid* StringGrid1 = nullptr;
+    IndexGrid* StringGrid2 = nullptr;
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;
     QWidget* TabSheet2 = nullptr;

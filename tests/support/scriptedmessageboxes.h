@@ -12,14 +12,20 @@ public:
     ScriptedMessageBoxes() { setMessageBoxes(this); }
     ~ScriptedMessageBoxes() override { setMessageBoxes(nullptr); }
 
-    void showMessage(const QString& text) override { messages << text; }
+    void showMessage(const QString& text) override {
+        messages << text;
+        captions << messageBoxCaption();
+    }
 
     Answer ask(QWidget*, const QString& text, Buttons) override {
         questions << text;
+        captions << messageBoxCaption();
         return answers.isEmpty() ? Answer::No : answers.takeFirst();
     }
 
     QStringList messages;
     QStringList questions;
+    // The caption each box, message or question, would have borne, in the order shown.
+    QStringList captions;
     QList<Answer> answers;
 };

@@ -1,3 +1,4 @@
+#include "eventwait.h"
 #include "formchild.h"
 #include "scriptedmessageboxes.h"
 #include "scriptedviewerdialogs.h"
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -92,6 +94,33 @@ TEST_F(ViewerWindowsTest, ThePictureIsCentredAndKeepsItsProportions) {
     EXPECT_EQ(image.pictureRect(), QRect(360, 0, 180, 90));
     EXPECT_FALSE(image.load(QDir(folder.path()).filePath(u"none.png"_s)));
     EXPECT_EQ(image.picture().size(), QSize(200, 100)) << "a failed load keeps the picture";
+}
+
+// What the user sees: the picture fills the window above its status bar as far as its proportions
+// let it, whatever size the window is given.
+TEST_F(ViewerWindowsTest, ThePinWindowShowsThePictureScaledToTheWindow) {
+    start();
+    writePicture({200, 100});
+    click(u"SpeedButton1"_s);
+    ASSERT_TRUE(pins().isVisible());
+    for (const QSize size : {QSize(900, 300), QSize(400, 500)}) {
+        pins().resize(size);
+        ASSERT_TRUE(waitUntil([&] { return pins().size() == size; }));
+        const QWidget& image = *pins().Image1;
+        EXPECT_EQ(image.width(), size.width());
+        EXPECT_EQ(image.geometry().bottom() + 1, pins().StatusBar1->geometry().top());
+        const QImage shown = pins().grab(image.geometry()).toImage();
+        // Twice as wide as high, centred: red inside that box, black beside it.
+        const QSize fitted = QSize(200, 100).scaled(shown.size(), Qt::KeepAspectRatio);
+        const QRect picture(
+            QPoint((shown.width() - fitted.width()) / 2, (shown.height() - fitted.height()) / 2),
+            fitted);
+        for (const QPoint at : {picture.topLeft(), picture.bottomRight(), picture.center()})
+            EXPECT_EQ(shown.pixelColor(at), QColor(Qt::red)) << at.x() << "," << at.y();
+        const QPoint beside = picture.width() < shown.width() ? QPoint(0, shown.height() / 2)
+                                                              : QPoint(shown.width() / 2, 0);
+        EXPECT_EQ(shown.pixelColor(beside), QColor(Qt::black));
+    }
 }
 
 TEST_F(ViewerWindowsTest, TheDeliveredPictureIsASmallPng) {

@@ -123,6 +123,7 @@ TEST_F(WorkAreaTest, AnExistingFileIsReplacedOnlyOnYes) {
     save();
     EXPECT_EQ(boxes.questions,
               QStringList({u"すでに同名のファイルが存在します．\r上書きしますか？"_s}));
+    EXPECT_EQ(boxes.captions, QStringList({u"Vessik2 (2023/04/13)"_s})) << "the application title";
     EXPECT_EQ(read(u"memo.bas"_s), "old");
     EXPECT_EQ(utf8(caption()), "作業エリア");
     EXPECT_EQ(utf8(statusText()), "");
