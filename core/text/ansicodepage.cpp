@@ -212,13 +212,9 @@ QString fromAnsi(QByteArrayView bytes) {
 }
 
 std::optional<QString> fromAnsiIfValid(QByteArrayView bytes) {
-    QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
-    const QString checked = decoder.decode(bytes);
-    if (decoder.hasError())
+    // fromAnsi reads whatever the code page cannot as U+FFFD, a character it never maps to.
+    QString text = fromAnsi(bytes);
+    if (text.contains(QChar::ReplacementCharacter))
         return std::nullopt;
-    // The converter reads the traded bytes without complaint; fromAnsi gives them their ASCII.
-    return checked.contains(QChar(u'\x1A')) || checked.contains(QChar(u'\x1C')) ||
-                   checked.contains(QChar(u'\x7F'))
-               ? fromAnsi(bytes)
-               : checked;
+    return text;
 }

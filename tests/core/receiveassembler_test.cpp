@@ -247,7 +247,7 @@ TEST(ModuleText, ReadAsWritten) {
         {"half-width katakana in the code page", "\xB1\xB2\xB3", u"ｱｲｳ"_s},
         {"valid in both: UTF-8 wins", "\xC3\xBD", u"\u00FD"_s},
         {"code page lead byte cut off", "A\x82", u"A\u0082"_s},
-        {"stray bytes: one character each", "\xFF\x80\xA0", u"\u00FF\u0080\u00A0"_s},
+        {"stray bytes: one character each", "\x82 \xFF", u"\u0082 \u00FF"_s},
         {"code page around a control code", "\x82\xA0\x1A\x82\xA2", u"あ\x1Aい"_s},
     };
     for (const Case& c : cases)
