@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-translations-l10n
   fonts-ipafont-gothic fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth openbox x11-utils
   clang libclang-rt-14-dev
 )
 
