@@ -5,10 +5,11 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config ccache clang-format
+  cmake ninja-build g++ pkg-config ccache clang-format libxcb1-dev
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-pdf-dev
   libqscintilla2-qt6-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-translations-l10n
   fonts-ipafont-gothic fonts-dejavu-core
   xvfb xauth openbox x11-utils
   clang libclang-rt-14-dev

@@ -40,3 +40,16 @@ void ColourPanel::setColour(const QColor& colour) {
 QColor ColourPanel::colour() const {
     return palette().color(QPalette::Window);
 }
+
+void ColourPanel::setWidthRange(int least, int designed) {
+    designedWidth_ = designed;
+    setMinimumWidth(least);
+    setMaximumWidth(designed);
+    setSizePolicy(QSizePolicy::Preferred, sizePolicy().verticalPolicy());
+    updateGeometry();
+}
+
+QSize ColourPanel::sizeHint() const {
+    const QSize natural = QFrame::sizeHint();
+    return designedWidth_ > 0 ? QSize(designedWidth_, natural.height()) : natural;
+}

@@ -20,7 +20,12 @@ public:
     QColor colour() const;
     bool hasFaceColour() const { return !colour_.isValid(); }
 
+    // Designed this wide, giving way down to least when its row runs short of room.
+    void setWidthRange(int least, int designed);
+    QSize sizeHint() const override;
+
 private:
     QBoxLayout* layout_;
     QColor colour_;
+    int designedWidth_ = 0;
 };

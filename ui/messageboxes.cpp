@@ -1,29 +1,32 @@
 #include <ui/messageboxes.h>
 
 #include <core/text/textrules.h>
+#include <ui/windowframe.h>
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QScreen>
 
 namespace {
 
-void centreOnScreen(QMessageBox& box) {
-    box.adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = box.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        box.move(frame.topLeft());
+// Centred on the screen by its frame. The box works out its size only as it shows, so it is
+// placed then, before the window manager puts it on the screen.
+class CentredBox final : public QMessageBox {
+public:
+    CentredBox(Icon icon, const QString& text, StandardButtons buttons, QWidget* owner = nullptr)
+        : QMessageBox(icon, messageBoxCaption(), withNewlineBreaks(text), buttons, owner) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        centreOnScreen(*this, parentWidget());
     }
-}
+};
 
 class ModalMessageBoxes final : public MessageBoxes {
 public:
     void showMessage(const QString& text) override {
-        QMessageBox box(QMessageBox::NoIcon, messageBoxCaption(), withNewlineBreaks(text),
-                        QMessageBox::Ok);
-        centreOnScreen(box);
+        CentredBox box(QMessageBox::NoIcon, text, QMessageBox::Ok);
         box.exec();
     }
 
@@ -31,8 +34,7 @@ public:
         QMessageBox::StandardButtons standard = QMessageBox::Yes | QMessageBox::No;
         if (buttons == Buttons::YesNoCancel)
             standard |= QMessageBox::Cancel;
-        QMessageBox box(QMessageBox::Question, messageBoxCaption(), withNewlineBreaks(text),
-                        standard, owner);
+        CentredBox box(QMessageBox::Question, text, standard, owner);
         switch (box.exec()) {
         case QMessageBox::Yes:
             return Answer::Yes;

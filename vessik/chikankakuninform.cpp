@@ -1,11 +1,12 @@
 #include <vessik/chikankakuninform.h>
 
+#include <core/desktop/windowplacement.h>
 #include <ui/fonts.h>
+#include <ui/windowframe.h>
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QWindow>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -15,18 +16,6 @@ QPushButton* button(const QString& name, const QString& caption, QWidget* parent
     auto* created = new QPushButton(caption, parent);
     created->setObjectName(name);
     return created;
-}
-
-// A window's frame is only known while it is shown; until then the frame of the window that owns
-// it, decorated alike, stands in for it.
-QMargins frameAround(const QWidget* window) {
-    const QWidget* owner = window->parentWidget() ? window->parentWidget()->window() : nullptr;
-    for (const QWidget* candidate : {window, owner}) {
-        const QWindow* handle = candidate ? candidate->windowHandle() : nullptr;
-        if (handle && !handle->frameMargins().isNull())
-            return handle->frameMargins();
-    }
-    return {};
 }
 
 } // namespace
@@ -54,12 +43,11 @@ TchikanKakuninForm::TchikanKakuninForm(QWidget* parent)
             [this] { answerWith(ReplaceAnswer::ReplaceAll); });
 }
 
+// Its own frame counts, not its owner's: a box of fixed size may lack the resizing border at
+// the bottom that the owner has.
 void TchikanKakuninForm::placeAbove(QPoint aboveAt) {
     adjustSize();
-    const QMargins frame = frameAround(this);
-    const int outerHeight = height() + frame.top() + frame.bottom();
-    // A window's position is that of its frame.
-    move(aboveAt.x(), aboveAt.y() - outerHeight);
+    moveFrameTo(*this, standingOn(aboveAt, frameOf(*this).size()));
 }
 
 void TchikanKakuninForm::reject() {

@@ -1,5 +1,7 @@
 #include <vessik/editordialogs.h>
 
+#include <ui/windowframe.h>
+
 #include <vessik/chikankakuninform.h>
 #include <vessik/dialogforms.h>
 #include <vessik/henkanform.h>
@@ -24,12 +26,20 @@ template <typename Form> Form& formFor(Form* created, QPointer<Form>& own, QWidg
     return *own;
 }
 
+// The toolkit's own centring guesses the frame of a window that has not shown yet, and guesses
+// it wrong under an X11 window manager; these dialogs are placed by the frames themselves.
+void centreOnOwner(QWidget& dialog, const QWidget* owner) {
+    if (owner)
+        centreOnWindow(dialog, *owner->window());
+}
+
 class ModalEditorDialogs final : public EditorDialogs {
 public:
     std::optional<EditorColours> chooseColours(QWidget* owner,
                                                const EditorColours& current) override {
         TsetColorForm& form = formFor(forms().setColorForm, colourForm_, owner);
         form.setColours(current);
+        centreOnOwner(form, owner);
         if (form.exec() != QDialog::Accepted)
             return std::nullopt;
         return form.colours();
@@ -38,6 +48,7 @@ public:
     bool askSearch(QWidget* owner, SearchSettings& settings, bool replace) override {
         TkensakuForm& form = formFor(forms().kensakuForm, searchForm_, owner);
         form.fillFrom(settings, replace);
+        centreOnOwner(form, owner);
         if (form.exec() != QDialog::Accepted)
             return false;
         form.storeInto(settings);
@@ -53,6 +64,7 @@ public:
 
     std::optional<ArrayConversionChoice> askArrayConversion(QWidget* owner) override {
         ThenkanForm& form = formFor(forms().henkanForm, conversionForm_, owner);
+        centreOnOwner(form, owner);
         if (form.exec() != QDialog::Accepted)
             return std::nullopt;
         return form.choice();
@@ -60,6 +72,7 @@ public:
 
     std::optional<SubscriptShiftChoice> askSubscriptShift(QWidget* owner) override {
         TkansanForm& form = formFor(forms().kansanForm, shiftForm_, owner);
+        centreOnOwner(form, owner);
         form.exec();
         return form.choice();
     }

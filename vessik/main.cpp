@@ -2,6 +2,7 @@
 #include <ui/fonts.h>
 #include <ui/link/windowlink.h>
 #include <ui/messageboxes.h>
+#include <ui/toolkittranslations.h>
 #include <ui/unixsignals.h>
 #include <vessik/dialogforms.h>
 #include <vessik/mainform.h>
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     QApplication::setStyle(u"Fusion"_s);
     setMessageBoxCaption(applicationTitle());
     installFontSubstitutions();
+    installToolkitTranslations();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(applicationTitle());

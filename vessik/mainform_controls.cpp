@@ -45,6 +45,11 @@ QComboBox* lineParameterBox(const QString& name, const QStringList& items, const
     return box;
 }
 
+void shrinkableToCaption(QPushButton* button) {
+    button->setSizePolicy(QSizePolicy::Preferred, button->sizePolicy().verticalPolicy());
+    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 12);
+}
+
 } // namespace
 
 void TVessik_MainForm::createControls() {
@@ -80,6 +85,9 @@ void TVessik_MainForm::createControls() {
     ComboBox3 = named(new QComboBox(), u"ComboBox3"_s);
     ComboBox3->setToolTip(u"Command"_s);
     ComboBox3->setMaxVisibleItems(32);
+    // A long line in the user's command list widens the list when it opens, never the window.
+    ComboBox3->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboBox3->setMinimumContentsLength(20);
     SpeedButton10 = button(u"SpeedButton10"_s, u"Load LIST"_s);
     Panel5 = panelAround(u"Panel5"_s, SpeedButton10, 84);
     SpeedButton8 = button(u"SpeedButton8"_s, u"SN>"_s);
@@ -195,15 +203,17 @@ void TVessik_MainForm::createControls() {
     Edit1 = named(new QLineEdit(u"100"_s), u"Edit1"_s);
     Edit1->setAlignment(Qt::AlignCenter);
     Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), Edit1));
-    Edit1->setFixedWidth(56);
+    Edit1->setMaximumWidth(56);
+    Edit1->setMinimumWidth(Edit1->fontMetrics().horizontalAdvance(u"00000"_s) + 12);
     SpeedButton5 = button(u"SpeedButton5"_s, u"行番号追加"_s);
     SpeedButton6 = button(u"SpeedButton6"_s, u"行番号削除"_s);
     SpeedButton4 = button(u"SpeedButton4"_s, u"送信"_s);
     Panel2 = panelAround(u"Panel2"_s, SpeedButton4, 96);
     Label3 = named(new QLabel(), u"Label3"_s);
     // A fixed size: the progress changes on every line sent, and a label that may grow would lay
-    // out the whole window each time.
-    Label3->setFixedSize(90, Label3->sizeHint().height());
+    // out the whole window each time. Wide enough for the longest programs.
+    Label3->setFixedSize(Label3->fontMetrics().horizontalAdvance(u"9999 / 9999"_s) + 4,
+                         Label3->sizeHint().height());
     // Painting its own background, the label's new text costs only its own paint, not the
     // window's behind it, once per line sent.
     Label3->setAutoFillBackground(true);
@@ -212,6 +222,12 @@ void TVessik_MainForm::createControls() {
     Panel4 = panelAround(u"Panel4"_s, SpeedButton9, 72);
     SpeedButton7 = button(u"SpeedButton7"_s, u"BREAK"_s);
     Panel3 = panelAround(u"Panel3"_s, SpeedButton7, 72);
+    // The window may be made narrower than designed (the window arrangement gives it half a
+    // screen): the number box then narrows to five digits, and the buttons before the progress
+    // give up their margins down to their captions.
+    for (QPushButton* narrowing : {SpeedButton5, SpeedButton6, SpeedButton4})
+        shrinkableToCaption(narrowing);
+    Panel2->setWidthRange(72, 96);
     auto* toolRow = new QHBoxLayout();
     toolRow->addWidget(Edit1);
     toolRow->addWidget(SpeedButton5);

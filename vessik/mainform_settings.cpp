@@ -1,11 +1,13 @@
 #include <vessik/mainform.h>
 
+#include <core/desktop/windowplacement.h>
 #include <core/device/commanditems.h>
 #include <core/device/lineparameters.h>
 #include <core/device/sendtimer.h>
 #include <ui/codeeditor.h>
 #include <ui/colourpanel.h>
 #include <ui/messageboxes.h>
+#include <ui/windowframe.h>
 #include <vessik/comboitems.h>
 
 #include <QAction>
@@ -38,13 +40,14 @@ constexpr qint64 kLargestCommandList = 4 << 20;
 
 } // namespace
 
+// The first start centres the window as the user sees it, frame and all.
 StartDefaults TVessik_MainForm::startDefaults() const {
     StartDefaults defaults;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const QSize size = frameGeometry().size();
-    defaults.top = area.top() + (area.height() - size.height()) / 2;
-    defaults.left = area.left() + (area.width() - size.width()) / 2;
+    const QPoint centred = centredOn(area, frameOf(*this).size());
+    defaults.top = centred.y();
+    defaults.left = centred.x();
     defaults.lastPath = QDir::toNativeSeparators(QDir(programFolder_).absolutePath() + u'/');
     return defaults;
 }
@@ -52,7 +55,7 @@ StartDefaults TVessik_MainForm::startDefaults() const {
 // In the order of the settings table, so that a rule that depends on an earlier key sees it.
 void TVessik_MainForm::applySettings(const VessikSettings& s) {
     comNameString = s.comName;
-    move(s.left, s.top); // as stored, even off the screen
+    moveFrameTo(*this, QPoint(s.left, s.top)); // as stored, even off the screen
     Edit1->setText(s.number);
     lastPath = s.lastPath;
     restoreBoxText(ComboBox2, s.baud);
@@ -103,8 +106,10 @@ void TVessik_MainForm::applySettings(const VessikSettings& s) {
 VessikSettings TVessik_MainForm::collectSettings() const {
     VessikSettings s;
     s.comName = comNameString;
-    s.top = y();
-    s.left = x();
+    // The frame's corner, as it was restored: the window comes back where it was left.
+    const QPoint corner = frameOf(*this).topLeft();
+    s.top = corner.y();
+    s.left = corner.x();
     s.number = Edit1->text();
     s.lastPath = lastPath;
     s.baud = ComboBox2->currentText();

@@ -1,5 +1,6 @@
 #include <ui/fonts.h>
 #include <ui/link/windowlink.h>
+#include <ui/toolkittranslations.h>
 #include <ui/unixsignals.h>
 #include <viewer/vessik2form.h>
 #include <viewer/viewerlink.h>
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(u"Vessik2"_s);
     QApplication::setStyle(u"Fusion"_s);
     installFontSubstitutions();
+    installToolkitTranslations();
     endProgramOnTerminationSignals();
 
     ViewerOptions options;

@@ -1,6 +1,11 @@
 // Shows the main window as a user would see it and saves it as a PNG, so a change to the window
 // can be looked at without a desktop: screenshot OUT.png [--open] [--transfer] [--verified]
 // [--editor [--caret N] [--search TEXT] [--search-colour COLOUR]] [--popup] [--menu NAME]
+// [--frame X,Y,W,H] [--screen] [--dialog ITEM]
+// --frame puts the window's frame there first, as the window arrangement does. --screen takes
+// the whole screen, window manager's frames included (run it under
+// tests/wm/under-window-manager.sh); --dialog opens a dialog through its menu item and takes the
+// screen while it shows. Both print the frames' rectangles.
 #include <core/appinfo.h>
 #include <core/basic/keywordcandidates.h>
 #include <core/manual/refexcerpt.h>
@@ -8,10 +13,13 @@
 #include <ui/codeeditor.h>
 #include <ui/fonts.h>
 #include <ui/messageboxes.h>
+#include <ui/toolkittranslations.h>
+#include <ui/windowframe.h>
 #include <vessik/dialogforms.h>
 #include <vessik/kwordform.h>
 #include <vessik/mainform.h>
 
+#include "modalanswer.h"
 #include "scripteddialogs.h"
 
 #include <QAction>
@@ -22,7 +30,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QWindow>
+
+#include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -31,6 +43,7 @@ int main(int argc, char** argv) {
     QApplication::setStyle(u"Fusion"_s);
     setMessageBoxCaption(applicationTitle());
     installFontSubstitutions();
+    installToolkitTranslations();
     const QStringList args = app.arguments();
     if (args.size() < 2)
         return 2;
@@ -122,6 +135,54 @@ int main(int argc, char** argv) {
         popup.show();
         settle(300);
         popup.grab().save(args[1]);
+        delete form;
+        return 0;
+    }
+    const int frameAt = int(args.indexOf(u"--frame"_s));
+    if (frameAt > 0 && frameAt + 1 < args.size()) {
+        const QStringList edges = args[frameAt + 1].split(u',');
+        if (edges.size() == 4)
+            setFrame(*form,
+                     QRect(edges[0].toInt(), edges[1].toInt(), edges[2].toInt(), edges[3].toInt()));
+        settle(300);
+    }
+    auto printFrame = [](const char* what, const QWidget& window) {
+        const QRect frame = window.windowHandle()->frameGeometry();
+        const QRect client = window.geometry();
+        std::printf("%s frame %d,%d %dx%d client %d,%d %dx%d\n", what, frame.x(), frame.y(),
+                    frame.width(), frame.height(), client.x(), client.y(), client.width(),
+                    client.height());
+    };
+    auto wholeScreen = [] {
+        return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    };
+    const int dialogAt = int(args.indexOf(u"--dialog"_s));
+    if (dialogAt > 0 && dialogAt + 1 < args.size()) {
+        // Taken a moment after the dialog is on the screen, so it has painted itself.
+        int lookedAt = 0;
+        QImage shot;
+        ModalAnswer answer([&](QWidget& modal) {
+            if (!modal.windowHandle() || !modal.windowHandle()->isExposed() || ++lookedAt < 40)
+                return false;
+            printFrame("main window", *form);
+            printFrame(qPrintable(modal.objectName()), modal);
+            shot = wholeScreen();
+            qobject_cast<QDialog*>(&modal)->reject();
+            return true;
+        });
+        // With the editor's text selected, as the subscript shift wants it.
+        auto* editor = form->findChild<CodeEditor*>(u"SynEdit1"_s);
+        editor->selectAll();
+        editor->setFocus();
+        if (auto* item = form->findChild<QAction*>(args[dialogAt + 1]))
+            item->trigger();
+        shot.save(args[1]);
+        delete form;
+        return answer.done() ? 0 : 1;
+    }
+    if (args.contains(u"--screen"_s)) {
+        printFrame("main window", *form);
+        wholeScreen().save(args[1]);
         delete form;
         return 0;
     }

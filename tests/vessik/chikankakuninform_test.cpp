@@ -93,7 +93,8 @@ TEST_F(ChikanKakuninFormTest, EachWayOfClosingGivesItsAnswer) {
     }
 }
 
-// Its frame is not known before it shows, so the frame of the editor's window has to stand in.
+// Placed by its own frame from its first showing on (the window manager's own frames are tested
+// in tests/wm).
 TEST(ChikanKakuninFormPlacement, SitsWithItsFramesBottomLeftCornerAtThePoint) {
     QWidget owner;
     owner.show();

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QScreen>
 
 using namespace Qt::Literals::StringLiterals;
@@ -69,6 +70,17 @@ TEST_F(MainFormTest, FirstStartWithoutASettingsFile) {
     EXPECT_EQ(sections, QStringList({u"Comport"_s, u"Form"_s, u"Program"_s, u"Editor"_s, u"Timer"_s,
                                      u"ComSend"_s, u"Color"_s, u"ComRead"_s, u"Vessik2"_s,
                                      u"Helper"_s, u"FileList"_s}));
+}
+
+// The client area is the designed one, and the window can narrow to half of a screen 1365
+// pixels wide when the window arrangement asks (683 pixels, frame included).
+TEST_F(MainFormTest, OpensAtItsDesignedSizeAndNarrowsToHalfANarrowScreen) {
+    TVessik_MainForm& f = start();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    EXPECT_EQ(f.size(), QSize(701, 501 + f.menuBar()->height()));
+    const int frameWidth = f.frameGeometry().width() - f.width();
+    EXPECT_LE(f.minimumSizeHint().width(), 683 - frameWidth);
 }
 
 TEST_F(MainFormTest, StoredSettingsAreAppliedAndWrittenBack) {

@@ -1,5 +1,7 @@
 #include <ui/link/windowlink.h>
 
+#include <ui/windowframe.h>
+
 #include <QWidget>
 
 ProgramLinkServer* answerWindowRequests(QWidget* window, const QString& windowClass,
@@ -20,9 +22,7 @@ ProgramLinkServer* answerWindowRequests(QWidget* window, const QString& windowCl
             return LinkAnswer{true, false};
         case LinkRequestKind::Place:
             // The rectangle is the window's frame, as the arrangement computes it.
-            window->move(request.x, request.y);
-            window->resize(request.width - (window->frameGeometry().width() - window->width()),
-                           request.height - (window->frameGeometry().height() - window->height()));
+            setFrame(*window, QRect(request.x, request.y, request.width, request.height));
             return LinkAnswer{true, false};
         default:
             return extra ? extra(request) : LinkAnswer{false, false};
