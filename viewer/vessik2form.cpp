@@ -5,6 +5,7 @@
 #include <core/manual/viewersearch.h>
 #include <ui/basiclexer.h>
 #include <ui/codeeditor.h>
+#include <ui/datafiles.h>
 #include <ui/fonts.h>
 #include <ui/named.h>
 #include <viewer/vessik2pinform.h>
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -211,9 +211,9 @@ void TVessik2_Form::FormCreate() {
 }
 
 void TVessik2_Form::readRefTextFile() {
-    const QString name = pickRefFileName(QDir(programFolder_).entryList(QDir::Files));
-    if (!name.isEmpty()) {
-        RefFileName = QDir(programFolder_).filePath(name);
+    const QString path = findRefFile(programFolder_);
+    if (!path.isEmpty()) {
+        RefFileName = path;
         QFile file(RefFileName);
         if (file.open(QIODevice::ReadOnly)) {
             // Emptied first, so that the keyword put back below searches the new index.
