@@ -1,3 +1,4 @@
+#include <ui/appicons.h>
 #include <ui/fonts.h>
 #include <ui/link/windowlink.h>
 #include <ui/unixsignals.h>
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     QApplication::setApplicationName(u"Vessik2"_s);
+    QApplication::setDesktopFileName(u"vessik2"_s);
+    QApplication::setWindowIcon(appIcon(AppIcon::Viewer));
     QApplication::setStyle(u"Fusion"_s);
     installFontSubstitutions();
     endProgramOnTerminationSignals();
