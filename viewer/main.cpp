@@ -3,11 +3,14 @@
 #include <ui/link/windowlink.h>
 #include <ui/unixsignals.h>
 #include <viewer/vessik2form.h>
+#include <viewer/viewerdriver.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QThread>
 #include <QTimer>
+
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -35,6 +38,10 @@ int main(int argc, char** argv) {
     ViewerOptions options;
     if (app.arguments().size() > 1)
         options.keyword = app.arguments().at(1);
+    // For tests: commands on standard input, reports on standard output (viewer/viewerdriver.h).
+    std::unique_ptr<ViewerDriver> driver;
+    if (qEnvironmentVariableIsSet("VESSIK2_DRIVE"))
+        driver = std::make_unique<ViewerDriver>();
     auto* form = new TVessik2_Form(options);
     form->setAttribute(Qt::WA_DeleteOnClose);
     closeWindowOnTerminationSignals(form);
@@ -51,6 +58,8 @@ int main(int argc, char** argv) {
         return LinkAnswer{false, false};
     });
     form->show();
+    if (driver)
+        driver->attach(*form);
     // For start-up timings: the program ends as soon as its window has been shown.
     if (qEnvironmentVariableIsSet("VESSIK2_QUIT_WHEN_SHOWN"))
         QTimer::singleShot(0, form, &QWidget::close);
