@@ -14,7 +14,10 @@
 class DrivenProgram {
 public:
     DrivenProgram() = default;
-    ~DrivenProgram() {
+    ~DrivenProgram() { stop(); }
+
+    // Ends the program if it still runs.
+    void stop() {
         if (process_.state() != QProcess::NotRunning) {
             process_.kill();
             process_.waitForFinished(5000);
