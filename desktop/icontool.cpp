@@ -20,14 +20,17 @@ int main(int argc, char** argv) {
         const QString scalable = QStringLiteral("scalable/apps");
         QFile svg(theme.filePath(scalable + u'/' + name + QStringLiteral(".svg")));
         if (!theme.mkpath(scalable) || !svg.open(QIODevice::WriteOnly) ||
-            svg.write(appIconSvg(icon)) < 0)
+            svg.write(appIconSvg(icon)) < 0) {
+            std::fprintf(stderr, "vessik-icons: cannot write %s\n", qPrintable(svg.fileName()));
             return 1;
+        }
         for (const int size : appIconSizes()) {
             const QString folder = QStringLiteral("%1x%1/apps").arg(size);
-            if (!theme.mkpath(folder) ||
-                !appIconImage(icon, size)
-                     .save(theme.filePath(folder + u'/' + name + QStringLiteral(".png"))))
+            const QString png = theme.filePath(folder + u'/' + name + QStringLiteral(".png"));
+            if (!theme.mkpath(folder) || !appIconImage(icon, size).save(png)) {
+                std::fprintf(stderr, "vessik-icons: cannot write %s\n", qPrintable(png));
                 return 1;
+            }
         }
     }
     return 0;
