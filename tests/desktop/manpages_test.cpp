@@ -15,7 +15,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 struct Entry {
-    QString spec; // "-o, --output file"
+    QString name; // "-o, --output file"
     QString text;
 };
 
@@ -122,18 +122,18 @@ QString manPath(const QString& name) {
     return QStringLiteral(VESSIK_MAN_DIR "/") + name;
 }
 
-// Each entry of --help has its entry in the man page, in the same order, with the same spec,
+// Each entry of --help has its entry in the man page, in the same order, with the same names,
 // and the page's text begins with the help's.
 void expectSameEntries(const QList<Entry>& help, const QList<Entry>& man) {
-    QStringList helpSpecs, manSpecs;
+    QStringList helpNames, manNames;
     for (const Entry& e : help)
-        helpSpecs << e.spec;
+        helpNames << e.name;
     for (const Entry& e : man)
-        manSpecs << e.spec;
-    ASSERT_EQ(utf8(manSpecs), utf8(helpSpecs));
+        manNames << e.name;
+    ASSERT_EQ(utf8(manNames), utf8(helpNames));
     for (qsizetype i = 0; i < help.size(); ++i)
         EXPECT_TRUE(man[i].text.startsWith(help[i].text))
-            << help[i].spec.toStdString() << "\n  --help: " << help[i].text.toStdString()
+            << help[i].name.toStdString() << "\n  --help: " << help[i].text.toStdString()
             << "\n  man:    " << man[i].text.toStdString();
 }
 
@@ -153,8 +153,8 @@ TEST(ManPages, TheCommandLinePageSaysWhatHelpSays) {
             subsections << heading;
     }
     for (const Entry& subcommand : overview.subcommands) {
-        SCOPED_TRACE(subcommand.spec.toStdString());
-        const Help help = parseHelp(runHelp(u"vessik-cli"_s, {subcommand.spec}));
+        SCOPED_TRACE(subcommand.name.toStdString());
+        const Help help = parseHelp(runHelp(u"vessik-cli"_s, {subcommand.name}));
         EXPECT_TRUE(help.description.startsWith(subcommand.text));
         const QString heading = help.usage;
         usages << heading;
