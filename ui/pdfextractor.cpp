@@ -1,5 +1,6 @@
 #include <ui/pdfextractor.h>
 
+#include <ui/datafiles.h>
 #include <ui/messageboxes.h>
 #include <ui/pdfpages.h>
 
@@ -23,13 +24,15 @@ PdfExtraction failed(PdfFailure failure, const QString& path, const QString& tex
 
 PdfExtraction extractPdfToText(const QString& pdfPath, const QString& programFolder,
                                const QString& pageReader) {
-    const QString textPath = pdfTextFilePath(pdfPath, programFolder);
+    const QString textFolder = madeFilesFolder(programFolder);
+    const QString textPath = pdfTextFilePath(pdfPath, textFolder);
 
     // The engine serialises every call within a process behind one lock (bench/pdf_extract), so
     // a long PDF is read by page readers side by side, one a core, not by threads.
-    const QString reader = pageReader.isEmpty() ? QDir(QCoreApplication::applicationDirPath())
-                                                      .filePath(QStringLiteral("vessik-pdfpages"))
-                                                : pageReader;
+    const QString reader = pageReader.isEmpty()
+                               ? findHelperProgram(QCoreApplication::applicationDirPath(),
+                                                   QStringLiteral("vessik-pdfpages"))
+                               : pageReader;
     const PdfPageTexts texts =
         readPdfPageTextsSideBySide(pdfPath, reader, std::max(2, QThread::idealThreadCount()));
     if (texts.failure)
@@ -41,11 +44,13 @@ PdfExtraction extractPdfToText(const QString& pdfPath, const QString& programFol
             MessageBoxes::Answer::Yes)
         return {PdfExtractionOutcome::Declined, textPath, std::nullopt};
 
+    // The user's data folder is made on its first use.
+    QDir().mkpath(textFolder);
     QSaveFile file(textPath);
     if (!file.open(QIODevice::WriteOnly) || file.write(pdfTextFileBytes(texts.pages)) < 0 ||
         !file.commit())
         return failed(PdfFailure::NotWritten, textPath, textPath, file.errorString());
 
-    messageBoxes().showMessage(PdfTexts::kCreated);
+    messageBoxes().showMessage(pdfCreatedMessage(textPath, textFolder == programFolder));
     return {PdfExtractionOutcome::Written, textPath, std::nullopt};
 }

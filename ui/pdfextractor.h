@@ -17,10 +17,12 @@ struct PdfExtraction {
 };
 
 // The command after the user has chosen a PDF: reads every page's text, asks before replacing a
-// text file of the same name in the programs' folder, writes the file in one piece (a failed
-// write leaves the old one whole) and tells the user it is made. Failures are shown and nothing
+// text file of the same name, writes the file in one piece (a failed write leaves the old one
+// whole) into the programs' folder, or the user's data folder when the programs' folder cannot be
+// written (madeFilesFolder), and tells the user it is made, and where when not beside the
+// programs. Failures are shown and nothing
 // is written. Every box goes through messageBoxes().
 // pageReader is the page reader program that reads a long PDF's pages side by side; empty means
-// the one beside this program.
+// the one installed with this program (findHelperProgram).
 PdfExtraction extractPdfToText(const QString& pdfPath, const QString& programFolder,
                                const QString& pageReader = QString());

@@ -1,4 +1,5 @@
 #include <core/appinfo.h>
+#include <ui/appicons.h>
 #include <ui/fonts.h>
 #include <ui/link/windowlink.h>
 #include <ui/messageboxes.h>
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     // Before anything can show a box: a signal must end the program even then.
     endProgramOnTerminationSignals();
     QApplication::setApplicationName(u"Vessik"_s);
+    QApplication::setDesktopFileName(u"vessik"_s);
+    QApplication::setWindowIcon(appIcon(AppIcon::Workbench));
     QApplication::setStyle(u"Fusion"_s);
     setMessageBoxCaption(applicationTitle());
     installFontSubstitutions();

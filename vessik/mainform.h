@@ -60,6 +60,8 @@ public:
     QString settingsPath() const { return settingsPath_; }
     // The connection to the module that the window shows and drives.
     DeviceSession& session() { return *session_; }
+    // The manual text file the look-up uses; empty while none is known.
+    QString refFileName() const { return RefFileName; }
 
 public Q_SLOTS:
     // Start and end.

@@ -4,8 +4,8 @@
 #include <core/files/recentfiles.h>
 #include <core/files/recovery.h>
 #include <core/files/savename.h>
-#include <core/manual/reffile.h>
 #include <ui/codeeditor.h>
+#include <ui/datafiles.h>
 #include <ui/messageboxes.h>
 #include <ui/pdfextractor.h>
 #include <ui/programfileio.h>
@@ -14,7 +14,6 @@
 #include <vessik/recoverystore.h>
 
 #include <QAction>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -154,13 +153,13 @@ void TVessik_MainForm::N25Click() {
     fileDialogs().showAbout(this);
 }
 
-// The manual text file the look-up uses: the newest in the program's folder.
+// The manual text file the look-up uses: the newest over the data folders.
 void TVessik_MainForm::getRefFileName() {
-    const QString name = pickRefFileName(QDir(programFolder_).entryList(QDir::Files));
-    if (name.isEmpty())
+    const QString path = findRefFile(programFolder_);
+    if (path.isEmpty())
         return;
-    RefFileName = QDir(programFolder_).filePath(name);
-    statusPanels->panel(3)->setText(name);
+    RefFileName = path;
+    statusPanels->panel(3)->setText(QFileInfo(path).fileName());
 }
 
 void TVessik_MainForm::PdfToTxtexe1Click() {

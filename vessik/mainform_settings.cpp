@@ -6,6 +6,7 @@
 #include <core/device/sendtimer.h>
 #include <ui/codeeditor.h>
 #include <ui/colourpanel.h>
+#include <ui/datafiles.h>
 #include <ui/messageboxes.h>
 #include <ui/windowframe.h>
 #include <vessik/comboitems.h>
@@ -145,9 +146,9 @@ VessikSettings TVessik_MainForm::collectSettings() const {
 // the user learns why their own list is missing.
 void TVessik_MainForm::loadCommandList() {
     ComboBox3->clear();
-    const QString path = QDir(programFolder_).filePath(commandListFileName());
+    const QString path = findDataFile(programFolder_, commandListFileName());
     QFile file(path);
-    if (!file.exists()) {
+    if (path.isEmpty()) {
         ComboBox3->addItems(builtInCommandItems());
         return;
     }

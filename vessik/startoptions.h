@@ -20,7 +20,8 @@ struct StartOptions {
     std::function<QList<PortEntry>()> systemPorts;
     // Creates the link for a port name; empty means real ports plus the simulated module.
     SerialPortComponent::LinkFactory linkFactory;
-    // The folder the program's companion files are looked for in; empty means its own folder.
+    // The programs' folder, the first the program's companion files are looked for in; empty
+    // means its own folder.
     QString programFolder;
     // The window class the viewer program answers to; tests use one of their own.
     QString viewerClass = QStringLiteral("TVessik2_Form");

@@ -14,38 +14,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSocketNotifier>
 #include <QTextBlock>
 
-#include <cstdio>
 #include <deque>
-#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
-
-void reportLine(const QString& line) {
-    QString text = line;
-    text.replace(u'\r', u"\\r"_s).replace(u'\n', u"\\n"_s);
-    std::fputs(text.toUtf8().constData(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
-
-class StdinDriver::Boxes : public MessageBoxes {
-public:
-    void showMessage(const QString& text) override { reportLine(u"message "_s + text); }
-    Answer ask(QWidget*, const QString& text, Buttons buttons) override {
-        Answer answer = buttons == Buttons::YesNoCancel ? Answer::Cancel : Answer::No;
-        if (!answers.empty()) {
-            answer = answers.front();
-            answers.pop_front();
-        }
-        static const char* const names[] = {"ok", "yes", "no", "cancel"};
-        reportLine(u"question "_s + text + u" -> "_s + QLatin1StringView(names[int(answer)]));
-        return answer;
-    }
-    std::deque<Answer> answers;
-};
 
 class StdinDriver::Dialogs : public FileDialogs {
 public:
@@ -83,7 +56,7 @@ public:
 };
 
 StdinDriver::StdinDriver()
-    : boxes_(std::make_unique<Boxes>())
+    : boxes_(std::make_unique<ReportedMessageBoxes>())
     , dialogs_(std::make_unique<Dialogs>())
     , editorBoxes_(std::make_unique<EditorBoxes>()) {
     setMessageBoxes(boxes_.get());
@@ -93,31 +66,14 @@ StdinDriver::StdinDriver()
 
 void StdinDriver::attach(TVessik_MainForm& form) {
     form_ = &form;
-    notifier_ = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &StdinDriver::readCommands);
+    commands_ = std::make_unique<StdinCommands>(
+        [this](const QString& command, const QString& argument) { run(command, argument); });
 }
 
 StdinDriver::~StdinDriver() {
     setMessageBoxes(nullptr);
     setFileDialogs(nullptr);
     setEditorDialogs(nullptr);
-}
-
-void StdinDriver::readCommands() {
-    char buffer[4096];
-    const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
-    if (got <= 0) {
-        // The driving test went away: nothing more will come.
-        notifier_->setEnabled(false);
-        return;
-    }
-    pending_.append(buffer, got);
-    for (qsizetype end = pending_.indexOf('\n'); end >= 0; end = pending_.indexOf('\n')) {
-        const QString line = QString::fromUtf8(pending_.left(end)).trimmed();
-        pending_.remove(0, end + 1);
-        const qsizetype blank = line.indexOf(u' ');
-        run(line.left(blank), blank < 0 ? QString() : line.mid(blank + 1));
-    }
 }
 
 void StdinDriver::run(const QString& command, const QString& argument) {
@@ -198,6 +154,9 @@ void StdinDriver::run(const QString& command, const QString& argument) {
         reportLine(u"console "_s + (last.text().isEmpty() && last.previous().isValid()
                                         ? last.previous().text()
                                         : last.text()));
+        return;
+    } else if (command == u"manual") {
+        reportLine(u"manual "_s + form_->refFileName());
         return;
     } else if (command == u"quit") {
         form_->close();

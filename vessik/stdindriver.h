@@ -1,11 +1,12 @@
 #pragma once
 
+#include <ui/drivenmode.h>
+
 #include <QObject>
 #include <QStringList>
 
 #include <memory>
 
-class QSocketNotifier;
 class TVessik_MainForm;
 
 // Drives a running window from commands on standard input and reports what it does on standard
@@ -15,10 +16,10 @@ class TVessik_MainForm;
 //
 // Commands: ping, open PATH, close, load PATH, append TEXT, save, send, sn, list,
 // answer yes|no|cancel, grab PNG, trigger ITEM, log PATH, pdf PATH, popup WORD, lookup WORD,
-// type TEXT (at the console's caret, then Enter), text,
-// state, console, quit. Reports: pong, message TEXT, question TEXT -> ANSWER, text BYTES SHA1,
-// popup COUNT SELECTED excerpt LINES, state …, console LINE, done COMMAND, unknown COMMAND. A CR in
-// a box's text is written as "\r".
+// type TEXT (at the console's caret, then Enter), text, state, console, manual, quit. Reports:
+// pong, message TEXT, question TEXT -> ANSWER, text BYTES SHA1, popup COUNT SELECTED excerpt
+// LINES, state …, console LINE, manual PATH, done COMMAND, unknown COMMAND. A CR in a box's text
+// is written as "\r".
 class StdinDriver : public QObject {
     Q_OBJECT
 public:
@@ -30,20 +31,14 @@ public:
     void attach(TVessik_MainForm& form);
 
 private:
-    void readCommands();
     void run(const QString& command, const QString& argument);
 
-    class Boxes;
     class Dialogs;
     class EditorBoxes;
 
     TVessik_MainForm* form_ = nullptr;
-    std::unique_ptr<Boxes> boxes_;
+    std::unique_ptr<ReportedMessageBoxes> boxes_;
     std::unique_ptr<Dialogs> dialogs_;
     std::unique_ptr<EditorBoxes> editorBoxes_;
-    QSocketNotifier* notifier_ = nullptr;
-    QByteArray pending_;
+    std::unique_ptr<StdinCommands> commands_;
 };
-
-// Writes one report line and flushes it, so a reader sees it at once.
-void reportLine(const QString& line);

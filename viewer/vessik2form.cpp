@@ -5,6 +5,7 @@
 #include <core/manual/viewersearch.h>
 #include <ui/basiclexer.h>
 #include <ui/codeeditor.h>
+#include <ui/datafiles.h>
 #include <ui/fonts.h>
 #include <ui/messageboxes.h>
 #include <ui/named.h>
@@ -17,7 +18,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -201,13 +201,13 @@ void TVessik2_Form::FormCreate() {
 }
 
 void TVessik2_Form::readRefTextFile() {
-    const QString name = pickRefFileName(QDir(programFolder_).entryList(QDir::Files));
-    if (!name.isEmpty())
-        RefFileName = QDir(programFolder_).filePath(name);
+    const QString path = findRefFile(programFolder_);
+    if (!path.isEmpty())
+        RefFileName = path;
     // The tab names the manual in use, and nothing at all when none was found.
     PageControl1->setTabText(0, QFileInfo(RefFileName).fileName());
     bool read = false;
-    if (!name.isEmpty()) {
+    if (!path.isEmpty()) {
         QFile file(RefFileName);
         if (file.open(QIODevice::ReadOnly)) {
             // Emptied first, so that the keyword put back below searches the new index.

@@ -27,7 +27,8 @@ class TVessik2_PIN_Form;
 
 // What the viewer was started with; tests give it their own.
 struct ViewerOptions {
-    // The folder the manual is looked for in; empty means the program's own folder.
+    // The programs' folder, the first the manual and the pin picture are looked for in; empty
+    // means the program's own folder.
     QString programFolder;
     // The first command-line argument: a keyword for the search box.
     QString keyword;

@@ -1,14 +1,13 @@
 #include <viewer/vessik2form.h>
 
 #include <core/desktop/windowarrangement.h>
+#include <ui/datafiles.h>
 #include <ui/link/programlink.h>
 #include <ui/messageboxes.h>
 #include <ui/pdfextractor.h>
 #include <viewer/vessik2pinform.h>
 #include <viewer/viewerdialogs.h>
 
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -36,8 +35,8 @@ void placeFrame(QWidget& window, const QRect& frame, const QMargins& margins) {
 } // namespace
 
 void TVessik2_Form::SpeedButton1Click() {
-    const QString path = QDir(programFolder_).filePath(u"Vessik2_PIN.png"_s);
-    if (!QFileInfo::exists(path))
+    const QString path = findDataFile(programFolder_, u"Vessik2_PIN.png"_s);
+    if (path.isEmpty())
         return;
     TVessik2_PIN_Form& pins = *Vessik2_PIN_Form;
     pins.setWindowState(Qt::WindowNoState);

@@ -2,6 +2,7 @@
 #include <core/text/textfile.h>
 
 #include <QCollator>
+#include <QDir>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -41,6 +42,20 @@ QString pickRefFileName(const QStringList& fileNames) {
             last = name;
     }
     return last;
+}
+
+QString pickRefFilePath(const QList<FolderFiles>& folders) {
+    QStringList names;
+    for (const FolderFiles& listing : folders)
+        names += listing.fileNames;
+    const QString name = pickRefFileName(names);
+    if (name.isEmpty())
+        return {};
+    for (const FolderFiles& listing : folders) {
+        if (listing.fileNames.contains(name))
+            return QDir(listing.folder).filePath(name);
+    }
+    return {};
 }
 
 QStringList refTextLines(const QByteArray& bytes) {

@@ -13,8 +13,14 @@ QString pdfTextFileName(const QString& pdfPath) {
     return (dot < 0 ? name : name.left(dot)) + u".txt"_s;
 }
 
-QString pdfTextFilePath(const QString& pdfPath, const QString& programFolder) {
-    return QDir(programFolder).filePath(pdfTextFileName(pdfPath));
+QString pdfTextFilePath(const QString& pdfPath, const QString& folder) {
+    return QDir(folder).filePath(pdfTextFileName(pdfPath));
+}
+
+QString pdfCreatedMessage(const QString& textPath, bool besidePrograms) {
+    if (besidePrograms)
+        return PdfTexts::kCreated;
+    return PdfTexts::kCreated + u'\r' + QDir::toNativeSeparators(textPath);
 }
 
 QByteArray pdfTextFileBytes(const QStringList& pageTexts) {

@@ -29,13 +29,18 @@ inline const QString kCreated = QStringLiteral("TEXT ファイルを作成しま
 // without one gets ".txt" added), so "manual_1.2.pdf" gives "manual_1.2.txt".
 QString pdfTextFileName(const QString& pdfPath);
 
-// The text file's path: always in the programs' folder, where the manual discovery looks, never
-// beside the PDF.
-QString pdfTextFilePath(const QString& pdfPath, const QString& programFolder);
+// The text file's path in folder, one of the folders the manual discovery looks in; never beside
+// the PDF.
+QString pdfTextFilePath(const QString& pdfPath, const QString& folder);
 
 // The file's bytes: a UTF-8 byte-order mark, then each page's text followed by CR LF, also the
 // last; the engine's line breaks inside a page are kept. No pages give the mark alone.
 QByteArray pdfTextFileBytes(const QStringList& pageTexts);
+
+// The message once the file is written: kCreated alone for a file beside the programs, where the
+// command has always put it; elsewhere the path follows on a line of its own, so the user knows
+// where to find it.
+QString pdfCreatedMessage(const QString& textPath, bool besidePrograms);
 
 // The message for a failure: what went wrong, then the file it concerns on a line of its own,
 // then the system's reason when there is one. A CR breaks the lines, as in the other messages.

@@ -47,3 +47,10 @@ TEST(PdfText, EachFailureHasItsOwnMessageNamingTheFile) {
         EXPECT_EQ(messages.count(message), 1) << utf8(message);
     }
 }
+
+TEST(PdfText, TheMessageSaysWhereTheFileWentOnlyWhenNotBesideThePrograms) {
+    const QString path = u"/home/u/.local/share/Vessik/manual.txt"_s;
+    EXPECT_EQ(utf8(pdfCreatedMessage(path, true)), utf8(u"TEXT ファイルを作成しました．"_s));
+    EXPECT_EQ(utf8(pdfCreatedMessage(path, false)),
+              utf8(u"TEXT ファイルを作成しました．\r/home/u/.local/share/Vessik/manual.txt"_s));
+}

@@ -27,7 +27,8 @@ void writeAll(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-// The PDFs come from a folder of their own, the text files go to the programs' folder.
+// The PDFs come from a folder of their own, the text files go to the programs' folder, or to the
+// user's data folder (inside the test's folder too) when the programs' folder cannot take them.
 class PdfExtractorTest : public ::testing::Test {
 protected:
     QString pdfPath(const QString& name) const { return QDir(pdfFolder).filePath(name); }
@@ -36,12 +37,15 @@ protected:
     QTemporaryDir dir;
     QString pdfFolder = dir.filePath(u"pdfs"_s);
     QString programFolder = dir.filePath(u"bin"_s);
+    QString userFolder = dir.filePath(u"data/Vessik"_s);
     ScriptedMessageBoxes boxes;
 
     void SetUp() override {
         ASSERT_TRUE(QDir().mkpath(pdfFolder));
         ASSERT_TRUE(QDir().mkpath(programFolder));
+        qputenv("XDG_DATA_HOME", dir.filePath(u"data"_s).toLocal8Bit());
     }
+    void TearDown() override { qunsetenv("XDG_DATA_HOME"); }
 };
 
 TEST_F(PdfExtractorTest, WritesEachPageAndACrLfAfterTheMarkIntoTheProgramsFolder) {
@@ -150,6 +154,9 @@ TEST_F(PdfExtractorTest, AnExistingTextFileIsReplacedOnlyOnYes) {
 TEST_F(PdfExtractorTest, ATextFileThatCannotBeWrittenIsReported) {
     writeTextPdf(pdfPath(u"manual.pdf"_s), {u"A"_s});
     const QString missingFolder = dir.filePath(u"no such folder"_s);
+    // Nor can the user's data folder be made: a file stands where it would go.
+    writeAll(dir.filePath(u"not a folder"_s), "");
+    qputenv("XDG_DATA_HOME", dir.filePath(u"not a folder/data"_s).toLocal8Bit());
 
     const PdfExtraction extraction = extractPdfToText(pdfPath(u"manual.pdf"_s), missingFolder);
 
@@ -159,6 +166,30 @@ TEST_F(PdfExtractorTest, ATextFileThatCannotBeWrittenIsReported) {
         pdfFailureMessage(PdfFailure::NotWritten, extraction.textPath)))
         << utf8(boxes.messages[0]);
     EXPECT_FALSE(QFile::exists(extraction.textPath));
+}
+
+// Root may write anywhere, so a programs' folder that is not there stands for one the user cannot
+// write, as an installation's is.
+TEST_F(PdfExtractorTest, WhenTheProgramsFolderCannotTakeItTheTextGoesToTheUsersDataFolder) {
+    writeTextPdf(pdfPath(u"manual.pdf"_s), {u"A"_s});
+    const QString installed = dir.filePath(u"installed/bin"_s);
+    const QString made = QDir(userFolder).filePath(u"manual.txt"_s);
+
+    const PdfExtraction extraction = extractPdfToText(pdfPath(u"manual.pdf"_s), installed);
+
+    EXPECT_EQ(extraction.outcome, PdfExtractionOutcome::Written);
+    EXPECT_EQ(utf8(extraction.textPath), utf8(made));
+    EXPECT_EQ(readAll(made), rawBytes("\xEF\xBB\xBF"
+                                      "A\r\n"));
+    EXPECT_EQ(utf8(boxes.messages), utf8(QStringList{u"TEXT ファイルを作成しました．\r"_s + made}));
+    EXPECT_FALSE(QFile::exists(installed));
+
+    // The one made before is the one the question is about.
+    boxes.messages.clear();
+    boxes.answers = {MessageBoxes::Answer::No};
+    EXPECT_EQ(extractPdfToText(pdfPath(u"manual.pdf"_s), installed).outcome,
+              PdfExtractionOutcome::Declined);
+    EXPECT_EQ(boxes.questions.size(), 1);
 }
 
 TEST_F(PdfExtractorTest, PagesReadOnSeveralThreadsComeBackInOrder) {

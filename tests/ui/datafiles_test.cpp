@@ -1,0 +1,76 @@
+#include <ui/datafiles.h>
+
+#include <utf8text.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// An installation in a folder of the test's own: the programs in bin/, the delivered files in
+// share/vessik/, the page reader in lib/vessik/, and the user's data under data/.
+class DataFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const QString& folder : {programs, shared, helpers, user})
+            ASSERT_TRUE(QDir().mkpath(folder));
+        qputenv("XDG_DATA_HOME", root.filePath(u"data"_s).toLocal8Bit());
+    }
+    void TearDown() override { qunsetenv("XDG_DATA_HOME"); }
+
+    static void put(const QString& folder, const QString& name) {
+        QFile file(QDir(folder).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    }
+
+    QTemporaryDir root;
+    QString programs = root.filePath(u"bin"_s);
+    QString shared = root.filePath(u"share/vessik"_s);
+    QString helpers = root.filePath(u"lib/vessik"_s);
+    QString user = root.filePath(u"data/Vessik"_s);
+};
+
+TEST_F(DataFilesTest, AFileIsTakenFromTheFirstFolderThatHoldsIt) {
+    EXPECT_EQ(utf8(userDataFolder()), utf8(user));
+    const QString pins = u"Vessik2_PIN.png"_s;
+    EXPECT_EQ(utf8(findDataFile(programs, pins)), "");
+    put(shared, pins);
+    EXPECT_EQ(utf8(findDataFile(programs, pins)), utf8(shared + u'/' + pins));
+    put(user, pins);
+    EXPECT_EQ(utf8(findDataFile(programs, pins)), utf8(user + u'/' + pins));
+    put(programs, pins);
+    EXPECT_EQ(utf8(findDataFile(programs, pins)), utf8(programs + u'/' + pins));
+}
+
+TEST_F(DataFilesTest, TheManualIsTheNewestOverTheFolders) {
+    const QString sample = u"Dalvo1_ソフトウェアリファレンスマニュアル_0.0_サンプル.txt"_s;
+    const QString made = u"Dalvo1_ソフトウェアリファレンスマニュアル_1.2.txt"_s;
+    EXPECT_EQ(utf8(findRefFile(programs)), "");
+    put(shared, sample);
+    EXPECT_EQ(utf8(findRefFile(programs)), utf8(shared + u'/' + sample));
+    put(user, made);
+    EXPECT_EQ(utf8(findRefFile(programs)), utf8(user + u'/' + made));
+}
+
+TEST_F(DataFilesTest, TheHelperIsFoundBesideTheProgramsOrInTheInstallationsPrivateFolder) {
+    const QString reader = u"vessik-pdfpages"_s;
+    EXPECT_EQ(utf8(findHelperProgram(programs, reader)), "");
+    put(helpers, reader);
+    EXPECT_EQ(utf8(findHelperProgram(programs, reader)), utf8(helpers + u'/' + reader));
+    put(programs, reader);
+    EXPECT_EQ(utf8(findHelperProgram(programs, reader)), utf8(programs + u'/' + reader));
+}
+
+TEST_F(DataFilesTest, MadeFilesGoToTheUsersFolderWhenTheProgramsCannotTakeThem) {
+    EXPECT_EQ(utf8(madeFilesFolder(programs)), utf8(programs));
+    // Root may write anywhere, so a folder that is not there stands for one nobody can write.
+    EXPECT_EQ(utf8(madeFilesFolder(root.filePath(u"gone"_s))), utf8(user));
+}
+
+} // namespace
