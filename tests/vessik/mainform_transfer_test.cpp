@@ -190,12 +190,15 @@ TEST_F(TransferTest, SlowModulesAreWaitedFor) {
         choose(u"VerifyAfterSend"_s, true);
         auto* console = child<QPlainTextEdit>(u"Memo2"_s);
         editor()->setText(program.join(u"\r\n"_s));
+        // Line 10's string goes in UTF-8 with its comment, which the checks point out.
+        boxes.answers << MessageBoxes::Answer::Yes;
         sendButton()->click();
         ASSERT_TRUE(waitUntil([&] { return console->toPlainText().contains(u"照合"_s); }, 30000))
             << boxes.messages.join(u'|').toStdString();
         EXPECT_TRUE(console->toPlainText().contains(u"照合 OK"_s))
             << console->toPlainText().right(300).toStdString();
         ASSERT_TRUE(idle());
+        boxes.questions.clear();
 
         child<QPushButton>(u"SpeedButton8"_s)->click();
         EXPECT_TRUE(waitUntil([&] { return !child<QLineEdit>(u"Edit2"_s)->text().isEmpty(); }))
