@@ -1,4 +1,5 @@
 #include "formchild.h"
+#include <samplemanual.h>
 
 #include <viewer/vessik2form.h>
 
@@ -29,9 +30,7 @@ namespace {
 class ViewerTest : public ::testing::Test {
 protected:
     TVessik2_Form& start(const QString& keyword = {}) {
-        const QString sample = u"Dalvo1_ソフトウェアリファレンスマニュアル_0.0_サンプル.txt"_s;
-        QFile::copy(QStringLiteral(VESSIK_BIN_DIR "/") + sample,
-                    QDir(folder.path()).filePath(sample));
+        EXPECT_TRUE(copySampleManual(folder.path()));
         ViewerOptions options;
         options.programFolder = folder.path();
         options.keyword = keyword;

@@ -1,5 +1,6 @@
 #include "eventwait.h"
 #include "formchild.h"
+#include <samplemanual.h>
 
 #include <ui/fonts.h>
 #include <viewer/vessik2form.h>
@@ -36,9 +37,7 @@ protected:
     }
 
     void SetUp() override {
-        const QString sample = u"Dalvo1_ソフトウェアリファレンスマニュアル_0.0_サンプル.txt"_s;
-        QFile::copy(QStringLiteral(VESSIK_BIN_DIR "/") + sample,
-                    QDir(folder.path()).filePath(sample));
+        ASSERT_TRUE(copySampleManual(folder.path()));
         ViewerOptions options;
         options.programFolder = folder.path();
         form = std::make_unique<TVessik2_Form>(options);

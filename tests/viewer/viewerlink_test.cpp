@@ -1,5 +1,6 @@
 #include "eventwait.h"
 #include "formchild.h"
+#include <samplemanual.h>
 
 #include <vessik/viewerlookup.h>
 #include <viewer/vessik2form.h>
@@ -31,9 +32,7 @@ protected:
         QFile::setPermissions(runtime.path(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-        const QString sample = u"Dalvo1_ソフトウェアリファレンスマニュアル_0.0_サンプル.txt"_s;
-        QFile::copy(QStringLiteral(VESSIK_BIN_DIR "/") + sample,
-                    QDir(folder.path()).filePath(sample));
+        ASSERT_TRUE(copySampleManual(folder.path()));
         ViewerOptions options;
         options.programFolder = folder.path();
         form = std::make_unique<TVessik2_Form>(options);
