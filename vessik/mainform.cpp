@@ -303,7 +303,7 @@ void TVessik_MainForm::showKeywordHelper(bool viewer, const QString& keyword) {
         word = wordAtCaret(SynEdit1->lineText(line), SynEdit1->columnOf(caret, nullptr)).text;
     }
     if (viewer) {
-        openViewer(options_.viewerClass, programFolder_, lookupKeyword(word), true);
+        openViewer(this, options_.viewerClass, programFolder_, lookupKeyword(word), true);
         return;
     }
     showCandidates(word, keyword.isEmpty());
@@ -372,7 +372,7 @@ void TVessik_MainForm::SynEdit1DblClick() {
 }
 
 void TVessik_MainForm::Dalvo11Click() {
-    openViewer(options_.viewerClass, programFolder_, QString(), false);
+    openViewer(this, options_.viewerClass, programFolder_, QString(), false);
 }
 
 bool TVessik_MainForm::eventFilter(QObject* watched, QEvent* event) {
