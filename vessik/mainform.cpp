@@ -279,23 +279,19 @@ void TVessik_MainForm::keyPressEvent(QKeyEvent* event) {
         QMainWindow::keyPressEvent(event);
 }
 
-// The three tests are independent, as a key may be more than one of them.
 void TVessik_MainForm::FormKeyDown(QKeyEvent* event) {
     event->ignore();
-    if (event->key() == Qt::Key_F1) {
-        showKeywordHelper(true);
-        event->accept();
-    }
-    if (event->key() == Qt::Key_F2) {
-        showKeywordHelper(false);
-        event->accept();
-    }
-    const auto mods = event->modifiers();
-    if (event->key() == Qt::Key_Space && mods.testFlag(Qt::ControlModifier) &&
-        mods.testFlag(Qt::ShiftModifier)) {
-        showKeywordHelper(false);
-        event->accept();
-    }
+    keywordHelpKey(KeywordKeyPlace::MainWindow, event);
+}
+
+// Accepts the key when it asks for keyword help, and leaves it alone otherwise.
+void TVessik_MainForm::keywordHelpKey(KeywordKeyPlace place, QKeyEvent* event) {
+    const std::optional<KeywordHelp> help =
+        keywordHelpForKey(place, event->key(), event->modifiers());
+    if (!help)
+        return;
+    showKeywordHelper(*help == KeywordHelp::Viewer);
+    event->accept();
 }
 
 void TVessik_MainForm::showKeywordHelper(bool viewer, const QString& keyword) {
@@ -307,7 +303,7 @@ void TVessik_MainForm::showKeywordHelper(bool viewer, const QString& keyword) {
         word = wordAtCaret(SynEdit1->lineText(line), SynEdit1->columnOf(caret, nullptr)).text;
     }
     if (viewer) {
-        openViewer(options_.viewerClass, programFolder_, lookupKeyword(word), true);
+        openViewer(this, options_.viewerClass, programFolder_, lookupKeyword(word), true);
         return;
     }
     showCandidates(word, keyword.isEmpty());
@@ -376,7 +372,7 @@ void TVessik_MainForm::SynEdit1DblClick() {
 }
 
 void TVessik_MainForm::Dalvo11Click() {
-    openViewer(options_.viewerClass, programFolder_, QString(), false);
+    openViewer(this, options_.viewerClass, programFolder_, QString(), false);
 }
 
 bool TVessik_MainForm::eventFilter(QObject* watched, QEvent* event) {
@@ -405,7 +401,8 @@ bool TVessik_MainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TVessik_MainForm::ComboBox4KeyDown(QKeyEvent* event) {
-    FormKeyDown(event);
+    event->ignore();
+    keywordHelpKey(KeywordKeyPlace::PortList, event);
 }
 
 void TVessik_MainForm::Timer1Timer() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <core/basic/keywordhelpkeys.h>
 #include <core/device/lineparameters.h>
 #include <core/device/portentries.h>
 #include <core/files/programfile.h>
@@ -213,6 +214,7 @@ private:
     void createHighlighter();
     void applyEditorColours();
     bool editorKey(QKeyEvent* event);
+    void keywordHelpKey(KeywordKeyPlace place, QKeyEvent* event);
     QStringList editorLines() const;
     void showCandidates(const QString& word, bool fromCaret);
     QStringList manualLines();

@@ -133,13 +133,7 @@ void TVessik_MainForm::Memo2KeyPress(QKeyEvent* event) {
 
 void TVessik_MainForm::Memo2KeyDown(QKeyEvent* event) {
     // Both keys work on the word at the editor's caret, not on the console's text.
-    if (event->key() == Qt::Key_F1) {
-        showKeywordHelper(true);
-        event->accept();
-    } else if (event->key() == Qt::Key_F2) {
-        showKeywordHelper(false);
-        event->accept();
-    }
+    keywordHelpKey(KeywordKeyPlace::Console, event);
 }
 
 void TVessik_MainForm::Memo2Click() {}

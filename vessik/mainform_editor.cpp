@@ -46,24 +46,13 @@ void TVessik_MainForm::SynEdit1KeyDown(QKeyEvent* event) {
     if (ctrl && event->key() == Qt::Key_Slash) {
         toggleCommentMarks(*SynEdit1);
         event->accept();
-    } else if (event->key() == Qt::Key_F1) {
-        showKeywordHelper(true);
-        event->accept();
-    } else if (ctrl && mods.testFlag(Qt::ShiftModifier) && event->key() == Qt::Key_Space) {
-        // The space this key would type is no part of the program either.
-        showKeywordHelper(true);
-        event->accept();
-    } else if (event->key() == Qt::Key_F2) {
-        showKeywordHelper(false);
-        event->accept();
+    } else {
+        keywordHelpKey(KeywordKeyPlace::EditorKeyDown, event);
     }
 }
 
 void TVessik_MainForm::SynEdit1KeyPress(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space && event->modifiers().testFlag(Qt::ControlModifier)) {
-        showKeywordHelper(false);
-        event->accept();
-    }
+    keywordHelpKey(KeywordKeyPlace::EditorCharacter, event);
 }
 
 // Panel 0 follows the caret; panel 1 the length of the text, counted anew only when it changed.

@@ -5,26 +5,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QThread>
 
-void openViewer(const QString& viewerClass, const QString& programFolder, const QString& keyword,
-                bool restoreIfMinimized) {
-    if (sendLinkRequest(viewerClass, linkRequest(LinkRequestKind::Find))) {
-        if (restoreIfMinimized) {
-            const std::optional<LinkAnswer> minimized =
-                sendLinkRequest(viewerClass, linkRequest(LinkRequestKind::IsMinimized));
-            if (minimized && minimized->value) {
-                sendLinkRequest(viewerClass, linkRequest(LinkRequestKind::Restore));
-                // The restored window settles before the keyword arrives.
-                QThread::msleep(100);
-            }
-        }
-        sendLinkRequest(viewerClass, linkRequest(LinkRequestKind::Foreground));
-        // A keyword longer than the search box holds is cut to what it holds.
-        if (!keyword.isEmpty())
-            sendLinkRequest(viewerClass, setTextRequest(keyword.left(kLinkTextLimit)));
-        return;
-    }
+namespace {
+
+void startViewer(const QString& programFolder, const QString& keyword) {
     QString program = QDir(programFolder).filePath(QStringLiteral("Vessik2"));
 #ifdef Q_OS_WIN
     program += QStringLiteral(".exe");
@@ -33,6 +17,22 @@ void openViewer(const QString& viewerClass, const QString& programFolder, const 
         return;
     // The keyword is one argument, never part of a command line a shell would read.
     QProcess::startDetached(program, keyword.isEmpty() ? QStringList() : QStringList{keyword});
+}
+
+} // namespace
+
+void openViewer(QObject* context, const QString& viewerClass, const QString& programFolder,
+                const QString& keyword, bool restoreIfMinimized,
+                std::function<void(bool reached)> done) {
+    // A keyword longer than the search box holds goes out cut to what it holds.
+    postLinkRequest(viewerClass, showKeywordRequest(keyword, restoreIfMinimized), context,
+                    [programFolder, keyword, done](std::optional<LinkAnswer> answer) {
+                        const bool reached = answer && answer->handled;
+                        if (!reached)
+                            startViewer(programFolder, keyword);
+                        if (done)
+                            done(reached);
+                    });
 }
 
 void closeViewer(const QString& viewerClass) {

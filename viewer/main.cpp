@@ -8,7 +8,6 @@
 #include <viewer/viewerlink.h>
 
 #include <QApplication>
-#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -19,16 +18,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString windowClass = u"TVessik2_Form"_s;
     // One viewer at a time: a second start brings the running one to the front and ends.
-    if (sendLinkRequest(windowClass, linkRequest(LinkRequestKind::Find), 1000)) {
-        const std::optional<LinkAnswer> minimized =
-            sendLinkRequest(windowClass, linkRequest(LinkRequestKind::IsMinimized));
-        if (minimized && minimized->value) {
-            sendLinkRequest(windowClass, linkRequest(LinkRequestKind::Restore));
-            QThread::msleep(100);
-        }
-        sendLinkRequest(windowClass, linkRequest(LinkRequestKind::Foreground));
+    if (sendLinkRequest(windowClass, showKeywordRequest(QString(), true)))
         return 0;
-    }
     QApplication::setApplicationName(u"Vessik2"_s);
     QApplication::setDesktopFileName(u"vessik2"_s);
     QApplication::setWindowIcon(appIcon(AppIcon::Viewer));

@@ -7,6 +7,7 @@
 #include <ui/codeeditor.h>
 #include <ui/datafiles.h>
 #include <ui/fonts.h>
+#include <ui/link/windowlink.h>
 #include <ui/messageboxes.h>
 #include <ui/named.h>
 #include <viewer/captionbutton.h>
@@ -237,6 +238,14 @@ void TVessik2_Form::receiveSearchText(const QString& text) {
         Edit1Change();
     else
         Edit1->setText(text);
+}
+
+void TVessik2_Form::showKeyword(const QString& keyword, bool restore) {
+    if (restore)
+        restoreMinimized(*this);
+    bringToFront(*this);
+    if (!keyword.isEmpty())
+        receiveSearchText(keyword);
 }
 
 void TVessik2_Form::showIndexRows(const QList<RefIndexRow>& rows) {

@@ -50,6 +50,9 @@ public:
     // search box. The search runs even when the box holds that text already, so looking the same
     // word up again brings the list back to its heading.
     void receiveSearchText(const QString& text);
+    // The workbench's manual look-up: restored first when asked and minimized, then in front,
+    // then the keyword's search; an empty keyword leaves the search box as it is.
+    void showKeyword(const QString& keyword, bool restore);
 
 public Q_SLOTS:
     void FormCreate();

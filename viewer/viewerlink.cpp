@@ -7,6 +7,10 @@ using namespace Qt::Literals::StringLiterals;
 
 ProgramLinkServer* answerViewerRequests(TVessik2_Form* form) {
     return answerWindowRequests(form, u"TVessik2_Form"_s, [form](const LinkRequest& request) {
+        if (request.kind == LinkRequestKind::ShowKeyword) {
+            form->showKeyword(request.text, request.restore);
+            return LinkAnswer{true, false};
+        }
         if (request.kind == LinkRequestKind::SetText) {
             form->receiveSearchText(request.text);
             return LinkAnswer{true, false};

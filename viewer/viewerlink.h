@@ -3,6 +3,6 @@
 class ProgramLinkServer;
 class TVessik2_Form;
 
-// Lets the workbench find the viewer, bring it forward, hand it a keyword for the search box and
-// close it, through the program link.
+// Lets the workbench find the viewer, show it a keyword (restored, in front, searched) and close
+// it, through the program link.
 ProgramLinkServer* answerViewerRequests(TVessik2_Form* form);

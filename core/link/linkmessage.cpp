@@ -22,17 +22,40 @@ QByteArray framed(const QByteArray& payload) {
     return frame + payload;
 }
 
+void appendText(QByteArray& bytes, const QString& text) {
+    const QString cut = text.left(kLinkTextLimit);
+    appendInt(bytes, qint32(cut.size()));
+    for (const QChar c : cut) {
+        bytes.append(char(c.unicode() >> 8));
+        bytes.append(char(c.unicode() & 0xFF));
+    }
+}
+
+// The text that fills the rest of a payload exactly.
+std::optional<QString> textOf(QByteArrayView rest) {
+    if (rest.size() < 4)
+        return std::nullopt;
+    const qint32 units = intAt(rest, 0);
+    if (units < 0 || units > kLinkTextLimit || rest.size() != 4 + qsizetype(units) * 2)
+        return std::nullopt;
+    QString text;
+    for (qint32 i = 0; i < units; ++i) {
+        const auto high = static_cast<quint8>(rest[4 + 2 * i]);
+        const auto low = static_cast<quint8>(rest[5 + 2 * i]);
+        text.append(QChar(char16_t((high << 8) | low)));
+    }
+    return text;
+}
+
 } // namespace
 
 QByteArray encodeLinkRequest(const LinkRequest& request) {
     QByteArray payload(1, char(request.kind));
     if (request.kind == LinkRequestKind::SetText) {
-        const QString text = request.text.left(kLinkTextLimit);
-        appendInt(payload, qint32(text.size()));
-        for (const QChar c : text) {
-            payload.append(char(c.unicode() >> 8));
-            payload.append(char(c.unicode() & 0xFF));
-        }
+        appendText(payload, request.text);
+    } else if (request.kind == LinkRequestKind::ShowKeyword) {
+        payload.append(char(request.restore ? 1 : 0));
+        appendText(payload, request.text);
     } else if (request.kind == LinkRequestKind::Place) {
         for (const int value : {request.x, request.y, request.width, request.height})
             appendInt(payload, value);
@@ -51,23 +74,27 @@ std::optional<LinkRequest> decodeLinkRequest(QByteArrayView payload) {
     if (payload.isEmpty())
         return std::nullopt;
     const auto kind = static_cast<quint8>(payload[0]);
-    if (kind < quint8(LinkRequestKind::Find) || kind > quint8(LinkRequestKind::Place))
+    if (kind < quint8(LinkRequestKind::Find) || kind > quint8(LinkRequestKind::ShowKeyword))
         return std::nullopt;
     LinkRequest request;
     request.kind = LinkRequestKind(kind);
     const QByteArrayView rest = payload.sliced(1);
     switch (request.kind) {
     case LinkRequestKind::SetText: {
-        if (rest.size() < 4)
+        std::optional<QString> text = textOf(rest);
+        if (!text)
             return std::nullopt;
-        const qint32 units = intAt(rest, 0);
-        if (units < 0 || units > kLinkTextLimit || rest.size() != 4 + qsizetype(units) * 2)
+        request.text = *text;
+        return request;
+    }
+    case LinkRequestKind::ShowKeyword: {
+        if (rest.isEmpty() || quint8(rest[0]) > 1)
             return std::nullopt;
-        for (qint32 i = 0; i < units; ++i) {
-            const auto high = static_cast<quint8>(rest[4 + 2 * i]);
-            const auto low = static_cast<quint8>(rest[5 + 2 * i]);
-            request.text.append(QChar(char16_t((high << 8) | low)));
-        }
+        std::optional<QString> text = textOf(rest.sliced(1));
+        if (!text)
+            return std::nullopt;
+        request.restore = rest[0] == 1;
+        request.text = *text;
         return request;
     }
     case LinkRequestKind::Place:

@@ -18,11 +18,16 @@ enum class LinkRequestKind : quint8 {
     SetText, // the search box's text; the search runs before the answer
     Close,   // as the user's close
     Place,   // move and resize the window
+    // The manual look-up in one request: restore the viewer when asked and it is minimized, bring
+    // it to the front, and put a keyword that is not empty into its search box, which runs the
+    // search before the answer.
+    ShowKeyword,
 };
 
 struct LinkRequest {
     LinkRequestKind kind = LinkRequestKind::Find;
-    QString text;                            // SetText only, at most kLinkTextLimit UTF-16 units
+    QString text;         // SetText and ShowKeyword, at most kLinkTextLimit UTF-16 units
+    bool restore = false; // ShowKeyword only
     int x = 0, y = 0, width = 0, height = 0; // Place only
 
     friend bool operator==(const LinkRequest&, const LinkRequest&) = default;
@@ -37,6 +42,13 @@ inline LinkRequest linkRequest(LinkRequestKind kind) {
 inline LinkRequest setTextRequest(const QString& text) {
     LinkRequest request = linkRequest(LinkRequestKind::SetText);
     request.text = text;
+    return request;
+}
+
+inline LinkRequest showKeywordRequest(const QString& keyword, bool restore) {
+    LinkRequest request = linkRequest(LinkRequestKind::ShowKeyword);
+    request.text = keyword;
+    request.restore = restore;
     return request;
 }
 

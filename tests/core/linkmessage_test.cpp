@@ -14,9 +14,11 @@ QByteArrayView payloadOf(const QByteArray& frame) {
 
 TEST(LinkMessage, RequestsSurviveTheirFrame) {
     const LinkRequest requests[] = {
-        linkRequest(LinkRequestKind::Find), linkRequest(LinkRequestKind::IsMinimized),
-        setTextRequest(u"PRINT 文"_s),      setTextRequest(QString()),
-        placeRequest(-8, 0, 960, 1040),     linkRequest(LinkRequestKind::Close),
+        linkRequest(LinkRequestKind::Find),   linkRequest(LinkRequestKind::IsMinimized),
+        setTextRequest(u"PRINT 文"_s),        setTextRequest(QString()),
+        placeRequest(-8, 0, 960, 1040),       linkRequest(LinkRequestKind::Close),
+        showKeywordRequest(u"PRINT"_s, true), showKeywordRequest(u"表示"_s, false),
+        showKeywordRequest(QString(), true),
     };
     for (const LinkRequest& request : requests) {
         const QByteArray frame = encodeLinkRequest(request);
@@ -27,6 +29,8 @@ TEST(LinkMessage, RequestsSurviveTheirFrame) {
     // A text longer than a window holds goes out cut, never as an oversized frame.
     const QByteArray frame = encodeLinkRequest(setTextRequest(QString(300, u'x')));
     EXPECT_EQ(decodeLinkRequest(payloadOf(frame))->text.size(), kLinkTextLimit);
+    const QByteArray keyword = encodeLinkRequest(showKeywordRequest(QString(300, u'x'), true));
+    EXPECT_EQ(decodeLinkRequest(payloadOf(keyword))->text.size(), kLinkTextLimit);
     EXPECT_EQ(decodeLinkAnswer(payloadOf(encodeLinkAnswer({true, true}))),
               (LinkAnswer{true, true}));
 }
@@ -41,6 +45,10 @@ TEST(LinkMessage, AnythingMalformedIsRefused) {
         QByteArray("\x05\x00\x00\x01\x00", 5),         // 256 units: more than a window holds
         QByteArray("\x05\xFF\xFF\xFF\xFF", 5),         // a negative count
         QByteArray("\x07\x00\x00\x00\x01", 5),         // Place short of its four numbers
+        QByteArray("\x08", 1),                         // ShowKeyword without its flag
+        QByteArray("\x08\x01", 2),                     // nor its text
+        QByteArray("\x08\x02\x00\x00\x00\x00", 6),     // a flag that is neither
+        QByteArray("\x08\x00\x00\x00\x00\x01\x00", 7), // one unit promised, half given
     };
     for (const QByteArray& payload : payloads)
         EXPECT_FALSE(decodeLinkRequest(payload)) << payload.toHex().toStdString();

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -87,6 +88,61 @@ TEST(ProgramLink, NoWindowOrAHungOneNeverHangsTheSender) {
     QLocalServer::removeServer(ProgramLinkServer::socketPath(kClass));
     ASSERT_TRUE(hung.listen(ProgramLinkServer::socketPath(kClass)));
     EXPECT_FALSE(sendFromAnotherThread(linkRequest(LinkRequestKind::Find), 300));
+}
+
+// A posted request needs no second thread: the window it goes to may run on the sender's own.
+TEST(ProgramLink, APostedRequestIsAnsweredWhileTheSenderRunsOn) {
+    QString shown;
+    ProgramLinkServer server(kClass, [&](const LinkRequest& request) {
+        shown = request.text;
+        return LinkAnswer{true, request.restore};
+    });
+    ASSERT_TRUE(server.listen());
+    QObject context;
+    std::optional<std::optional<LinkAnswer>> answered;
+    postLinkRequest(kClass, showKeywordRequest(u"表示"_s, true), &context,
+                    [&](std::optional<LinkAnswer> answer) { answered = answer; });
+    ASSERT_TRUE(waitUntil([&] { return answered.has_value(); }));
+    EXPECT_EQ(*answered, (LinkAnswer{true, true}));
+    EXPECT_EQ(shown, u"表示"_s);
+}
+
+TEST(ProgramLink, APostedRequestToNobodyOrAHungWindowIsAnsweredWithNothing) {
+    QObject context;
+    std::optional<std::optional<LinkAnswer>> answered;
+    const auto post = [&] {
+        answered.reset();
+        postLinkRequest(
+            kClass, linkRequest(LinkRequestKind::Find), &context,
+            [&](std::optional<LinkAnswer> answer) { answered = answer; }, 300);
+    };
+    post();
+    ASSERT_TRUE(waitUntil([&] { return answered.has_value(); })) << "nobody listens";
+    EXPECT_FALSE(*answered);
+
+    QLocalServer hung;
+    QLocalServer::removeServer(ProgramLinkServer::socketPath(kClass));
+    ASSERT_TRUE(hung.listen(ProgramLinkServer::socketPath(kClass)));
+    post();
+    ASSERT_TRUE(waitUntil([&] { return answered.has_value(); })) << "the time-out ends it";
+    EXPECT_FALSE(*answered);
+}
+
+TEST(ProgramLink, APostedRequestOutlivedByItsSenderAnswersNobody) {
+    QLocalServer hung;
+    QLocalServer::removeServer(ProgramLinkServer::socketPath(kClass));
+    ASSERT_TRUE(hung.listen(ProgramLinkServer::socketPath(kClass)));
+    bool answered = false;
+    auto context = std::make_unique<QObject>();
+    postLinkRequest(
+        kClass, linkRequest(LinkRequestKind::Find), context.get(),
+        [&](std::optional<LinkAnswer>) { answered = true; }, 10000);
+    ASSERT_TRUE(waitUntil([&] { return hung.hasPendingConnections(); }));
+    context.reset();
+    QLocalSocket* accepted = hung.nextPendingConnection();
+    EXPECT_TRUE(waitUntil([&] { return accepted->state() == QLocalSocket::UnconnectedState; }))
+        << "the sender's side closed with it";
+    EXPECT_FALSE(answered);
 }
 
 TEST(ProgramLink, AMalformedRequestIsNeverActedOn) {

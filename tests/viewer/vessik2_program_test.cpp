@@ -41,6 +41,16 @@ protected:
         viewer.start(QStringLiteral(VESSIK_BIN_DIR "/Vessik2"), arguments);
     }
 
+    // The workbench's look-up; true when a running viewer took it.
+    static bool lookUp(const QString& keyword) {
+        QObject context;
+        std::optional<bool> reached;
+        openViewer(&context, u"TVessik2_Form"_s, QStringLiteral(VESSIK_BIN_DIR), keyword, true,
+                   [&](bool viewer) { reached = viewer; });
+        EXPECT_TRUE(waitUntil([&] { return reached.has_value(); }, 20000));
+        return reached.value_or(false);
+    }
+
     static std::optional<LinkAnswer> ask(const LinkRequest& request) {
         return sendLinkRequest(u"TVessik2_Form"_s, request, 2000);
     }
@@ -71,13 +81,13 @@ TEST_F(Vessik2ProgramTest, OneViewerAnswersSearchesAndCloses) {
 // running one afterwards, and the close option ends it.
 TEST_F(Vessik2ProgramTest, TheWorkbenchStartsReachesAndClosesTheViewer) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    openViewer(u"TVessik2_Form"_s, QStringLiteral(VESSIK_BIN_DIR), u"PRINT"_s, true);
+    EXPECT_FALSE(lookUp(u"PRINT"_s)) << "no viewer ran yet";
     ASSERT_TRUE(
         waitUntil([&] { return ask(linkRequest(LinkRequestKind::Find)).has_value(); }, 20000))
         << "the viewer was started";
     // Reached again: a number asks for nothing and only brings the viewer forward.
-    openViewer(u"TVessik2_Form"_s, QStringLiteral(VESSIK_BIN_DIR), QString(), true);
-    openViewer(u"TVessik2_Form"_s, QStringLiteral(VESSIK_BIN_DIR), u"GOTO"_s, true);
+    EXPECT_TRUE(lookUp(QString()));
+    EXPECT_TRUE(lookUp(u"GOTO"_s));
     closeViewer(u"TVessik2_Form"_s);
     EXPECT_TRUE(
         waitUntil([&] { return !ask(linkRequest(LinkRequestKind::Find)).has_value(); }, 20000))

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -107,4 +108,66 @@ std::optional<LinkAnswer> sendLinkRequest(const QString& windowClass, const Link
         buffer += socket.readAll();
     }
     return std::nullopt;
+}
+
+namespace {
+
+// One request on its way: the socket's signals carry it, so the sender's thread keeps running.
+class PostedLinkRequest : public QObject {
+public:
+    using Answered = std::function<void(std::optional<LinkAnswer>)>;
+
+    PostedLinkRequest(QObject* context, QByteArray frame, Answered answered, int timeoutMs)
+        : QObject(context)
+        , frame_(std::move(frame))
+        , answered_(std::move(answered)) {
+        connect(&socket_, &QLocalSocket::connected, this, [this] { socket_.write(frame_); });
+        connect(&socket_, &QLocalSocket::readyRead, this, &PostedLinkRequest::read);
+        connect(&socket_, &QLocalSocket::errorOccurred, this, [this] { finish(std::nullopt); });
+        timer_.setSingleShot(true);
+        connect(&timer_, &QTimer::timeout, this, [this] { finish(std::nullopt); });
+        timer_.start(timeoutMs);
+    }
+
+    void start(const QString& windowClass) {
+        socket_.connectToServer(ProgramLinkServer::socketPath(windowClass));
+    }
+
+private:
+    void read() {
+        buffer_ += socket_.readAll();
+        const qsizetype length = linkFrameLength(buffer_);
+        if (length < 0)
+            finish(std::nullopt);
+        else if (length > 0)
+            finish(decodeLinkAnswer(QByteArrayView(buffer_).sliced(4, length - 4)));
+    }
+
+    void finish(std::optional<LinkAnswer> answer) {
+        if (finished_)
+            return;
+        finished_ = true;
+        timer_.stop();
+        socket_.disconnect(this);
+        socket_.abort();
+        deleteLater();
+        if (answered_)
+            answered_(answer);
+    }
+
+    QLocalSocket socket_;
+    QTimer timer_;
+    QByteArray frame_;
+    QByteArray buffer_;
+    Answered answered_;
+    bool finished_ = false;
+};
+
+} // namespace
+
+void postLinkRequest(const QString& windowClass, const LinkRequest& request, QObject* context,
+                     std::function<void(std::optional<LinkAnswer>)> answered, int timeoutMs) {
+    auto* posted =
+        new PostedLinkRequest(context, encodeLinkRequest(request), std::move(answered), timeoutMs);
+    posted->start(windowClass);
 }

@@ -44,6 +44,12 @@ private:
     QString errorText_;
 };
 
+// Sends a request to the window of that class without waiting for it: answered runs later on
+// context's thread with the answer, or with nothing when no such window listens or it does not
+// answer within the time. It never runs once context is gone.
+void postLinkRequest(const QString& windowClass, const LinkRequest& request, QObject* context,
+                     std::function<void(std::optional<LinkAnswer>)> answered, int timeoutMs = 2000);
+
 // Sends a request to the window of that class and waits for its answer; nothing when no such
 // window listens, or when it does not answer within the time (a hung window never hangs the
 // sender). Blocks the calling thread for at most timeoutMs.

@@ -4,6 +4,16 @@
 
 #include <QWidget>
 
+void restoreMinimized(QWidget& window) {
+    if (window.isMinimized())
+        window.showNormal();
+}
+
+void bringToFront(QWidget& window) {
+    window.raise();
+    window.activateWindow();
+}
+
 ProgramLinkServer* answerWindowRequests(QWidget* window, const QString& windowClass,
                                         ProgramLinkServer::Handler extra) {
     auto handler = [window, extra](const LinkRequest& request) {
@@ -13,12 +23,10 @@ ProgramLinkServer* answerWindowRequests(QWidget* window, const QString& windowCl
         case LinkRequestKind::IsMinimized:
             return LinkAnswer{true, window->isMinimized()};
         case LinkRequestKind::Restore:
-            if (window->isMinimized())
-                window->showNormal();
+            restoreMinimized(*window);
             return LinkAnswer{true, false};
         case LinkRequestKind::Foreground:
-            window->raise();
-            window->activateWindow();
+            bringToFront(*window);
             return LinkAnswer{true, false};
         case LinkRequestKind::Place:
             // The rectangle is the window's frame, as the arrangement computes it.
