@@ -143,8 +143,6 @@ void TVessik_MainForm::Memo2KeyDown(QKeyEvent* event) {
     }
 }
 
-void TVessik_MainForm::Memo2Click() {}
-
 void TVessik_MainForm::N31Click() {
     consoleText_->clear();
     session_->resetGrid();
