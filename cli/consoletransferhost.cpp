@@ -39,12 +39,12 @@ void ConsoleTransferHost::appendConsoleLine(const QString& line) {
 
 // A module that answers late may still be answering an earlier request, or a run of the command
 // before this one: nothing of that is the answer to this request.
-void ConsoleTransferHost::sendRequest(const QString& text) {
+bool ConsoleTransferHost::sendRequest(const QString& text) {
     session_.readAwayPending();
     awaitedEcho_.reset();
     if (!text.isEmpty())
         awaitedEcho_ = text;
-    sendString(text);
+    return sendString(text);
 }
 
 void ConsoleTransferHost::fail(ExitStatus status) {

@@ -27,7 +27,7 @@ public:
     // Drops whatever the module sent before, then sends the request; its answer is what follows
     // its echo. The echo of the wake-up line end is an empty line, which no console shows, so
     // any line answers that one.
-    void sendRequest(const QString& text) override;
+    bool sendRequest(const QString& text) override;
     // The program to send, and the name its findings are reported under.
     void setProgram(const QStringList& lines, const QString& fileName);
     // Faults the checks find are reported and the program is sent all the same.

@@ -26,16 +26,16 @@ void SessionTransferHost::setCmdMode(int mode) {
     session_.setCmdMode(mode);
 }
 
-void SessionTransferHost::sendString(const QString& text) {
-    session_.sendString(text);
+bool SessionTransferHost::sendString(const QString& text) {
+    return session_.sendString(text);
 }
 
 void SessionTransferHost::clearReceived() {
     session_.clearReceived();
 }
 
-void SessionTransferHost::sendRawBytes(const QByteArray& bytes) {
-    session_.sendRaw(bytes);
+bool SessionTransferHost::sendRawBytes(const QByteArray& bytes) {
+    return session_.sendRaw(bytes);
 }
 
 void SessionTransferHost::showSentInGrid(const QString& text) {

@@ -15,9 +15,9 @@ public:
     LinkFlags& flags() override;
     int cmdMode() const override;
     void setCmdMode(int mode) override;
-    void sendString(const QString& text) override;
+    bool sendString(const QString& text) override;
     void clearReceived() override;
-    void sendRawBytes(const QByteArray& bytes) override;
+    bool sendRawBytes(const QByteArray& bytes) override;
     void showSentInGrid(const QString& text) override;
     void clearGrid() override;
 

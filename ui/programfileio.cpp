@@ -1,5 +1,7 @@
 #include <ui/programfileio.h>
 
+#include <core/files/fileproblem.h>
+
 #include <ui/messageboxes.h>
 
 #include <QFile>
@@ -11,7 +13,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 void report(const QString& what, const QString& path, const QString& reason) {
-    messageBoxes().showMessage(what + u"\r"_s + path + u"\r"_s + reason);
+    messageBoxes().showMessage(fileProblemMessage(what, path, reason));
 }
 
 } // namespace
@@ -19,12 +21,12 @@ void report(const QString& what, const QString& path, const QString& reason) {
 std::optional<ProgramText> readProgramFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        report(u"ファイルを開けませんでした．"_s, path, file.errorString());
+        report(FileProblemTexts::kNotOpened, path, file.errorString());
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        report(u"ファイルを読み込めませんでした．"_s, path, file.errorString());
+        report(FileProblemTexts::kNotRead, path, file.errorString());
         return std::nullopt;
     }
     return decodeProgramFile(bytes);
@@ -44,6 +46,6 @@ bool writeProgramFile(const QString& path, const QStringList& lines,
         if (file.commit())
             return true;
     }
-    report(u"ファイルを保存できませんでした．"_s, path, file.errorString());
+    report(FileProblemTexts::kNotSaved, path, file.errorString());
     return false;
 }

@@ -79,7 +79,6 @@ public Q_SLOTS:
     void SpeedButton3Click();
     void SpeedButton2Click();
     void ComboBox4KeyDown(QKeyEvent* event);
-    void ApdComPort1TriggerAvail(qint64 count);
     void portConnectionLost(const QString& reason);
     void AutoReconnectClick();
     // The port list follows the serial devices that come and go; a lost port is reopened.
@@ -97,7 +96,6 @@ public Q_SLOTS:
     // The console.
     void Memo2KeyPress(QKeyEvent* event);
     void Memo2KeyDown(QKeyEvent* event);
-    void Memo2Click();
     void N31Click();
     void ConsoleSaveClick();
     void ConsoleLogClick();

@@ -3,6 +3,7 @@
 #include <core/console/consolelog.h>
 #include <core/device/controltokens.h>
 #include <core/device/transferdialogue.h>
+#include <core/files/fileproblem.h>
 #include <ui/codeeditor.h>
 #include <ui/colourpanel.h>
 #include <ui/consolesearchtarget.h>
@@ -37,8 +38,8 @@ void TVessik_MainForm::appendConsoleLine(const QString& line) {
     consoleText_->append(line);
     if (consoleLog_.isLogging() && !consoleLog_.write(line)) {
         ConsoleLog->setText(kStartLogCaption);
-        messageBoxes().showMessage(u"ログファイルに書き込めませんでした．記録を停止しました．\r"_s +
-                                   consoleLog_.path() + u"\r"_s + consoleLog_.errorText());
+        messageBoxes().showMessage(fileProblemMessage(FileProblemTexts::kLogNotWritten,
+                                                      consoleLog_.path(), consoleLog_.errorText()));
     }
 }
 
@@ -58,8 +59,8 @@ void TVessik_MainForm::ConsoleSaveClick() {
     QSaveFile file(*path);
     if (!file.open(QIODevice::WriteOnly) || file.write(consoleFileText(Memo2->toPlainText())) < 0 ||
         !file.commit())
-        messageBoxes().showMessage(u"ファイルに書き込めませんでした．\r"_s + *path + u"\r"_s +
-                                   file.errorString());
+        messageBoxes().showMessage(
+            fileProblemMessage(FileProblemTexts::kNotWritten, *path, file.errorString()));
 }
 
 void TVessik_MainForm::ConsoleLogClick() {
@@ -74,8 +75,8 @@ void TVessik_MainForm::ConsoleLogClick() {
         return;
     // An existing log is continued, never cut: a field test may span several sessions.
     if (!consoleLog_.start(*path)) {
-        messageBoxes().showMessage(u"ログファイルを開けませんでした．\r"_s + *path + u"\r"_s +
-                                   consoleLog_.errorText());
+        messageBoxes().showMessage(
+            fileProblemMessage(FileProblemTexts::kLogNotOpened, *path, consoleLog_.errorText()));
         return;
     }
     ConsoleLog->setText(kStopLogCaption);
@@ -135,8 +136,6 @@ void TVessik_MainForm::Memo2KeyDown(QKeyEvent* event) {
     // Both keys work on the word at the editor's caret, not on the console's text.
     keywordHelpKey(KeywordKeyPlace::Console, event);
 }
-
-void TVessik_MainForm::Memo2Click() {}
 
 void TVessik_MainForm::N31Click() {
     consoleText_->clear();

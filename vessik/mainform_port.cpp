@@ -176,9 +176,3 @@ void TVessik_MainForm::SpeedButton2Click() {
     deviceList_->activateWindow();
 #endif
 }
-
-void TVessik_MainForm::ApdComPort1TriggerAvail(qint64 count) {
-    // The session reads and handles what the port holds, one block at a time in arrival order.
-    Q_UNUSED(count);
-    session_->receiveAvailable();
-}

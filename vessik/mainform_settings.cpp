@@ -4,6 +4,7 @@
 #include <core/device/commanditems.h>
 #include <core/device/lineparameters.h>
 #include <core/device/sendtimer.h>
+#include <core/files/fileproblem.h>
 #include <ui/codeeditor.h>
 #include <ui/colourpanel.h>
 #include <ui/datafiles.h>
@@ -166,6 +167,7 @@ void TVessik_MainForm::loadCommandList() {
         reason = file.errorString();
     }
     ComboBox3->addItems(builtInCommandItems());
-    messageBoxes().showMessage(u"コマンドリストファイルを読み込めませんでした．\r"_s + path +
-                               u"\r"_s + reason + u"\r組み込みのコマンドを使います．"_s);
+    messageBoxes().showMessage(
+        fileProblemMessage(FileProblemTexts::kCommandListNotRead, path, reason) +
+        u"\r組み込みのコマンドを使います．"_s);
 }

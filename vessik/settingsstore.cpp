@@ -1,5 +1,7 @@
 #include <vessik/settingsstore.h>
 
+#include <core/files/fileproblem.h>
+
 #include <ui/messageboxes.h>
 
 #include <QCoreApplication>
@@ -86,7 +88,7 @@ QString setAside(const QString& path) {
 }
 
 void reportUnreadable(const QString& path, const QString& reason, const QString& aside) {
-    QString text = u"設定ファイルを読み込めませんでした．\r"_s + path + u"\r"_s + reason + u"\r"_s;
+    QString text = fileProblemMessage(FileProblemTexts::kSettingsNotRead, path, reason) + u'\r';
     if (aside.isEmpty())
         text += u"このファイルはそのまま残し、上書きしません．\r"_s;
     else
@@ -175,6 +177,6 @@ bool SettingsStore::save(const VessikSettings& settings, QString* error) const {
 }
 
 void reportSettingsNotSaved(const QString& path, const QString& error) {
-    messageBoxes().showMessage(u"設定ファイルを保存できませんでした．\r"_s + path + u"\r"_s +
-                               error);
+    messageBoxes().showMessage(
+        fileProblemMessage(FileProblemTexts::kSettingsNotSaved, path, error));
 }

@@ -2,8 +2,6 @@
 
 #include <array>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace {
 
 // What a (lower-cased) ASCII character starts, by the scanner's dispatch table.
@@ -148,16 +146,4 @@ TRangeState BasicScanner::scanLine(QStringView line, TRangeState before,
     }
     runs.push_back({n, 0, tkNull});
     return range;
-}
-
-QString BasicScanner::GetSampleSource() {
-    return u"Sample source for: \r\nSyntax Parser/Highlighter"_s;
-}
-
-QString BasicScanner::GetLanguageName() {
-    return u"Dalvo1Basic"_s;
-}
-
-QString BasicScanner::GetFriendlyLanguageName() {
-    return u"Dalvo1Basic"_s;
 }

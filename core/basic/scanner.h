@@ -41,12 +41,6 @@ public:
                (u >= u'a' && u <= u'z');
     }
 
-    // "Sample source for: " CR LF "Syntax Parser/Highlighter".
-    static QString GetSampleSource();
-    // Both "Dalvo1Basic".
-    static QString GetLanguageName();
-    static QString GetFriendlyLanguageName();
-
 private:
     const BasicKeywordSet* m_keywords;
 };

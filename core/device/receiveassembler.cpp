@@ -1,7 +1,7 @@
 #include <core/device/receiveassembler.h>
 
+#include <core/device/errorline.h>
 #include <core/text/moduletext.h>
-#include <core/text/textrules.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -32,19 +32,6 @@ const char* findLineEnd(const char* begin, const char* end) {
             return p;
     }
     return end;
-}
-
-bool beginsWithDigit(const QString& line) {
-    return !line.isEmpty() && line[0] >= u'0' && line[0] <= u'9';
-}
-
-// Program lines (a listing, an echo) may well hold the word; only the module's own reports count.
-bool isErrorReport(const QString& line) {
-    return !beginsWithDigit(line) && upperAscii(line).contains(u"ERROR"_s);
-}
-
-bool isStoppingError(const QString& line) {
-    return !beginsWithDigit(line) && line.contains(u" error"_s);
 }
 
 } // namespace
@@ -84,9 +71,9 @@ ReceivedLine ReceiveAssembler::finishLine() {
         static_cast<const char*>(std::memchr(bytes_.data(), '\'', size_t(count_)));
     line.text = moduleLineText(QByteArrayView(bytes_.data(), count_));
     if (!apostrophe) {
-        if (isErrorReport(line.text))
+        if (isErrorLine(line.text, ErrorLineRule::Report))
             line.text += errorStamp(clock_());
-        line.stopsWork = isStoppingError(line.text);
+        line.stopsWork = isErrorLine(line.text, ErrorLineRule::StopsWork);
     }
     count_ = 0;
     return line;

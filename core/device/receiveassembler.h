@@ -18,8 +18,8 @@ struct ReceivedLine {
 // Cuts the bytes the module sends into console lines. CR and LF each end a line and are never
 // stored; empty lines give nothing. A line shows as the characters it was written as
 // (moduleLineText: a comment in UTF-8, the rest in UTF-8, the code page or byte for byte). A line
-// without a comment that does not start with a digit
-// and holds "ERROR" in any case gets the time appended; one that holds " error" stops work.
+// without a comment that is an error report (isErrorLine) gets the time appended; one that stops
+// work says so.
 //
 // The pending line keeps at most kRawCapacity bytes: a longer line without a line end is cut into
 // console lines of that many bytes, so memory stays bounded and no byte is lost.

@@ -2,6 +2,7 @@
 
 #include <core/basic/linenumbers.h>
 #include <core/basic/programchecks.h>
+#include <core/device/errorline.h>
 #include <core/device/readback.h>
 #include <core/device/sendtext.h>
 #include <core/device/transfertexts.h>
@@ -457,7 +458,7 @@ void TransferDialogue::scanForErrors() {
         if (i >= host_.consoleLineCount())
             continue;
         const QString line = host_.consoleLine(i);
-        if (!reportsTransferError(line))
+        if (!isErrorLine(line, ErrorLineRule::TransferScan))
             continue;
         flags.clear();
         host_.setCmdMode(CmdMode::Idle);

@@ -25,16 +25,18 @@ public:
     // CmdMode lives with the link, so the receive path's error stop can end a dialogue.
     virtual int cmdMode() const = 0;
     virtual void setCmdMode(int mode) = 0;
-    // Sends a text with the chosen line end in the module's code page, as every send does.
-    virtual void sendString(const QString& text) = 0;
+    // Sends a text with the chosen line end in the module's code page, as every send does. The
+    // sends say whether the bytes went out. A dialogue does not stop on a refused write: the port
+    // reports its loss as well, and the loss, which judges whether work was cut short, ends it.
+    virtual bool sendString(const QString& text) = 0;
     // Sends a request the module answers: the wake-up line end, "? SN", "LIST", "EDIT 1" or
     // "NEW". A front end that may still hold answers to earlier requests drops them first;
     // otherwise the request goes out as any text does.
-    virtual void sendRequest(const QString& text) { sendString(text); }
+    virtual bool sendRequest(const QString& text) { return sendString(text); }
     // Drops the pending received line, as sendString does before it sends.
     virtual void clearReceived() = 0;
     // Sends bytes exactly as given (a program line that carries a UTF-8 comment).
-    virtual void sendRawBytes(const QByteArray& bytes) = 0;
+    virtual bool sendRawBytes(const QByteArray& bytes) = 0;
     // Shows a sent text in the byte monitor whatever the flags say (putStrToSg).
     // A program line sent in UTF-8, shown in the byte monitor as the bytes that went out.
     virtual void showSentInGrid(const QString& text) = 0;

@@ -27,12 +27,6 @@ bool isListingMarker(const QString& line) {
     return line.startsWith(u'[') && line.indexOf(u"bytes"_s, 1) >= 0;
 }
 
-bool reportsTransferError(const QString& line) {
-    if (line.isEmpty() || line.front() == u'>' || (line.front() >= u'0' && line.front() <= u'9'))
-        return false;
-    return line.contains(u" error"_s);
-}
-
 QString transferLineToSend(const QString& editorLine, bool leaveCommentsOut, bool testMode) {
     QString text = trimText(editorLine);
     if (leaveCommentsOut) {

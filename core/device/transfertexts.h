@@ -37,10 +37,6 @@ bool isEchoOf(const QString& line, const QString& request);
 // A listing ends with a line such as "[124 bytes]": "[" first and "bytes" somewhere after it.
 bool isListingMarker(const QString& line);
 
-// Whether a console line seen while program lines go out reports a fault in them. Prompts and
-// program lines (the module's echo) never do, whatever they hold.
-bool reportsTransferError(const QString& line);
-
 // The choices by which a transfer turns editor lines into what goes out: "コメントを送信しない"
 // and test mode.
 struct TransferChoices {

@@ -254,13 +254,6 @@ TEST(BasicScanner, IdentCharsAreAsciiLettersDigitsAndUnderscore) {
         EXPECT_FALSE(BasicScanner::IsIdentChar(QChar(c))) << int(c);
 }
 
-TEST(BasicScanner, NamesAndSample) {
-    EXPECT_EQ(BasicScanner::GetLanguageName(), u"Dalvo1Basic"_s);
-    EXPECT_EQ(BasicScanner::GetFriendlyLanguageName(), u"Dalvo1Basic"_s);
-    EXPECT_EQ(BasicScanner::GetSampleSource(),
-              u"Sample source for: \r\nSyntax Parser/Highlighter"_s);
-}
-
 // The scanner reads the line itself where the rules look for blanks, quotes, apostrophes, CR and
 // LF: that is the lower-cased line only while lower-casing takes nothing above 127 to one of them.
 // The only code unit it takes into ASCII at all is the Kelvin sign, which becomes the letter k; the

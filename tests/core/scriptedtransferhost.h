@@ -55,13 +55,17 @@ public:
     LinkFlags& flags() override { return linkFlags; }
     int cmdMode() const override { return mode; }
     void setCmdMode(int m) override { mode = m; }
-    void sendString(const QString& text) override {
+    bool sendString(const QString& text) override {
         sent << sendBytes(text, ending);
         if (linkFlags.recordsInGrid())
             grid << withLineEnd(text, ending);
+        return true;
     }
     void clearReceived() override {}
-    void sendRawBytes(const QByteArray& bytes) override { sent << bytes; }
+    bool sendRawBytes(const QByteArray& bytes) override {
+        sent << bytes;
+        return true;
+    }
     void showSentInGrid(const QString& text) override { grid << text; }
     void clearGrid() override { ++gridClears; }
 

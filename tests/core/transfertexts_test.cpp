@@ -32,16 +32,6 @@ TEST(TransferTexts, ListingMarker) {
     EXPECT_FALSE(isListingMarker(u"[124 BYTES]"_s));
 }
 
-TEST(TransferTexts, ErrorReportsDuringATransfer) {
-    EXPECT_TRUE(reportsTransferError(u"Syntax error"_s));
-    EXPECT_TRUE(reportsTransferError(u" error"_s));
-    EXPECT_FALSE(reportsTransferError(u"Syntax ERROR"_s)) << "only the lower-case word stops";
-    EXPECT_FALSE(reportsTransferError(u"error"_s)) << "the word needs a space before it";
-    EXPECT_FALSE(reportsTransferError(u"10 PRINT \" error\""_s));
-    EXPECT_FALSE(reportsTransferError(u">Syntax error"_s));
-    EXPECT_TRUE(reportsTransferError(u"１ error"_s)) << "a full-width digit is no line number";
-}
-
 TEST(TransferTexts, ProgramLineToSend) {
     struct Case {
         QString line;

@@ -16,7 +16,7 @@ public:
     void close() override { open_ = false; }
     bool isOpen() const override { return open_; }
     bool write(const QByteArray& bytes) override {
-        if (!open_)
+        if (!open_ || refusesWrites)
             return false;
         written += bytes;
         return true;
@@ -46,6 +46,8 @@ public:
     }
 
     QByteArray written;
+    // The system refuses the bytes while the port still looks open, as before a loss is reported.
+    bool refusesWrites = false;
 
 private:
     bool open_ = false;
