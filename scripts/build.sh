@@ -3,6 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 "./scripts/install-deps.sh"
+# A second checkout (another clone, CI's) shares the compiler cache with this one: paths are
+# taken relative to the source folder, and the build folder's own path is left out of the hash.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 if [ ! -f build/build.ninja ]; then
   cmake --preset default
 fi

@@ -5,6 +5,8 @@
 #   scripts/fuzz.sh TARGET SECONDS   one target, a campaign of that many seconds
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Shares the compiler cache with other checkouts, as scripts/build.sh does.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 build=build-fuzz
 if [ ! -f "$build/build.ninja" ]; then
   CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
