@@ -123,9 +123,6 @@ void TVessik2_Form::createControls() {
     StringGrid1->setFixedHeight(99);
     StringGrid1->setStyleSheet(u"QTableWidget { background: white; }"_s);
     rows->addWidget(StringGrid1);
-    // The master copy of the index is never shown.
-    StringGrid2 = new IndexGrid(u"StringGrid2"_s, central);
-    StringGrid2->hide();
 
     PageControl1 = named(new QTabWidget(), u"PageControl1"_s);
     TabSheet1 = named(new QWidget(), u"TabSheet1"_s);
@@ -221,9 +218,6 @@ void TVessik2_Form::readRefTextFile() {
     if (read) {
         ListBox1->clear();
         ListBox1->addItems(contents_.list);
-        StringGrid2->setRowCount(int(contents_.index.size()));
-        for (int row = 0; row < contents_.index.size(); ++row)
-            setRow(StringGrid2, row, contents_.index[row]);
     }
     // A keyword from the command line runs the search; without one the whole index shows.
     // Without a manual the index keeps the empty rows it started with.

@@ -101,7 +101,6 @@ private:
     QPushButton* SpeedButton2 = nullptr;
     QList<QPushButton*> categoryButtons;
     IndexGrid* StringGrid1 = nullptr;
-    IndexGrid* StringGrid2 = nullptr;
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;
     QWidget* TabSheet2 = nullptr;
