@@ -20,7 +20,6 @@ public:
 
     // A line to be shown with the next show().
     void append(const QString& line);
-    bool hasWaitingLines() const { return waiting_.isEmpty() == false; }
     // Lays the waiting lines out at the end and scrolls to it. What the user has begun typing on
     // the fresh line stays below them, where the caret is.
     void show();

@@ -4,6 +4,7 @@
 #include <core/basic/programchecks.h>
 #include <core/device/errorline.h>
 #include <core/device/readback.h>
+#include <core/device/receiveassembler.h>
 #include <core/device/sendtext.h>
 #include <core/device/transfertexts.h>
 #include <core/text/textrules.h>
@@ -54,7 +55,7 @@ void TransferDialogue::markConsole() {
 bool TransferDialogue::lineAcknowledged() const {
     for (int i = memo2LastRow_ + 1; i < host_.consoleLineCount(); ++i) {
         const QString line = host_.consoleLine(i);
-        if (line != u">"_s && line != u">>"_s)
+        if (!isShownPrompt(line))
             return true;
     }
     return false;

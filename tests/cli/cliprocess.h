@@ -22,10 +22,11 @@ inline void startCli(QProcess& process, const QStringList& arguments) {
     process.start(QStringLiteral(VESSIK_BIN_DIR "/vessik-cli"), arguments);
 }
 
-inline CliRun finishCli(QProcess& process, int timeoutMs = 30'000) {
+// What a run left behind once it ended or was given up on: finished tells which; an unfinished
+// run is killed.
+inline CliRun collectCli(QProcess& process, bool finished) {
     CliRun run;
-    run.finished = process.waitForStarted(5000) &&
-                   waitUntil([&] { return process.state() == QProcess::NotRunning; }, timeoutMs);
+    run.finished = finished;
     if (!run.finished) {
         process.kill();
         process.waitForFinished(5000);
@@ -34,6 +35,12 @@ inline CliRun finishCli(QProcess& process, int timeoutMs = 30'000) {
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
+}
+
+inline CliRun finishCli(QProcess& process, int timeoutMs = 30'000) {
+    return collectCli(
+        process, process.waitForStarted(5000) &&
+                     waitUntil([&] { return process.state() == QProcess::NotRunning; }, timeoutMs));
 }
 
 inline CliRun runCli(const QStringList& arguments, const QByteArray& input = {}) {

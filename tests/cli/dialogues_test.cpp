@@ -171,16 +171,7 @@ public:
                 },
                 30'000);
         }
-        CliRun run;
-        run.finished = process.state() == QProcess::NotRunning;
-        if (!run.finished) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        run.out = QString::fromUtf8(process.readAllStandardOutput());
-        run.err = QString::fromUtf8(process.readAllStandardError());
-        return run;
+        return collectCli(process, process.state() == QProcess::NotRunning);
     }
 
     PseudoTerminal far;
