@@ -123,6 +123,15 @@ QByteArray QSerialPortLink::read(qint64 maxBytes) {
     return port_.read(maxBytes);
 }
 
+// A wait of no time reads what the system holds and announces it as the read notifier would.
+// Finding nothing there is a time-out, which is no error of the line.
+void QSerialPortLink::collectWaiting() {
+    if (!port_.isOpen())
+        return;
+    if (!port_.waitForReadyRead(0) && port_.error() == QSerialPort::TimeoutError)
+        port_.clearError();
+}
+
 QString QSerialPortLink::errorText() const {
     return errorText_;
 }

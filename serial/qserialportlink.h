@@ -18,6 +18,7 @@ public:
     bool write(const QByteArray& bytes) override;
     qint64 bytesAvailable() const override;
     QByteArray read(qint64 maxBytes) override;
+    void collectWaiting() override;
     QString errorText() const override;
 
 private:

@@ -24,6 +24,11 @@ public:
     virtual bool write(const QByteArray& bytes) = 0;
     virtual qint64 bytesAvailable() const = 0;
     virtual QByteArray read(qint64 maxBytes) = 0;
+    // Reads in, now, what the system holds for the line and has not announced yet, announcing it
+    // through dataAvailable before it returns. For a front end that must have seen everything
+    // the module sent so far before its next step, without letting other events run. A link
+    // whose bytes are announced as soon as they are there has nothing to do.
+    virtual void collectWaiting() {}
 
     virtual QString errorText() const = 0;
 

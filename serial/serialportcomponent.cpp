@@ -55,6 +55,11 @@ QByteArray SerialPortComponent::read(qint64 maxBytes) {
     return link_ ? link_->read(maxBytes) : QByteArray();
 }
 
+void SerialPortComponent::collectWaiting() {
+    if (isOpen())
+        link_->collectWaiting();
+}
+
 QString SerialPortComponent::errorText() const {
     if (!errorText_.isEmpty())
         return errorText_;

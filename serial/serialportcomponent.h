@@ -21,6 +21,7 @@ public:
     bool write(const QByteArray& bytes) override;
     qint64 bytesAvailable() const override;
     QByteArray read(qint64 maxBytes) override;
+    void collectWaiting() override;
     QString errorText() const override;
 
     // The parameters given at the last opening, kept when the opening failed.

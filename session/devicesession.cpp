@@ -1,8 +1,9 @@
 #include <session/devicesession.h>
 
+#include <core/device/connectionloss.h>
 #include <core/device/sendtext.h>
 
-#include <QCoreApplication>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -19,7 +20,7 @@ DeviceSession::DeviceSession(SerialPortComponent::LinkFactory factory, QObject* 
     port_.setObjectName(u"ApdComPort1"_s);
     connect(&port_, &SerialLink::dataAvailable, this, &DeviceSession::receiveAvailable);
     connect(&port_, &SerialLink::connectionLost, this, [this](const QString& reason) {
-        workCutByLoss_ = cmdMode_ != 0 || flags_.transferFlag || flags_.sendFlag;
+        workCutByLoss_ = workUnderWay(cmdMode_, flags_);
         flags_.clear();
         cmdMode_ = 0;
         Q_EMIT lost(reason);
@@ -116,28 +117,35 @@ bool DeviceSession::sendReset() {
     return sendString(u"RESET"_s);
 }
 
-bool DeviceSession::sendCommandItem(const QString& item) {
+std::optional<QString> DeviceSession::prepareCommandItem(const QString& item) {
     const std::optional<QString> command = commandOfItem(item);
     if (!command || !port_.isOpen())
-        return false;
+        return std::nullopt;
     flags_.listFlag = isListCommand(*command);
     if (flags_.listFlag) {
         monitor_.clearCells();
         Q_EMIT gridChanged();
     }
-    // A block that arrived meanwhile is shown before the command goes out.
-    QCoreApplication::processEvents();
-    return sendString(*command);
+    return command;
 }
 
-bool DeviceSession::sendTypedLine(const QString& consoleLine) {
+bool DeviceSession::sendCommandItem(const QString& item) {
+    const std::optional<QString> command = prepareCommandItem(item);
+    return command && sendString(*command);
+}
+
+std::optional<QString> DeviceSession::prepareTypedLine(const QString& consoleLine) {
     if (!port_.isOpen())
-        return false;
+        return std::nullopt;
     const QString text = typedTextToSend(consoleLineCommand(consoleLine), testMode_);
     resetGrid();
     flags_.listFlag = isListCommand(text);
-    QCoreApplication::processEvents();
-    return sendString(text);
+    return text;
+}
+
+bool DeviceSession::sendTypedLine(const QString& consoleLine) {
+    const std::optional<QString> text = prepareTypedLine(consoleLine);
+    return text && sendString(*text);
 }
 
 void DeviceSession::resetGrid() {
@@ -150,15 +158,20 @@ void DeviceSession::clearReceived() {
 }
 
 void DeviceSession::readAwayPending() {
+    // What the system holds arrives as a data-available of its own, which drops it.
     readingAway_ = true;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    port_.collectWaiting();
     readingAway_ = false;
+    readAwayAvailable();
+    queued_.clear();
+    receiver_.clear();
+}
+
+void DeviceSession::readAwayAvailable() {
     while (port_.isOpen() && port_.bytesAvailable() > 0) {
         if (port_.read(port_.bytesAvailable()).isEmpty())
             break;
     }
-    queued_.clear();
-    receiver_.clear();
 }
 
 void DeviceSession::stopOnError(const QString& line) {
@@ -166,26 +179,34 @@ void DeviceSession::stopOnError(const QString& line) {
     flags_.clear();
     cmdMode_ = 0;
     Q_EMIT dialogueReset();
-    // A click on the abort button or a timer tick waiting behind the error line runs now and
-    // finds nothing running.
-    QCoreApplication::processEvents();
     Q_EMIT errorStopped(message);
 }
 
 void DeviceSession::receiveAvailable() {
-    while (port_.isOpen() && port_.bytesAvailable() > 0) {
-        const QByteArray block = port_.read(qMin(port_.bytesAvailable(), kLargestBlock));
-        if (block.isEmpty())
-            break;
-        if (readingAway_)
-            continue;
-        queued_ << block;
-        // Handling a block lets events run, and another data-available may arrive inside it. Its
-        // bytes are read into the queue and handled after the current block, so lines never
-        // interleave and never come out of order.
-        if (handling_)
-            return;
+    if (readingAway_) {
+        readAwayAvailable();
+        return;
+    }
+    if (!port_.isOpen() || port_.bytesAvailable() <= 0)
+        return;
+    const QByteArray block = port_.read(qMin(port_.bytesAvailable(), kLargestBlock));
+    if (block.isEmpty())
+        return;
+    queued_ << block;
+    // A front end may let events run while it handles a block (a box, a step of the transfer
+    // dialogue), and another data-available may arrive inside it. Its bytes are read into the
+    // queue and handled after the current block, so lines never interleave and never come out
+    // of order.
+    if (!handling_)
         drainQueue();
+    // Each read is followed by a return to the event loop, so a long reception still lets the
+    // window repaint and take clicks between its blocks.
+    if (port_.isOpen() && port_.bytesAvailable() > 0 && !readMorePending_) {
+        readMorePending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            readMorePending_ = false;
+            receiveAvailable();
+        });
     }
 }
 
@@ -197,11 +218,8 @@ void DeviceSession::receiveBlock(const QByteArray& block) {
 
 void DeviceSession::drainQueue() {
     handling_ = true;
-    while (!queued_.isEmpty()) {
+    while (!queued_.isEmpty())
         handleBlock(queued_.takeFirst());
-        // The console repaints and clicks are handled during a long reception.
-        QCoreApplication::processEvents();
-    }
     handling_ = false;
 }
 

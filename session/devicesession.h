@@ -12,6 +12,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 // One connection to the module and everything that lives as long as it: the port, the pending
 // received line, the byte monitor's contents, the line-end choice and test mode, and the flags of
 // a running request. Windows and command-line front ends only ask it and listen to it; nothing
@@ -44,6 +46,8 @@ public:
     const LinkFlags& flags() const { return flags_; }
     int cmdMode() const { return cmdMode_; }
     void setCmdMode(int mode) { cmdMode_ = mode; }
+    // The user's open or close clears the flags whatever runs.
+    void clearFlags() { flags_.clear(); }
 
     // Sends a text with the chosen line end (none after a lone ETX) in the module's code page.
     // The pending received line is dropped first; the grid shows the text unless a transfer or
@@ -66,6 +70,12 @@ public:
     // line end, tokens decoded in test mode; the grid is cleared and the list flag follows the
     // command.
     bool sendTypedLine(const QString& consoleLine);
+    // The same in two steps, for a front end that lets what is waiting run in between (the
+    // window: a block that arrived meanwhile, a click): the grid and the list flag are set and
+    // the text to give sendString() comes back; nothing while the port is closed or for a
+    // separator.
+    std::optional<QString> prepareCommandItem(const QString& item);
+    std::optional<QString> prepareTypedLine(const QString& consoleLine);
 
     // The byte monitor's model, fed by both directions.
     ByteMonitor& monitor() { return monitor_; }
@@ -76,15 +86,16 @@ public:
     void clearReceived();
     // Reads away, unhandled, everything the module has sent that is not handled yet: what the
     // system holds for the port, blocks waiting behind the one being handled and the pending
-    // line. Lets events run to reach the system's bytes. For a front end about to send a request
-    // that must not take an earlier answer for its own.
+    // line. For a front end about to send a request that must not take an earlier answer for
+    // its own.
     void readAwayPending();
     const ReceiveAssembler& receiver() const { return receiver_; }
 
     // Stops any request or transfer because of an error line, as a received " error" does.
     void stopOnError(const QString& line);
 
-    // Reads and handles what the port holds, a block at a time; called on every data-available.
+    // Reads and handles a block of what the port holds; called on every data-available. More
+    // than one block's worth is read on the next turns of the event loop.
     void receiveAvailable();
     // For tests and front ends that feed bytes themselves: handles one received block exactly as
     // bytes from the port are handled.
@@ -118,6 +129,7 @@ Q_SIGNALS:
 private:
     void handleBlock(const QByteArray& block);
     void drainQueue();
+    void readAwayAvailable();
 
     SerialPortComponent port_;
     ReceiveAssembler receiver_;
@@ -131,5 +143,7 @@ private:
     // Blocks that arrive are dropped unhandled.
     bool readingAway_ = false;
     QList<QByteArray> queued_;
+    // The rest of a long reception is read on the next turn of the event loop.
+    bool readMorePending_ = false;
     bool workCutByLoss_ = false;
 };

@@ -98,6 +98,13 @@ QByteArray SimulatedLink::read(qint64 maxBytes) {
     return bytes;
 }
 
+// What the module has sent by now, as if its timer had just come due.
+void SimulatedLink::collectWaiting() {
+    if (open_) {
+        pump_.serveNow();
+    }
+}
+
 void SimulatedLink::receiveOutput(const QByteArray& block) {
     if (!open_) {
         return;

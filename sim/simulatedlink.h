@@ -30,6 +30,7 @@ public:
     bool write(const QByteArray& bytes) override;
     qint64 bytesAvailable() const override { return received_.size(); }
     QByteArray read(qint64 maxBytes) override;
+    void collectWaiting() override;
     QString errorText() const override { return errorText_; }
 
     const Dalvo1Simulator& simulator() const { return pump_.simulator(); }

@@ -27,6 +27,9 @@ public:
     void setHeld(bool held);
     // Drops everything queued, as bytes sent to a closed port are lost.
     void discardOutput();
+    // Hands out what is due by now without waiting for the timer: a host that looks at the line
+    // between two turns of its event loop.
+    void serveNow() { serve(); }
 
     const Dalvo1Simulator& simulator() const { return *simulator_; }
 

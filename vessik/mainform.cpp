@@ -12,6 +12,7 @@
 #include <core/manual/refexcerpt.h>
 #include <core/manual/reffile.h>
 #include <serial/serialportcomponent.h>
+#include <session/connectionkeeper.h>
 #include <session/portlinks.h>
 #include <ui/bytegridview.h>
 #include <ui/codeeditor.h>
@@ -41,15 +42,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-// Serial adapters come and go while the program runs; the list is looked at this often.
-constexpr int kPortWatchMs = 1000;
-// A lost port is looked for this often until it is back.
-constexpr int kReconnectMs = 300;
-
-} // namespace
-
 TVessik_MainForm::TVessik_MainForm(const StartOptions& options, QWidget* parent)
     : QMainWindow(parent)
     , options_(options) {
@@ -68,12 +60,15 @@ TVessik_MainForm::TVessik_MainForm(const StartOptions& options, QWidget* parent)
     Timer2 = new QTimer(this);
     Timer2->setObjectName(u"Timer2"_s);
     Timer2->setInterval(15);
-    portWatch_ = new QTimer(this);
-    portWatch_->setObjectName(u"PortWatch"_s);
-    portWatch_->setInterval(kPortWatchMs);
-    reconnectTimer_ = new QTimer(this);
-    reconnectTimer_->setObjectName(u"ReconnectTimer"_s);
-    reconnectTimer_->setInterval(kReconnectMs);
+    keeper_ = new ConnectionKeeper(
+        *session_,
+        [this] {
+            QList<PortEntry> ports;
+            listSerialPorts(ports);
+            return ports;
+        },
+        this);
+    keeper_->setObjectName(u"ConnectionKeeper"_s);
 
     createControls();
     ApdSLController1 =
@@ -97,7 +92,9 @@ void TVessik_MainForm::connectHandlers() {
     connect(SpeedButton3, &QPushButton::clicked, this, &TVessik_MainForm::SpeedButton3Click);
     connect(SpeedButton2, &QPushButton::clicked, this, &TVessik_MainForm::SpeedButton2Click);
     ComboBox4->installEventFilter(this);
-    connect(session_, &DeviceSession::lost, this, &TVessik_MainForm::portConnectionLost);
+    connect(keeper_, &ConnectionKeeper::lineLost, this, &TVessik_MainForm::showLineLost);
+    connect(keeper_, &ConnectionKeeper::reopened, this, &TVessik_MainForm::showReopened);
+    connect(keeper_, &ConnectionKeeper::portsChanged, this, &TVessik_MainForm::showPorts);
     connect(session_, &DeviceSession::lineReceived, this, &TVessik_MainForm::appendConsoleLine);
     connect(session_, &DeviceSession::promptSeen, this, &TVessik_MainForm::appendConsoleLine);
     // A module streaming output sends a block a millisecond or more: the console and the grid
@@ -212,9 +209,7 @@ void TVessik_MainForm::connectHandlers() {
         connect(interval, &QAction::triggered, this, &TVessik_MainForm::N50msec1Click);
     connect(DevicePaced, &QAction::triggered, this, &TVessik_MainForm::DevicePacedClick);
     connect(VerifyAfterSend, &QAction::triggered, this, &TVessik_MainForm::VerifyAfterSendClick);
-    connect(AutoReconnect, &QAction::triggered, this, &TVessik_MainForm::AutoReconnectClick);
-    connect(portWatch_, &QTimer::timeout, this, &TVessik_MainForm::watchPorts);
-    connect(reconnectTimer_, &QTimer::timeout, this, &TVessik_MainForm::tryReconnect);
+    connect(AutoReconnect, &QAction::toggled, keeper_, &ConnectionKeeper::setAutoReconnect);
     // Queued: the dialogue's step lets events run, which it must not do inside block handling.
     connect(
         session_, &DeviceSession::promptEndedBlock, this, [this] { transfer_->promptArrived(); },
@@ -231,7 +226,7 @@ void TVessik_MainForm::FormCreate() {
     Label3->clear();
     SpeedButton4->setEnabled(false);
     Edit2->clear();
-    portWatch_->start();
+    keeper_->startPortWatch();
 
     fillPortList();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <core/basic/keywordhelpkeys.h>
+#include <core/device/connectionloss.h>
 #include <core/device/lineparameters.h>
 #include <core/device/portentries.h>
 #include <core/files/programfile.h>
@@ -47,6 +48,7 @@ class TransferDialogue;
 class DeviceListDialog;
 class FrameThrottle;
 class ConsoleText;
+class ConnectionKeeper;
 
 // The workbench's main window: the serial connection, command box, console, byte monitor, tool
 // row, program editor and status bar. Controls carry the names the handlers refer to them by.
@@ -79,11 +81,6 @@ public Q_SLOTS:
     void SpeedButton3Click();
     void SpeedButton2Click();
     void ComboBox4KeyDown(QKeyEvent* event);
-    void portConnectionLost(const QString& reason);
-    void AutoReconnectClick();
-    // The port list follows the serial devices that come and go; a lost port is reopened.
-    void watchPorts();
-    void tryReconnect();
 
     // Direct sending: line end, test mode, the command box, BREAK, RESET, control characters.
     void CheckBox2Click();
@@ -205,6 +202,9 @@ private:
     void showLineEndWarning();
     void showTestModeWarning();
     void showPortLook(bool open);
+    void showLineLost(const QString& label, const QString& reason, LossOutcome outcome);
+    void showReopened(const QString& portName, const QString& label);
+    void showPorts(const QList<PortEntry>& ports);
     void appendConsoleLine(const QString& line);
     void showConsoleLines();
     void showConsoleNote(const QString& text);
@@ -302,15 +302,6 @@ private:
     QAction* DevicePaced = nullptr;
     QAction* VerifyAfterSend = nullptr;
     QAction* AutoReconnect = nullptr;
-    QTimer* portWatch_ = nullptr;
-    QTimer* reconnectTimer_ = nullptr;
-    // The port last opened by the user, to be reopened the same way after it was lost.
-    struct OpenedPort {
-        QString portName;
-        LineParameters parameters;
-        QString entryText;
-    };
-    std::optional<OpenedPort> lastOpened_;
     QAction* Dalvo11 = nullptr;
     QAction *autoOffItem = nullptr, *N54 = nullptr, *N55 = nullptr;
     QAction *PdfToTxtexe1 = nullptr, *N25 = nullptr;
@@ -340,6 +331,7 @@ private:
     QString programFolder_;
     QString settingsPath_;
     DeviceSession* session_ = nullptr;
+    ConnectionKeeper* keeper_ = nullptr;
     std::unique_ptr<MainFormTransferHost> transferHost_;
     FrameThrottle* consoleFrame_ = nullptr;
     FrameThrottle* gridFrame_ = nullptr;

@@ -127,9 +127,11 @@ void TVessik_MainForm::Memo2KeyPress(QKeyEvent* event) {
         // The module echoes what it receives, so the typed line would show twice.
         consoleText_->removeCaretLine();
     }
-    if (!session_->isOpen())
-        return;
-    session_->sendTypedLine(line);
+    if (const std::optional<QString> text = session_->prepareTypedLine(line)) {
+        // A block that arrived meanwhile, and a click, are seen before the line goes out.
+        QCoreApplication::processEvents();
+        session_->sendString(*text);
+    }
 }
 
 void TVessik_MainForm::Memo2KeyDown(QKeyEvent* event) {
@@ -149,8 +151,12 @@ void TVessik_MainForm::ComboBox3Change() {
         Memo2->setFocus();
         return;
     }
-    const QString item = ComboBox3->currentText();
-    session_->sendCommandItem(item);
+    if (const std::optional<QString> command =
+            session_->prepareCommandItem(ComboBox3->currentText())) {
+        // A block that arrived meanwhile is shown before the command goes out.
+        QCoreApplication::processEvents();
+        session_->sendString(*command);
+    }
     Memo2->setFocus();
 }
 
@@ -190,6 +196,9 @@ void TVessik_MainForm::showDialogueIdle() {
 }
 
 void TVessik_MainForm::errorStop(const QString& message) {
+    // A click on the abort button or a timer tick waiting behind the error line runs now and
+    // finds nothing running; the box comes after it, still in the middle of the block.
+    QCoreApplication::processEvents();
     if (N42->isChecked())
         messageBoxes().showMessage(message);
 }

@@ -3,6 +3,7 @@
 #include <core/device/lineparameters.h>
 #include <core/device/portentries.h>
 #include <core/device/reconnecttexts.h>
+#include <session/connectionkeeper.h>
 #include <session/portlinks.h>
 #include <ui/bytegridview.h>
 #include <ui/colourpanel.h>
@@ -12,7 +13,6 @@
 #include <vessik/devicelistdialog.h>
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -28,20 +28,16 @@ void TVessik_MainForm::listSerialPorts(QList<PortEntry>& entries) {
 }
 
 void TVessik_MainForm::fillPortList() {
-    QList<PortEntry> ports;
-    listSerialPorts(ports);
-    sortPortList(ports);
-    for (const PortEntry& port : ports)
+    for (const PortEntry& port : keeper_->listPorts())
         ComboBox4->addItem(port.text, port.portName);
 }
 
 void TVessik_MainForm::SpeedButton1Click() {
-    // The user's own open or close ends any waiting for a lost port.
-    reconnectTimer_->stop();
+    keeper_->stopReopening();
     Edit2->clear();
-    session_->flags().clear();
+    session_->clearFlags();
     if (session_->isOpen()) {
-        if (!session_->close()) {
+        if (!keeper_->close()) {
             messageBoxes().showMessage(u"CLOSE ERROR"_s);
             return;
         }
@@ -63,14 +59,13 @@ void TVessik_MainForm::SpeedButton1Click() {
         return;
     }
     const OpenRequest& request = std::get<OpenRequest>(evaluated);
-    if (!session_->open(request.portName, request.parameters)) {
+    if (!keeper_->open(request.portName, request.parameters, ComboBox4->currentText())) {
         // The reason below the fixed text tells a busy port from a vanished one.
         const QString reason = session_->errorText();
         messageBoxes().showMessage(reason.isEmpty() ? u"OPEN ERROR"_s : u"OPEN ERROR\r"_s + reason);
         return;
     }
     comNameString = ComboBox4->currentText();
-    lastOpened_ = OpenedPort{request.portName, request.parameters, comNameString};
     showPortLook(true);
     session_->resetGrid();
 }
@@ -98,59 +93,28 @@ void TVessik_MainForm::showPortLook(bool open) {
     Panel6->setColour(open ? QColor(Qt::green) : none);
 }
 
-// With "自動再接続" the console notes the loss and the port is reopened when it is back. A
-// request or transfer that was running is over all the same, and the box says so: it is never
-// resumed behind the user's back.
-void TVessik_MainForm::portConnectionLost(const QString& reason) {
-    const bool wasWorking = session_->workCutByLoss() || SpeedButton4->text() != u"送信"_s;
+// What the session decided about a loss is shown: the console notes a port that is looked for,
+// the box tells of one closed for good or of work cut short.
+void TVessik_MainForm::showLineLost(const QString& label, const QString& reason,
+                                    LossOutcome outcome) {
     endDialogue();
     showDialogueIdle();
     showPortLook(false);
-    const bool reopening = AutoReconnect->isChecked() && lastOpened_.has_value();
-    if (reopening) {
-        showConsoleNote(ReconnectTexts::lostNote(lastOpened_->entryText, reason));
-        reconnectTimer_->start();
-    }
-    if (!reopening || wasWorking)
-        messageBoxes().showMessage(u"ポートとの接続が切れたため、ポートを閉じました．\r"_s +
-                                   comNameString + u"\r"_s + reason);
+    if (outcome.reopening)
+        showConsoleNote(ReconnectTexts::lostNote(label, reason));
+    if (outcome.reported)
+        messageBoxes().showMessage(ReconnectTexts::lostMessage(comNameString, reason));
 }
 
-void TVessik_MainForm::AutoReconnectClick() {
-    if (!AutoReconnect->isChecked())
-        reconnectTimer_->stop();
-}
-
-void TVessik_MainForm::tryReconnect() {
-    if (!lastOpened_ || session_->isOpen() || !AutoReconnect->isChecked()) {
-        reconnectTimer_->stop();
-        return;
-    }
-    // A device path given on the command line is listed whether it is there or not; it is back
-    // once the path leads to a device again. A system port is back once the port watch lists it.
-    const QString& name = lastOpened_->portName;
-    const bool back =
-        name.startsWith(u'/') ? QFileInfo::exists(name) : ComboBox4->findData(name) >= 0;
-    if (!back)
-        return;
-    // A port that is back but not ready yet (still being set up) is simply tried again.
-    if (!session_->open(lastOpened_->portName, lastOpened_->parameters))
-        return;
-    reconnectTimer_->stop();
-    ComboBox4->setCurrentIndex(ComboBox4->findData(lastOpened_->portName));
-    comNameString = lastOpened_->entryText;
+void TVessik_MainForm::showReopened(const QString& portName, const QString& label) {
+    ComboBox4->setCurrentIndex(ComboBox4->findData(portName));
+    comNameString = label;
     showPortLook(true);
-    showConsoleNote(ReconnectTexts::reconnectedNote(lastOpened_->entryText));
+    showConsoleNote(ReconnectTexts::reconnectedNote(label));
 }
 
 // The list follows what is present; the entry chosen stays chosen while it is there.
-void TVessik_MainForm::watchPorts() {
-    QList<PortEntry> ports;
-    listSerialPorts(ports);
-    sortPortList(ports);
-    const QList<PortEntry> shown = portEntriesOf(ComboBox4);
-    if (ports == shown)
-        return;
+void TVessik_MainForm::showPorts(const QList<PortEntry>& ports) {
     const QString chosen = ComboBox4->currentData().toString();
     ComboBox4->clear();
     for (const PortEntry& port : ports)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -128,4 +130,30 @@ TEST(QSerialPortLink, APortWeHoldIsBusyForOthersUntilClosed) {
 
     link.close();
     EXPECT_TRUE(OtherProgram(far.slavePath()).lock());
+}
+
+// A front end about to send a request reads away what the module sent before, without letting
+// other events run: what the system holds is there at once, and the link goes on as before.
+TEST(QSerialPortLink, WhatTheSystemHoldsIsCollectedWithoutTheEventLoop) {
+    PseudoTerminal far;
+    ASSERT_TRUE(far.isValid());
+    QSerialPortLink link;
+    Received received(link);
+    ASSERT_TRUE(link.open(far.slavePath(), {115200, 8, 1, Parity::None}));
+    link.collectWaiting();
+    EXPECT_TRUE(received.bytes.isEmpty());
+
+    // The terminal passes the bytes on a moment after they were written; the event loop never
+    // runs meanwhile, so only collecting brings them.
+    const QByteArray old = "D1-OLD\r\n>";
+    ASSERT_TRUE(far.write(old));
+    const QDeadlineTimer deadline(5000);
+    while (received.bytes.size() < old.size() && !deadline.hasExpired())
+        link.collectWaiting();
+    EXPECT_EQ(received.bytes, old);
+
+    EXPECT_TRUE(link.isOpen());
+    EXPECT_EQ(received.losses, 0);
+    ASSERT_TRUE(far.write("? SN"));
+    EXPECT_TRUE(waitUntil([&] { return received.bytes.endsWith("? SN"); }));
 }

@@ -1,3 +1,4 @@
+#include "eventwait.h"
 #include "fakelink.h"
 
 #include <session/devicesession.h>
@@ -43,6 +44,25 @@ TEST_F(DeviceSessionTest, BlocksAreHandledInArrivalOrderAcrossAnErrorStop) {
     });
     link->push("A error\r\nB\r\n");
     EXPECT_EQ(lines, QStringList({u"A error (2026/01/02 03:04:05.006)"_s, u"B"_s, u"C"_s}));
+}
+
+// More than one read's worth waiting: the window gets the event loop between the blocks, and
+// the lines still come whole and in order.
+TEST_F(DeviceSessionTest, ALongReceptionIsReadABlockPerTurnOfTheEventLoop) {
+    QByteArray flood;
+    QStringList expected;
+    for (int n = 0; flood.size() < 150'000; ++n) {
+        const QByteArray line = "10 PRINT \"行" + QByteArray::number(n) + "\"";
+        flood += line + "\r\n";
+        expected << QString::fromUtf8(line);
+    }
+    QSignalSpy blocks(&session, &DeviceSession::blockHandled);
+    link->push(flood);
+    EXPECT_EQ(blocks.count(), 1);
+    EXPECT_LT(lines.size(), expected.size());
+    ASSERT_TRUE(waitUntil([&] { return lines.size() == expected.size(); }));
+    EXPECT_EQ(blocks.count(), 3);
+    EXPECT_TRUE(lines == expected) << "the lines came out of order or cut";
 }
 
 TEST_F(DeviceSessionTest, TheGridRecordsTrafficOnlyOutsideTransfersAndListings) {

@@ -33,16 +33,19 @@ public:
         pending_ += bytes;
         Q_EMIT dataAvailable(pending_.size());
     }
-    // Bytes the system holds for the port: readable only once an event still to come has
-    // announced them.
+    // Bytes the system holds for the port: readable once an event still to come has announced
+    // them, or once the session collects them.
     void hold(const QByteArray& bytes) {
+        held_ += bytes;
         QMetaObject::invokeMethod(
-            this,
-            [this, bytes] {
-                pending_ += bytes;
-                Q_EMIT dataAvailable(pending_.size());
-            },
-            Qt::QueuedConnection);
+            this, [this] { collectWaiting(); }, Qt::QueuedConnection);
+    }
+    void collectWaiting() override {
+        if (held_.isEmpty())
+            return;
+        pending_ += held_;
+        held_.clear();
+        Q_EMIT dataAvailable(pending_.size());
     }
 
     QByteArray written;
@@ -52,4 +55,5 @@ public:
 private:
     bool open_ = false;
     QByteArray pending_;
+    QByteArray held_;
 };
