@@ -109,6 +109,12 @@ std::variant<CliOptions, CliEarlyExit> parseSubcommand(const SubcommandInfo& inf
             {u"force"_s, u"Sends even when the checks before sending find problems."_s},
         });
         break;
+    case Subcommand::Run:
+    case Subcommand::Term:
+        parser.addOption({u"reconnect"_s,
+                          u"A line that goes away (an adapter pulled out) is waited for and opened "
+                          "again when the port is back; the command goes on."_s});
+        break;
     default:
         break;
     }
@@ -164,6 +170,8 @@ std::variant<CliOptions, CliEarlyExit> parseSubcommand(const SubcommandInfo& inf
         options.verify = parser.isSet(u"verify"_s);
         options.force = parser.isSet(u"force"_s);
     }
+    if (info.subcommand == Subcommand::Run || info.subcommand == Subcommand::Term)
+        options.reconnect = parser.isSet(u"reconnect"_s);
     return options;
 }
 

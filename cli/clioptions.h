@@ -24,6 +24,8 @@ struct CliOptions {
     int tickMs = 50;
     bool verify = false;
     bool force = false;
+    // run and term: a line that goes away is waited for and opened again.
+    bool reconnect = false;
 };
 
 // The command line ends before anything is opened: help or the version (code 0, text for

@@ -3,6 +3,7 @@
 #include <cli/clioptions.h>
 #include <cli/clistreams.h>
 #include <cli/moduleport.h>
+#include <cli/reconnectingline.h>
 #include <core/cli/exitstatus.h>
 #include <core/device/transferdialogue.h>
 #include <core/device/transfertexts.h>
@@ -26,7 +27,8 @@ const QString kRunRequest = u"RUN"_s;
 class ProgramRun : public QObject {
 public:
     explicit ProgramRun(SignalWatcher& signalWatcher)
-        : session_(defaultLinkFactory()) {
+        : session_(defaultLinkFactory())
+        , line_(session_, [this] { finish(ExitStatus::NoAnswer); }) {
         connect(&session_, &DeviceSession::lineReceived, this, &ProgramRun::takeLine);
         connect(&session_, &DeviceSession::promptSeen, this, [this] {
             if (echoed_)
@@ -35,10 +37,6 @@ public:
         connect(&session_, &DeviceSession::errorStopped, this, [this](const QString& message) {
             CliStreams::err(withNewlineBreaks(message) + u'\n');
             finish(ExitStatus::ModuleError);
-        });
-        connect(&session_, &DeviceSession::lost, this, [this](const QString& reason) {
-            reportLostLine(session_, reason);
-            finish(ExitStatus::NoAnswer);
         });
         connect(&signalWatcher, &SignalWatcher::caught, this, &ProgramRun::breakOff);
         noAnswer_.setSingleShot(true);
@@ -55,6 +53,9 @@ public:
     int run(const CliOptions& options) {
         if (!openModulePort(session_, options))
             return exitCode(ExitStatus::UsageOrFile);
+        // A program goes on running while its line is away: once the line is back, its output
+        // is shown again until the prompt.
+        line_.keep(options);
         // An answer left from before is no sign that the module took this request.
         session_.readAwayPending();
         session_.sendString(kRunRequest);
@@ -97,6 +98,7 @@ private:
     }
 
     DeviceSession session_;
+    ReconnectingLine line_;
     QTimer noAnswer_;
     QEventLoop loop_;
     bool echoed_ = false;

@@ -4,6 +4,7 @@
 #include <cli/clistreams.h>
 #include <cli/moduleport.h>
 #include <cli/rawterminal.h>
+#include <cli/reconnectingline.h>
 #include <core/cli/exitstatus.h>
 #include <session/devicesession.h>
 #include <session/portlinks.h>
@@ -30,15 +31,12 @@ class Terminal : public QObject {
 public:
     explicit Terminal(SignalWatcher& signalWatcher)
         : session_(defaultLinkFactory())
+        , line_(session_, [this] { finish(ExitStatus::NoAnswer); })
         , input_(STDIN_FILENO, QSocketNotifier::Read) {
         connect(&session_, &DeviceSession::bytesReceived, this, [this](const QByteArray& bytes) {
             CliStreams::outBytes(bytes);
             if (inputEnded_)
                 quiet_.start();
-        });
-        connect(&session_, &DeviceSession::lost, this, [this](const QString& reason) {
-            reportLostLine(session_, reason);
-            finish(ExitStatus::NoAnswer);
         });
         connect(&signalWatcher, &SignalWatcher::caught, this,
                 [this] { finish(ExitStatus::Interrupted); });
@@ -54,6 +52,8 @@ public:
         input_.setEnabled(false);
         if (!openModulePort(session_, options))
             return exitCode(ExitStatus::UsageOrFile);
+        // What is typed while the line is away goes nowhere, as on a cable pulled out.
+        line_.keep(options);
         RawTerminal terminal;
         if (terminal.isRaw())
             CliStreams::complain(u"connected to %1; Ctrl+] leaves"_s.arg(options.port));
@@ -91,6 +91,7 @@ private:
     }
 
     DeviceSession session_;
+    ReconnectingLine line_;
     QSocketNotifier input_;
     QTimer quiet_;
     QTimer drainLimit_;

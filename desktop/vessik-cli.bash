@@ -62,7 +62,8 @@ _vessik_cli() {
     local options='-h --help --help-all'
     case $subcommand in
     ports) ;;
-    sn | run | term) options+=' --port --baud --line-end' ;;
+    sn) options+=' --port --baud --line-end' ;;
+    run | term) options+=' --port --baud --line-end --reconnect' ;;
     list) options+=' --port --baud --line-end -o --output' ;;
     send) options+=' --port --baud --line-end --paced --tick --verify --force' ;;
     *) return ;;

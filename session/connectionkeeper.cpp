@@ -41,8 +41,13 @@ bool ConnectionKeeper::open(const QString& portName, const LineParameters& param
     stopReopening();
     if (!session_.open(portName, parameters))
         return false;
-    lastOpened_ = OpenedPort{portName, parameters, label};
+    adoptOpenPort(label);
     return true;
+}
+
+void ConnectionKeeper::adoptOpenPort(const QString& label) {
+    if (session_.isOpen())
+        lastOpened_ = OpenedPort{session_.portName(), session_.lineParameters(), label};
 }
 
 bool ConnectionKeeper::close() {

@@ -37,6 +37,9 @@ public:
     // The user's own open. label names the port in what the user reads (the list entry's text).
     // A port opened here is the one reopened after a loss. On failure the session says why.
     bool open(const QString& portName, const LineParameters& parameters, const QString& label);
+    // The port the session has open, opened by the front end itself, is the one reopened after
+    // a loss; label names it in what the user reads.
+    void adoptOpenPort(const QString& label);
     // The user's own close.
     bool close();
     // The user's own open or close ends any waiting for a lost port, even one that fails.

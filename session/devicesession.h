@@ -33,6 +33,8 @@ public:
     // The last loss of the line cut a request or transfer short.
     bool workCutByLoss() const { return workCutByLoss_; }
     QString portName() const;
+    // The line parameters of the last opening.
+    const LineParameters& lineParameters() const { return port_.parameters(); }
     SerialLink& link();
 
     // How texts go out.

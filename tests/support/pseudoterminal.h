@@ -16,6 +16,9 @@ public:
         master_ = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
         if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0)
             return;
+        // A program the test starts must not hold the far end too, or closing it here would not
+        // pull the cable.
+        fcntl(master_, F_SETFD, FD_CLOEXEC);
         termios raw{};
         tcgetattr(master_, &raw);
         cfmakeraw(&raw);

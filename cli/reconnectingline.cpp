@@ -1,0 +1,36 @@
+#include <cli/reconnectingline.h>
+
+#include <cli/clioptions.h>
+#include <cli/clistreams.h>
+#include <cli/moduleport.h>
+#include <session/devicesession.h>
+#include <session/portlinks.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+ReconnectingLine::ReconnectingLine(DeviceSession& session, std::function<void()> ended)
+    : session_(session)
+    , keeper_(session, [] { return modulePortList(true); })
+    , ended_(std::move(ended)) {
+    connect(&keeper_, &ConnectionKeeper::lineLost, this,
+            [this](const QString& label, const QString& reason, LossOutcome outcome) {
+                reportLostLine(session_, reason);
+                if (outcome.reopening)
+                    CliStreams::complain(u"waiting for %1 to come back"_s.arg(label));
+                if (outcome.reported)
+                    ended_();
+            });
+    connect(&keeper_, &ConnectionKeeper::reopened, this, [](const QString&, const QString& label) {
+        CliStreams::complain(u"reconnected to %1"_s.arg(label));
+    });
+}
+
+void ReconnectingLine::keep(const CliOptions& options) {
+    if (!options.reconnect)
+        return;
+    keeper_.adoptOpenPort(options.port);
+    // A system port is back once it is listed again; a device path once it leads to a device.
+    keeper_.listPorts();
+    keeper_.startPortWatch();
+    keeper_.setAutoReconnect(true);
+}
