@@ -20,6 +20,7 @@
 #include <ui/statuslight.h>
 #include <ui/statuslightcontroller.h>
 #include <vessik/comboitems.h>
+#include <vessik/connectionbar.h>
 #include <vessik/editordialogs.h>
 #include <vessik/mainformtransferhost.h>
 #include <vessik/settingsstore.h>
@@ -71,9 +72,6 @@ TVessik_MainForm::TVessik_MainForm(const StartOptions& options, QWidget* parent)
     keeper_->setObjectName(u"ConnectionKeeper"_s);
 
     createControls();
-    ApdSLController1 =
-        new StatusLightController(&session_->link(), ApdStatusLight1, ApdStatusLight2, this);
-    ApdSLController1->setObjectName(u"ApdSLController1"_s);
     createMenus();
     // The window's layout is 701 x 501 below the menu bar.
     resize(701, 501 + menuBar()->sizeHint().height());
@@ -88,13 +86,13 @@ TVessik_MainForm::~TVessik_MainForm() {
 }
 
 void TVessik_MainForm::connectHandlers() {
-    connect(SpeedButton1, &QPushButton::clicked, this, &TVessik_MainForm::SpeedButton1Click);
-    connect(SpeedButton3, &QPushButton::clicked, this, &TVessik_MainForm::SpeedButton3Click);
-    connect(SpeedButton2, &QPushButton::clicked, this, &TVessik_MainForm::SpeedButton2Click);
-    ComboBox4->installEventFilter(this);
-    connect(keeper_, &ConnectionKeeper::lineLost, this, &TVessik_MainForm::showLineLost);
-    connect(keeper_, &ConnectionKeeper::reopened, this, &TVessik_MainForm::showReopened);
-    connect(keeper_, &ConnectionKeeper::portsChanged, this, &TVessik_MainForm::showPorts);
+    connect(connectionBar_, &ConnectionBar::openOrCloseAsked, Edit2, &QLineEdit::clear);
+    connect(connectionBar_, &ConnectionBar::portClosed, this, [this] {
+        endDialogue();
+        showDialogueIdle();
+    });
+    connect(connectionBar_, &ConnectionBar::portLook, this, &TVessik_MainForm::showPortLook);
+    connect(connectionBar_, &ConnectionBar::note, this, &TVessik_MainForm::showConsoleNote);
     connect(session_, &DeviceSession::lineReceived, this, &TVessik_MainForm::appendConsoleLine);
     connect(session_, &DeviceSession::promptSeen, this, &TVessik_MainForm::appendConsoleLine);
     // A module streaming output sends a block a millisecond or more: the console and the grid
@@ -209,7 +207,6 @@ void TVessik_MainForm::connectHandlers() {
         connect(interval, &QAction::triggered, this, &TVessik_MainForm::N50msec1Click);
     connect(DevicePaced, &QAction::triggered, this, &TVessik_MainForm::DevicePacedClick);
     connect(VerifyAfterSend, &QAction::triggered, this, &TVessik_MainForm::VerifyAfterSendClick);
-    connect(AutoReconnect, &QAction::toggled, keeper_, &ConnectionKeeper::setAutoReconnect);
     // Queued: the dialogue's step lets events run, which it must not do inside block handling.
     connect(
         session_, &DeviceSession::promptEndedBlock, this, [this] { transfer_->promptArrived(); },
@@ -228,17 +225,15 @@ void TVessik_MainForm::FormCreate() {
     Edit2->clear();
     keeper_->startPortWatch();
 
-    fillPortList();
+    connectionBar_->fillPortList();
 
-    const QColor face = palette().color(QPalette::Window);
-    ApdStatusLight1->setUnlitColour(face);
-    ApdStatusLight2->setUnlitColour(face);
+    connectionBar_->setUnlitColour(palette().color(QPalette::Window));
     fileList.clear();
 
     const SettingsStore store(settingsPath_);
     applySettings(readSettings(store.load(), startDefaults()));
 
-    ComboBox4->setCurrentIndex(indexOfEntry(portEntriesOf(ComboBox4), comNameString));
+    connectionBar_->selectRememberedPort();
     loadCommandList();
     // Built now, so the first candidates popup does not pay for it.
     (void)keywordList();
@@ -371,12 +366,6 @@ void TVessik_MainForm::Dalvo11Click() {
 }
 
 bool TVessik_MainForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ComboBox4 && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        ComboBox4KeyDown(key);
-        if (key->isAccepted())
-            return true;
-    }
     if (watched == SynEdit1 && event->type() == QEvent::KeyPress &&
         editorKey(static_cast<QKeyEvent*>(event)))
         return true;
@@ -393,11 +382,6 @@ bool TVessik_MainForm::eventFilter(QObject* watched, QEvent* event) {
             return true;
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void TVessik_MainForm::ComboBox4KeyDown(QKeyEvent* event) {
-    event->ignore();
-    keywordHelpKey(KeywordKeyPlace::PortList, event);
 }
 
 void TVessik_MainForm::Timer1Timer() {

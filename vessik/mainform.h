@@ -49,6 +49,7 @@ class DeviceListDialog;
 class FrameThrottle;
 class ConsoleText;
 class ConnectionKeeper;
+class ConnectionBar;
 
 // The workbench's main window: the serial connection, command box, console, byte monitor, tool
 // row, program editor and status bar. Controls carry the names the handlers refer to them by.
@@ -197,14 +198,10 @@ private:
     StartDefaults startDefaults() const;
     void loadCommandList();
 
-    void fillPortList();
     void clearTransferFlags();
     void showLineEndWarning();
     void showTestModeWarning();
     void showPortLook(bool open);
-    void showLineLost(const QString& label, const QString& reason, LossOutcome outcome);
-    void showReopened(const QString& portName, const QString& label);
-    void showPorts(const QList<PortEntry>& ports);
     void appendConsoleLine(const QString& line);
     void showConsoleLines();
     void showConsoleNote(const QString& text);
@@ -226,13 +223,6 @@ private:
     void setSendTimerCaption(const QString& caption);
 
     // Controls, by area from top to bottom.
-    StatusLight* ApdStatusLight1 = nullptr;
-    StatusLight* ApdStatusLight2 = nullptr;
-    QComboBox* ComboBox4 = nullptr;
-    QPushButton* SpeedButton3 = nullptr;
-    QPushButton* SpeedButton2 = nullptr;
-    ColourPanel* Panel1 = nullptr;
-    QPushButton* SpeedButton1 = nullptr;
     QComboBox* ComboBox3 = nullptr;
     ColourPanel* Panel5 = nullptr;
     QPushButton* SpeedButton10 = nullptr;
@@ -247,10 +237,6 @@ private:
     PlainSearchEngine consoleSearch_;
     RegexSearchEngine consoleRegexSearch_;
     QPlainTextEdit* Memo2 = nullptr;
-    QComboBox* ComboBox2 = nullptr;
-    QComboBox* ComboBox1 = nullptr;
-    QComboBox* ComboBox5 = nullptr;
-    QComboBox* ComboBox6 = nullptr;
     ColourPanel* Panel7 = nullptr;
     QCheckBox* CheckBox2 = nullptr;
     QCheckBox* CheckBox3 = nullptr;
@@ -278,7 +264,6 @@ private:
     StatusPanels* statusPanels = nullptr;
 
     // Components without a window.
-    StatusLightController* ApdSLController1 = nullptr;
     QActionGroup* ActionList1 = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
@@ -301,7 +286,6 @@ private:
     QList<QAction*> sendTimerItems; // "50 msec" to "500 msec"
     QAction* DevicePaced = nullptr;
     QAction* VerifyAfterSend = nullptr;
-    QAction* AutoReconnect = nullptr;
     QAction* Dalvo11 = nullptr;
     QAction *autoOffItem = nullptr, *N54 = nullptr, *N55 = nullptr;
     QAction *PdfToTxtexe1 = nullptr, *N25 = nullptr;
@@ -316,7 +300,6 @@ private:
 
     // Fields.
     bool FSearchFromCaret = false;
-    QString comNameString;
     QString lastPath;
     QStringList fileList;
     int sgCurMode = 0;
@@ -332,6 +315,7 @@ private:
     QString settingsPath_;
     DeviceSession* session_ = nullptr;
     ConnectionKeeper* keeper_ = nullptr;
+    ConnectionBar* connectionBar_ = nullptr;
     std::unique_ptr<MainFormTransferHost> transferHost_;
     FrameThrottle* consoleFrame_ = nullptr;
     FrameThrottle* gridFrame_ = nullptr;
@@ -349,6 +333,5 @@ private:
     RefLinesCache manualCache_;
     // The console's lines: received ones wait to be shown together once a frame.
     std::unique_ptr<ConsoleText> consoleText_;
-    DeviceListDialog* deviceList_ = nullptr;
     bool destroyed_ = false;
 };

@@ -8,6 +8,8 @@
 #include <ui/named.h>
 #include <ui/statuslight.h>
 #include <ui/statuspanels.h>
+#include <vessik/connectionbar.h>
+#include <vessik/windowcontrols.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,35 +25,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-QPushButton* button(const QString& name, const QString& caption) {
-    return named(new QPushButton(caption), name);
-}
-
-ColourPanel* panelAround(const QString& name, QPushButton* filling, int width) {
-    auto* panel = named(new ColourPanel(), name);
-    panel->addControl(filling);
-    panel->setFixedSize(width, 28);
-    return panel;
-}
-
-QComboBox* lineParameterBox(const QString& name, const QStringList& items, const QString& text) {
-    auto* box = named(new QComboBox(), name);
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems(items);
-    box->setCurrentText(text);
-    return box;
-}
-
-void shrinkableToCaption(QPushButton* button) {
-    button->setSizePolicy(QSizePolicy::Preferred, button->sizePolicy().verticalPolicy());
-    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + 12);
-}
-
-} // namespace
-
 void TVessik_MainForm::createControls() {
     setFont(windowFont());
     auto* central = new QWidget(this);
@@ -62,23 +35,16 @@ void TVessik_MainForm::createControls() {
     rows->setSpacing(3);
 
     // The connection row: lights, port list, search again, device manager, OPEN.
-    ApdStatusLight1 = named(new StatusLight(Qt::red), u"ApdStatusLight1"_s);
-    ApdStatusLight2 = named(new StatusLight(Qt::green), u"ApdStatusLight2"_s);
-    ComboBox4 = named(new QComboBox(), u"ComboBox4"_s);
-    ComboBox4->setToolTip(u"ComPort"_s);
-    ComboBox4->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    ComboBox4->setMinimumContentsLength(20);
-    SpeedButton3 = button(u"SpeedButton3"_s, u"再検出"_s);
-    SpeedButton2 = button(u"SpeedButton2"_s, u"デバイスマネージャ"_s);
-    SpeedButton1 = button(u"SpeedButton1"_s, u"OPEN"_s);
-    Panel1 = panelAround(u"Panel1"_s, SpeedButton1, 96);
+    connectionBar_ = new ConnectionBar(
+        *session_, *keeper_, options_,
+        [this](KeywordKeyPlace place, QKeyEvent* event) { keywordHelpKey(place, event); }, this);
     auto* connectionRow = new QHBoxLayout();
-    connectionRow->addWidget(ApdStatusLight1);
-    connectionRow->addWidget(ApdStatusLight2);
-    connectionRow->addWidget(ComboBox4, 1);
-    connectionRow->addWidget(SpeedButton3);
-    connectionRow->addWidget(SpeedButton2);
-    connectionRow->addWidget(Panel1);
+    connectionRow->addWidget(connectionBar_->sendLight());
+    connectionRow->addWidget(connectionBar_->receiveLight());
+    connectionRow->addWidget(connectionBar_->portList(), 1);
+    connectionRow->addWidget(connectionBar_->searchAgainButton());
+    connectionRow->addWidget(connectionBar_->deviceManagerButton());
+    connectionRow->addWidget(connectionBar_->openPanel());
     rows->addLayout(connectionRow);
 
     // The command row: command box, Load LIST, SN>, the serial number.
@@ -88,9 +54,9 @@ void TVessik_MainForm::createControls() {
     // A long line in the user's command list widens the list when it opens, never the window.
     ComboBox3->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ComboBox3->setMinimumContentsLength(20);
-    SpeedButton10 = button(u"SpeedButton10"_s, u"Load LIST"_s);
+    SpeedButton10 = namedButton(u"SpeedButton10"_s, u"Load LIST"_s);
     Panel5 = panelAround(u"Panel5"_s, SpeedButton10, 84);
-    SpeedButton8 = button(u"SpeedButton8"_s, u"SN>"_s);
+    SpeedButton8 = namedButton(u"SpeedButton8"_s, u"SN>"_s);
     Panel6 = panelAround(u"Panel6"_s, SpeedButton8, 56);
     Edit2 = named(new QLineEdit(), u"Edit2"_s);
     Edit2->setReadOnly(true);
@@ -130,14 +96,6 @@ void TVessik_MainForm::createControls() {
     Memo2->setContextMenuPolicy(Qt::CustomContextMenu);
     Memo2->setMinimumHeight(100);
 
-    ComboBox2 = lineParameterBox(u"ComboBox2"_s,
-                                 {u"300"_s, u"600"_s, u"1200"_s, u"2400"_s, u"4800"_s, u"9600"_s,
-                                  u"14400"_s, u"19200"_s, u"38400"_s, u"57600"_s, u"115200"_s},
-                                 u"115200"_s);
-    ComboBox1 = lineParameterBox(u"ComboBox1"_s, {u"7"_s, u"8"_s}, u"8"_s);
-    ComboBox5 = lineParameterBox(u"ComboBox5"_s, {u"1"_s, u"2"_s}, u"1"_s);
-    ComboBox6 = lineParameterBox(
-        u"ComboBox6"_s, {u"Even"_s, u"Mark "_s, u"None"_s, u"Odd"_s, u"Space"_s}, u"None"_s);
     CheckBox2 = named(new QCheckBox(u" CR"_s), u"CheckBox2"_s);
     CheckBox3 = named(new QCheckBox(u" CR+LF"_s), u"CheckBox3"_s);
     CheckBox3->setChecked(true);
@@ -150,17 +108,13 @@ void TVessik_MainForm::createControls() {
     // Baud rate and data bits, then stop bits and parity, then the line end and test mode.
     auto* parameterColumn = new QGridLayout();
     parameterColumn->setSpacing(2);
-    parameterColumn->addWidget(ComboBox2, 0, 0);
-    parameterColumn->addWidget(ComboBox1, 0, 1);
-    parameterColumn->addWidget(ComboBox5, 1, 0);
-    parameterColumn->addWidget(ComboBox6, 1, 1);
+    parameterColumn->addWidget(connectionBar_->baudBox(), 0, 0);
+    parameterColumn->addWidget(connectionBar_->dataBitsBox(), 0, 1);
+    parameterColumn->addWidget(connectionBar_->stopBitsBox(), 1, 0);
+    parameterColumn->addWidget(connectionBar_->parityBox(), 1, 1);
     parameterColumn->addWidget(Panel7, 2, 0, 1, 2);
     parameterColumn->addWidget(Panel8, 3, 0, 1, 2);
     parameterColumn->setRowStretch(4, 1);
-    ComboBox2->setFixedWidth(80);
-    ComboBox1->setFixedWidth(64);
-    ComboBox5->setFixedWidth(80);
-    ComboBox6->setFixedWidth(64);
     auto* consoleRow = new QHBoxLayout();
     consoleRow->addWidget(Memo2, 1);
     consoleRow->addLayout(parameterColumn);
@@ -171,10 +125,10 @@ void TVessik_MainForm::createControls() {
     StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     // Redrawn with each line sent; painting its own background spares the window behind it.
     StringGrid1->setAutoFillBackground(true);
-    SpeedButton11 = button(u"SpeedButton11"_s, u"<"_s);
-    SpeedButton12 = button(u"SpeedButton12"_s, u">"_s);
-    SpeedButton13 = button(u"SpeedButton13"_s, u"<"_s);
-    SpeedButton14 = button(u"SpeedButton14"_s, u">"_s);
+    SpeedButton11 = namedButton(u"SpeedButton11"_s, u"<"_s);
+    SpeedButton12 = namedButton(u"SpeedButton12"_s, u">"_s);
+    SpeedButton13 = namedButton(u"SpeedButton13"_s, u"<"_s);
+    SpeedButton14 = namedButton(u"SpeedButton14"_s, u">"_s);
     const int halfGrid = StringGrid1->height() / 2;
     for (QPushButton* b : {SpeedButton11, SpeedButton12, SpeedButton13, SpeedButton14}) {
         b->setFixedSize(18, halfGrid);
@@ -205,9 +159,9 @@ void TVessik_MainForm::createControls() {
     Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), Edit1));
     Edit1->setMaximumWidth(56);
     Edit1->setMinimumWidth(Edit1->fontMetrics().horizontalAdvance(u"00000"_s) + 12);
-    SpeedButton5 = button(u"SpeedButton5"_s, u"行番号追加"_s);
-    SpeedButton6 = button(u"SpeedButton6"_s, u"行番号削除"_s);
-    SpeedButton4 = button(u"SpeedButton4"_s, u"送信"_s);
+    SpeedButton5 = namedButton(u"SpeedButton5"_s, u"行番号追加"_s);
+    SpeedButton6 = namedButton(u"SpeedButton6"_s, u"行番号削除"_s);
+    SpeedButton4 = namedButton(u"SpeedButton4"_s, u"送信"_s);
     Panel2 = panelAround(u"Panel2"_s, SpeedButton4, 96);
     Label3 = named(new QLabel(), u"Label3"_s);
     // A fixed size: the progress changes on every line sent, and a label that may grow would lay
@@ -218,9 +172,9 @@ void TVessik_MainForm::createControls() {
     // window's behind it, once per line sent.
     Label3->setAutoFillBackground(true);
     CheckBox1 = named(new QCheckBox(u"コメントを送信しない"_s), u"CheckBox1"_s);
-    SpeedButton9 = button(u"SpeedButton9"_s, u"RESET"_s);
+    SpeedButton9 = namedButton(u"SpeedButton9"_s, u"RESET"_s);
     Panel4 = panelAround(u"Panel4"_s, SpeedButton9, 72);
-    SpeedButton7 = button(u"SpeedButton7"_s, u"BREAK"_s);
+    SpeedButton7 = namedButton(u"SpeedButton7"_s, u"BREAK"_s);
     Panel3 = panelAround(u"Panel3"_s, SpeedButton7, 72);
     // The window may be made narrower than designed (the window arrangement gives it half a
     // screen): the number box then narrows to five digits, and the buttons before the progress

@@ -11,6 +11,7 @@
 #include <ui/messageboxes.h>
 #include <ui/windowframe.h>
 #include <vessik/comboitems.h>
+#include <vessik/connectionbar.h>
 
 #include <QAction>
 #include <QCheckBox>
@@ -24,18 +25,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// A restored text selects the entry it names, so the list opens on it.
-void restoreBoxText(QComboBox* box, const QString& text, int entry) {
-    if (entry >= 0)
-        box->setCurrentIndex(entry);
-    else
-        box->setEditText(text);
-}
-
-void restoreBoxText(QComboBox* box, const QString& text) {
-    restoreBoxText(box, text, box->findText(text));
-}
 
 // A command list larger than this is not a list of commands.
 constexpr qint64 kLargestCommandList = 4 << 20;
@@ -56,11 +45,10 @@ StartDefaults TVessik_MainForm::startDefaults() const {
 
 // In the order of the settings table, so that a rule that depends on an earlier key sees it.
 void TVessik_MainForm::applySettings(const VessikSettings& s) {
-    comNameString = s.comName;
+    connectionBar_->applySettings(s);
     moveFrameTo(*this, QPoint(s.left, s.top)); // as stored, even off the screen
     Edit1->setText(s.number);
     lastPath = s.lastPath;
-    restoreBoxText(ComboBox2, s.baud);
     if (s.showSpecialChars)
         N17Click();
     SynEdit1->setInsertCaret(s.caretType);
@@ -69,14 +57,10 @@ void TVessik_MainForm::applySettings(const VessikSettings& s) {
     DevicePaced->setChecked(s.devicePaced);
     DevicePacedClick();
     VerifyAfterSend->setChecked(s.verifyAfterSend);
-    AutoReconnect->setChecked(s.autoReconnect);
     VerifyAfterSendClick();
     if (s.freeCursor)
         N23Click();
     CheckBox1->setChecked(s.cmtCheck);
-    restoreBoxText(ComboBox1, s.dataBits);
-    restoreBoxText(ComboBox5, s.stopBits);
-    restoreBoxText(ComboBox6, s.parity, parityEntryFor(itemsOf(ComboBox6), s.parity));
     CheckBox2->setChecked(s.cr); // the click rule runs: a box switched on switches the other off
     CheckBox3->setChecked(s.crlf);
     CheckBox4->setChecked(s.hex);
@@ -107,25 +91,20 @@ void TVessik_MainForm::applySettings(const VessikSettings& s) {
 
 VessikSettings TVessik_MainForm::collectSettings() const {
     VessikSettings s;
-    s.comName = comNameString;
+    connectionBar_->collectSettings(s);
     // The frame's corner, as it was restored: the window comes back where it was left.
     const QPoint corner = frameOf(*this).topLeft();
     s.top = corner.y();
     s.left = corner.x();
     s.number = Edit1->text();
     s.lastPath = lastPath;
-    s.baud = ComboBox2->currentText();
     s.showSpecialChars = N11->isChecked();
     s.caretType = SynEdit1->insertCaret();
     s.interval = Timer1->interval();
     s.devicePaced = DevicePaced->isChecked();
     s.verifyAfterSend = VerifyAfterSend->isChecked();
-    s.autoReconnect = AutoReconnect->isChecked();
     s.freeCursor = N21->isChecked();
     s.cmtCheck = CheckBox1->isChecked();
-    s.dataBits = ComboBox1->currentText();
-    s.stopBits = ComboBox5->currentText();
-    s.parity = ComboBox6->currentText();
     s.cr = CheckBox2->isChecked();
     s.crlf = CheckBox3->isChecked();
     s.hex = CheckBox4->isChecked();

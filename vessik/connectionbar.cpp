@@ -1,0 +1,246 @@
+#include <vessik/connectionbar.h>
+
+#include <core/device/lineparameters.h>
+#include <core/device/reconnecttexts.h>
+#include <core/settings/vessiksettings.h>
+#include <session/connectionkeeper.h>
+#include <session/devicesession.h>
+#include <session/portlinks.h>
+#include <ui/colourpanel.h>
+#include <ui/messageboxes.h>
+#include <ui/named.h>
+#include <ui/statuslight.h>
+#include <ui/statuslightcontroller.h>
+#include <vessik/comboitems.h>
+#include <vessik/devicelistdialog.h>
+#include <vessik/menuitems.h>
+#include <vessik/windowcontrols.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A restored text selects the entry it names, so the list opens on it.
+void restoreBoxText(QComboBox* box, const QString& text, int entry) {
+    if (entry >= 0)
+        box->setCurrentIndex(entry);
+    else
+        box->setEditText(text);
+}
+
+void restoreBoxText(QComboBox* box, const QString& text) {
+    restoreBoxText(box, text, box->findText(text));
+}
+
+} // namespace
+
+ConnectionBar::ConnectionBar(DeviceSession& session, ConnectionKeeper& keeper,
+                             const StartOptions& options, KeywordKeys keywordKeys, QWidget* window)
+    : QObject(window)
+    , session_(session)
+    , keeper_(keeper)
+    , options_(options)
+    , keywordKeys_(std::move(keywordKeys))
+    , window_(window) {
+    setObjectName(u"ConnectionBar"_s);
+    sendLight_ = named(new StatusLight(Qt::red), u"ApdStatusLight1"_s);
+    receiveLight_ = named(new StatusLight(Qt::green), u"ApdStatusLight2"_s);
+    portList_ = named(new QComboBox(), u"ComboBox4"_s);
+    portList_->setToolTip(u"ComPort"_s);
+    portList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    portList_->setMinimumContentsLength(20);
+    searchAgainButton_ = namedButton(u"SpeedButton3"_s, u"再検出"_s);
+    deviceManagerButton_ = namedButton(u"SpeedButton2"_s, u"デバイスマネージャ"_s);
+    openButton_ = namedButton(u"SpeedButton1"_s, u"OPEN"_s);
+    openPanel_ = panelAround(u"Panel1"_s, openButton_, 96);
+
+    baudBox_ = lineParameterBox(u"ComboBox2"_s,
+                                {u"300"_s, u"600"_s, u"1200"_s, u"2400"_s, u"4800"_s, u"9600"_s,
+                                 u"14400"_s, u"19200"_s, u"38400"_s, u"57600"_s, u"115200"_s},
+                                u"115200"_s);
+    dataBitsBox_ = lineParameterBox(u"ComboBox1"_s, {u"7"_s, u"8"_s}, u"8"_s);
+    stopBitsBox_ = lineParameterBox(u"ComboBox5"_s, {u"1"_s, u"2"_s}, u"1"_s);
+    parityBox_ = lineParameterBox(
+        u"ComboBox6"_s, {u"Even"_s, u"Mark "_s, u"None"_s, u"Odd"_s, u"Space"_s}, u"None"_s);
+    baudBox_->setFixedWidth(80);
+    dataBitsBox_->setFixedWidth(64);
+    stopBitsBox_->setFixedWidth(80);
+    parityBox_->setFixedWidth(64);
+
+    lightController_ = new StatusLightController(&session_.link(), sendLight_, receiveLight_, this);
+    lightController_->setObjectName(u"ApdSLController1"_s);
+
+    connect(openButton_, &QPushButton::clicked, this, &ConnectionBar::openOrClose);
+    connect(searchAgainButton_, &QPushButton::clicked, this, &ConnectionBar::searchAgain);
+    connect(deviceManagerButton_, &QPushButton::clicked, this, &ConnectionBar::showDeviceList);
+    portList_->installEventFilter(this);
+    connect(&keeper_, &ConnectionKeeper::lineLost, this, &ConnectionBar::showLineLost);
+    connect(&keeper_, &ConnectionKeeper::reopened, this, &ConnectionBar::showReopened);
+    connect(&keeper_, &ConnectionKeeper::portsChanged, this, &ConnectionBar::showPorts);
+}
+
+void ConnectionBar::addMenuItems(QMenu* sendMenu) {
+    autoReconnectItem_ = menuItem(sendMenu, u"AutoReconnect"_s, u"自動再接続"_s);
+    autoReconnectItem_->setCheckable(true);
+    connect(autoReconnectItem_, &QAction::toggled, &keeper_, &ConnectionKeeper::setAutoReconnect);
+}
+
+// The same list as the command-line program's.
+void ConnectionBar::listSerialPorts(QList<PortEntry>& entries) const {
+    entries << modulePortList(options_.listSystemPorts && !options_.systemPorts,
+                              options_.extraPorts);
+    if (options_.systemPorts)
+        entries << options_.systemPorts();
+}
+
+void ConnectionBar::fillPortList() {
+    for (const PortEntry& port : keeper_.listPorts())
+        portList_->addItem(port.text, port.portName);
+}
+
+void ConnectionBar::selectRememberedPort() {
+    portList_->setCurrentIndex(indexOfEntry(portEntriesOf(portList_), comName_));
+}
+
+void ConnectionBar::setUnlitColour(const QColor& colour) {
+    sendLight_->setUnlitColour(colour);
+    receiveLight_->setUnlitColour(colour);
+}
+
+void ConnectionBar::openOrClose() {
+    keeper_.stopReopening();
+    Q_EMIT openOrCloseAsked();
+    session_.clearFlags();
+    if (session_.isOpen()) {
+        if (!keeper_.close()) {
+            messageBoxes().showMessage(u"CLOSE ERROR"_s);
+            return;
+        }
+        Q_EMIT portClosed();
+        showPortLook(false);
+        return;
+    }
+
+    const QString portName =
+        portList_->currentIndex() >= 0 ? portList_->currentData().toString() : QString();
+    // The parity follows the text the box shows: the restored or typed text picks its entry.
+    const int parityIndex = parityEntryFor(itemsOf(parityBox_), parityBox_->currentText());
+    const auto evaluated =
+        evaluateOpen(portName, baudBox_->currentText(), dataBitsBox_->currentText(),
+                     stopBitsBox_->currentText(), parityIndex);
+    if (const auto* refusal = std::get_if<OpenRefusal>(&evaluated)) {
+        messageBoxes().showMessage(refusal->message);
+        return;
+    }
+    const OpenRequest& request = std::get<OpenRequest>(evaluated);
+    if (!keeper_.open(request.portName, request.parameters, portList_->currentText())) {
+        // The reason below the fixed text tells a busy port from a vanished one.
+        const QString reason = session_.errorText();
+        messageBoxes().showMessage(reason.isEmpty() ? u"OPEN ERROR"_s : u"OPEN ERROR\r"_s + reason);
+        return;
+    }
+    comName_ = portList_->currentText();
+    showPortLook(true);
+    session_.resetGrid();
+}
+
+// The colours and enabled states that tell at a glance whether the port is open.
+void ConnectionBar::showPortLook(bool open) {
+    lightController_->setMonitoring(open);
+    openPanel_->setColour(open ? QColor(Qt::green) : QColor());
+    openButton_->setText(open ? u"CLOSE"_s : u"OPEN"_s);
+    if (!open) {
+        QPalette openText = openButton_->palette();
+        openText.setColor(QPalette::ButtonText, Qt::black);
+        openButton_->setPalette(openText);
+    }
+    searchAgainButton_->setEnabled(!open);
+    Q_EMIT portLook(open);
+}
+
+// What the keeper decided about a loss is shown: the console notes a port that is looked for,
+// the box tells of one closed for good or of work cut short.
+void ConnectionBar::showLineLost(const QString& label, const QString& reason, LossOutcome outcome) {
+    Q_EMIT portClosed();
+    showPortLook(false);
+    if (outcome.reopening)
+        Q_EMIT note(ReconnectTexts::lostNote(label, reason));
+    if (outcome.reported)
+        messageBoxes().showMessage(ReconnectTexts::lostMessage(comName_, reason));
+}
+
+void ConnectionBar::showReopened(const QString& portName, const QString& label) {
+    portList_->setCurrentIndex(portList_->findData(portName));
+    comName_ = label;
+    showPortLook(true);
+    Q_EMIT note(ReconnectTexts::reconnectedNote(label));
+}
+
+// The list follows what is present; the entry chosen stays chosen while it is there.
+void ConnectionBar::showPorts(const QList<PortEntry>& ports) {
+    const QString chosen = portList_->currentData().toString();
+    portList_->clear();
+    for (const PortEntry& port : ports)
+        portList_->addItem(port.text, port.portName);
+    portList_->setCurrentIndex(chosen.isEmpty() ? -1 : portList_->findData(chosen));
+}
+
+void ConnectionBar::searchAgain() {
+    portList_->clear();
+    fillPortList();
+    selectRememberedPort();
+}
+
+void ConnectionBar::showDeviceList() {
+#ifdef Q_OS_WIN
+    QProcess::startDetached(u"mmc.exe"_s, {u"devmgmt.msc"_s});
+#else
+    if (!deviceList_)
+        deviceList_ = new DeviceListDialog(window_);
+    deviceList_->refresh();
+    deviceList_->show();
+    deviceList_->raise();
+    deviceList_->activateWindow();
+#endif
+}
+
+void ConnectionBar::portListKey(QKeyEvent* event) {
+    event->ignore();
+    keywordKeys_(KeywordKeyPlace::PortList, event);
+}
+
+bool ConnectionBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == portList_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        portListKey(key);
+        if (key->isAccepted())
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// In the order of the settings table: the parity's text picks its entry.
+void ConnectionBar::applySettings(const VessikSettings& s) {
+    comName_ = s.comName;
+    restoreBoxText(baudBox_, s.baud);
+    autoReconnectItem_->setChecked(s.autoReconnect);
+    restoreBoxText(dataBitsBox_, s.dataBits);
+    restoreBoxText(stopBitsBox_, s.stopBits);
+    restoreBoxText(parityBox_, s.parity, parityEntryFor(itemsOf(parityBox_), s.parity));
+}
+
+void ConnectionBar::collectSettings(VessikSettings& s) const {
+    s.comName = comName_;
+    s.baud = baudBox_->currentText();
+    s.autoReconnect = autoReconnectItem_->isChecked();
+    s.dataBits = dataBitsBox_->currentText();
+    s.stopBits = stopBitsBox_->currentText();
+    s.parity = parityBox_->currentText();
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <core/device/connectionloss.h>
+#include <core/device/portentries.h>
+#include <vessik/keywordkeys.h>
+#include <vessik/startoptions.h>
+
+#include <QObject>
+
+class ColourPanel;
+class ConnectionKeeper;
+class DeviceListDialog;
+class DeviceSession;
+class QAction;
+class QColor;
+class QComboBox;
+class QMenu;
+class QPushButton;
+class StatusLight;
+class StatusLightController;
+struct VessikSettings;
+
+// The main window's connection: the status lights, the port list, searching again, the device
+// list, OPEN/CLOSE and the four line parameter boxes, with "自動再接続". It opens and closes the
+// port through the connection keeper and shows what the keeper reports; other parts follow the
+// port's look through portLook().
+class ConnectionBar : public QObject {
+    Q_OBJECT
+public:
+    ConnectionBar(DeviceSession& session, ConnectionKeeper& keeper, const StartOptions& options,
+                  KeywordKeys keywordKeys, QWidget* window);
+
+    StatusLight* sendLight() const { return sendLight_; }
+    StatusLight* receiveLight() const { return receiveLight_; }
+    QComboBox* portList() const { return portList_; }
+    QPushButton* searchAgainButton() const { return searchAgainButton_; }
+    QPushButton* deviceManagerButton() const { return deviceManagerButton_; }
+    ColourPanel* openPanel() const { return openPanel_; }
+    QComboBox* baudBox() const { return baudBox_; }
+    QComboBox* dataBitsBox() const { return dataBitsBox_; }
+    QComboBox* stopBitsBox() const { return stopBitsBox_; }
+    QComboBox* parityBox() const { return parityBox_; }
+
+    // "自動再接続", in the menu of the send settings.
+    void addMenuItems(QMenu* sendMenu);
+
+    // The ports as every front end lists them, with the ports the start options add.
+    void listSerialPorts(QList<PortEntry>& entries) const;
+    void fillPortList();
+    // The entry last opened, as the settings remember it, is selected.
+    void selectRememberedPort();
+    void setUnlitColour(const QColor& colour);
+
+    void openOrClose();
+    void searchAgain();
+    void showDeviceList();
+    void portListKey(QKeyEvent* event);
+
+    void applySettings(const VessikSettings& settings);
+    void collectSettings(VessikSettings& settings) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+Q_SIGNALS:
+    // OPEN or CLOSE was pressed, before anything else happens.
+    void openOrCloseAsked();
+    // The port was closed, by the user or by a loss: whatever ran on it is over.
+    void portClosed();
+    // Everything that tells at a glance whether the port is open follows this.
+    void portLook(bool open);
+    // A line of the workbench's own for the console.
+    void note(const QString& text);
+
+private:
+    void showPortLook(bool open);
+    void showLineLost(const QString& label, const QString& reason, LossOutcome outcome);
+    void showReopened(const QString& portName, const QString& label);
+    void showPorts(const QList<PortEntry>& ports);
+
+    DeviceSession& session_;
+    ConnectionKeeper& keeper_;
+    StartOptions options_;
+    KeywordKeys keywordKeys_;
+    QWidget* window_;
+    StatusLight* sendLight_ = nullptr;
+    StatusLight* receiveLight_ = nullptr;
+    QComboBox* portList_ = nullptr;
+    QPushButton* searchAgainButton_ = nullptr;
+    QPushButton* deviceManagerButton_ = nullptr;
+    QPushButton* openButton_ = nullptr;
+    ColourPanel* openPanel_ = nullptr;
+    QComboBox* baudBox_ = nullptr;
+    QComboBox* dataBitsBox_ = nullptr;
+    QComboBox* stopBitsBox_ = nullptr;
+    QComboBox* parityBox_ = nullptr;
+    StatusLightController* lightController_ = nullptr;
+    QAction* autoReconnectItem_ = nullptr;
+    DeviceListDialog* deviceList_ = nullptr;
+    // The entry text of the port last opened, as the settings keep it.
+    QString comName_;
+};
