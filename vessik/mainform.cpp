@@ -21,8 +21,10 @@
 #include <ui/statuslightcontroller.h>
 #include <vessik/comboitems.h>
 #include <vessik/connectionbar.h>
+#include <vessik/consolepane.h>
 #include <vessik/editordialogs.h>
 #include <vessik/mainformtransferhost.h>
+#include <vessik/sendcontrols.h>
 #include <vessik/settingsstore.h>
 #include <vessik/viewerlookup.h>
 
@@ -93,13 +95,9 @@ void TVessik_MainForm::connectHandlers() {
     });
     connect(connectionBar_, &ConnectionBar::portLook, this, &TVessik_MainForm::showPortLook);
     connect(connectionBar_, &ConnectionBar::note, this, &TVessik_MainForm::showConsoleNote);
-    connect(session_, &DeviceSession::lineReceived, this, &TVessik_MainForm::appendConsoleLine);
-    connect(session_, &DeviceSession::promptSeen, this, &TVessik_MainForm::appendConsoleLine);
-    // A module streaming output sends a block a millisecond or more: the console and the grid
-    // are redrawn once a frame, and a lone line still shows at once.
-    consoleFrame_ = new FrameThrottle([this] { showConsoleLines(); }, this);
+    // A module streaming output sends a block a millisecond or more: the grid is redrawn once a
+    // frame.
     gridFrame_ = new FrameThrottle([this] { StringGrid1->refresh(); }, this);
-    connect(session_, &DeviceSession::blockHandled, consoleFrame_, &FrameThrottle::request);
     connect(session_, &DeviceSession::gridChanged, gridFrame_, &FrameThrottle::request);
     connect(session_, &DeviceSession::dialogueReset, this, [this] {
         showDialogueIdle();
@@ -111,21 +109,7 @@ void TVessik_MainForm::connectHandlers() {
     connect(SpeedButton10, &QPushButton::clicked, this, &TVessik_MainForm::SpeedButton10Click);
     connect(N39, &QAction::triggered, this, &TVessik_MainForm::N39Click);
     connect(N40, &QAction::triggered, this, &TVessik_MainForm::N40Click);
-    connect(session_, &DeviceSession::errorStopped, this, &TVessik_MainForm::errorStop);
-
-    connect(CheckBox2, &QCheckBox::toggled, this, &TVessik_MainForm::CheckBox2Click);
-    connect(CheckBox3, &QCheckBox::toggled, this, &TVessik_MainForm::CheckBox2Click);
-    connect(CheckBox4, &QCheckBox::toggled, this, &TVessik_MainForm::CheckBox4Click);
-    connect(ComboBox3, &QComboBox::activated, this, &TVessik_MainForm::ComboBox3Change);
-    connect(SpeedButton7, &QPushButton::clicked, this, &TVessik_MainForm::SpeedButton7Click);
-    connect(SpeedButton9, &QPushButton::clicked, this, &TVessik_MainForm::SpeedButton9Click);
-    for (QAction* control : controlCharacterItems)
-        connect(control, &QAction::triggered, this, &TVessik_MainForm::STX021Click);
-    connect(N31, &QAction::triggered, this, &TVessik_MainForm::N31Click);
-    connect(ConsoleSave, &QAction::triggered, this, &TVessik_MainForm::ConsoleSaveClick);
-    connect(ConsoleLog, &QAction::triggered, this, &TVessik_MainForm::ConsoleLogClick);
-    connect(ConsoleFind, &QAction::triggered, this, &TVessik_MainForm::ConsoleFindClick);
-    Memo2->installEventFilter(this);
+    connect(connectionBar_, &ConnectionBar::portLook, sendControls_, &SendControls::showPortLook);
 
     SynEdit1->installEventFilter(this);
     connect(SynEdit1, &QsciScintillaBase::SCN_UPDATEUI, this, &TVessik_MainForm::SynEdit1Paint);
@@ -168,8 +152,6 @@ void TVessik_MainForm::connectHandlers() {
     connect(Timer2, &QTimer::timeout, this, &TVessik_MainForm::Timer2Timer);
     connect(Timer1, &QTimer::timeout, this, &TVessik_MainForm::Timer1Timer);
 
-    connect(Memo2, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(Memo2->viewport()->mapToGlobal(at)); });
     connect(SynEdit1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu2->popup(SynEdit1->viewport()->mapToGlobal(at)); });
 
@@ -195,8 +177,6 @@ void TVessik_MainForm::connectHandlers() {
     connect(N22, &QAction::triggered, this, &TVessik_MainForm::N22Click);
     for (QAction* shape : {N13, N14, N15, N16})
         connect(shape, &QAction::triggered, this, &TVessik_MainForm::N13Click);
-    connect(N43, &QAction::triggered, this, &TVessik_MainForm::N43Click);
-    connect(N44, &QAction::triggered, this, &TVessik_MainForm::N44Click);
     connect(N54, &QAction::triggered, this, &TVessik_MainForm::N54Click);
     connect(N55, &QAction::triggered, this, &TVessik_MainForm::N55Click);
     connect(N59, &QAction::triggered, this, &TVessik_MainForm::N59Click);
@@ -219,7 +199,7 @@ void TVessik_MainForm::FormCreate() {
     SynEdit1->setIndentationsUseTabs(true);
     SynEdit1->clear();
     setWindowTitle(applicationTitle());
-    Memo2->clear();
+    console_->clearShownText();
     Label3->clear();
     SpeedButton4->setEnabled(false);
     Edit2->clear();
@@ -234,7 +214,7 @@ void TVessik_MainForm::FormCreate() {
     applySettings(readSettings(store.load(), startDefaults()));
 
     connectionBar_->selectRememberedPort();
-    loadCommandList();
+    sendControls_->loadCommandList();
     // Built now, so the first candidates popup does not pay for it.
     (void)keywordList();
     // The search marks get their colour before the highlighter is made the editor's lexer.
@@ -369,18 +349,6 @@ bool TVessik_MainForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == SynEdit1 && event->type() == QEvent::KeyPress &&
         editorKey(static_cast<QKeyEvent*>(event)))
         return true;
-    if (watched == Memo2 && event->type() == QEvent::KeyPress) {
-        // What the user types lands after every line that has arrived, never before one still
-        // waiting for the next frame.
-        consoleFrame_->flush();
-        auto* key = static_cast<QKeyEvent*>(event);
-        key->ignore();
-        Memo2KeyDown(key);
-        if (!key->isAccepted())
-            Memo2KeyPress(key);
-        if (key->isAccepted())
-            return true;
-    }
     return QMainWindow::eventFilter(watched, event);
 }
 

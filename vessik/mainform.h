@@ -13,7 +13,6 @@
 #include <core/settings/colournotation.h>
 #include <core/settings/vessiksettings.h>
 #include <session/devicesession.h>
-#include <ui/consolelogfile.h>
 #include <vessik/startoptions.h>
 
 #include <QKeyEvent>
@@ -50,6 +49,8 @@ class FrameThrottle;
 class ConsoleText;
 class ConnectionKeeper;
 class ConnectionBar;
+class ConsolePane;
+class SendControls;
 
 // The workbench's main window: the serial connection, command box, console, byte monitor, tool
 // row, program editor and status bar. Controls carry the names the handlers refer to them by.
@@ -95,11 +96,6 @@ public Q_SLOTS:
     void Memo2KeyPress(QKeyEvent* event);
     void Memo2KeyDown(QKeyEvent* event);
     void N31Click();
-    void ConsoleSaveClick();
-    void ConsoleLogClick();
-    void ConsoleFindClick();
-    void searchConsole(bool backwards);
-    void errorStop(const QString& message);
 
     // The program editor: its keys, status texts, clipboard items and colours.
     void SynEdit1KeyDown(QKeyEvent* event);
@@ -196,14 +192,9 @@ private:
     void applySettings(const VessikSettings& settings);
     VessikSettings collectSettings() const;
     StartDefaults startDefaults() const;
-    void loadCommandList();
 
     void clearTransferFlags();
-    void showLineEndWarning();
-    void showTestModeWarning();
     void showPortLook(bool open);
-    void appendConsoleLine(const QString& line);
-    void showConsoleLines();
     void showConsoleNote(const QString& text);
     void showDialogueIdle();
     void createHighlighter();
@@ -223,25 +214,11 @@ private:
     void setSendTimerCaption(const QString& caption);
 
     // Controls, by area from top to bottom.
-    QComboBox* ComboBox3 = nullptr;
     ColourPanel* Panel5 = nullptr;
     QPushButton* SpeedButton10 = nullptr;
     ColourPanel* Panel6 = nullptr;
     QPushButton* SpeedButton8 = nullptr;
     QLineEdit* Edit2 = nullptr;
-    QAction* ConsoleSave = nullptr;
-    QAction* ConsoleLog = nullptr;
-    QAction* ConsoleFind = nullptr;
-    ConsoleLogFile consoleLog_;
-    // The console's own engines, so a search there leaves the editor's marks as they are.
-    PlainSearchEngine consoleSearch_;
-    RegexSearchEngine consoleRegexSearch_;
-    QPlainTextEdit* Memo2 = nullptr;
-    ColourPanel* Panel7 = nullptr;
-    QCheckBox* CheckBox2 = nullptr;
-    QCheckBox* CheckBox3 = nullptr;
-    ColourPanel* Panel8 = nullptr;
-    QCheckBox* CheckBox4 = nullptr;
     ByteGridView* StringGrid1 = nullptr;
     QPushButton* SpeedButton11 = nullptr;
     QPushButton* SpeedButton12 = nullptr;
@@ -255,10 +232,6 @@ private:
     QPushButton* SpeedButton4 = nullptr;
     QLabel* Label3 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
-    ColourPanel* Panel4 = nullptr;
-    QPushButton* SpeedButton9 = nullptr;
-    ColourPanel* Panel3 = nullptr;
-    QPushButton* SpeedButton7 = nullptr;
     CodeEditor* SynEdit1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     StatusPanels* statusPanels = nullptr;
@@ -269,7 +242,6 @@ private:
     QTimer* Timer2 = nullptr;
 
     // Menus and their items.
-    QMenu* PopupMenu1 = nullptr;
     QMenu* PopupMenu2 = nullptr;
     QMenu* PopupMenu3 = nullptr;
     QAction *N7 = nullptr, *N2 = nullptr, *N3 = nullptr, *N4 = nullptr, *N6 = nullptr;
@@ -289,8 +261,6 @@ private:
     QAction* Dalvo11 = nullptr;
     QAction *autoOffItem = nullptr, *N54 = nullptr, *N55 = nullptr;
     QAction *PdfToTxtexe1 = nullptr, *N25 = nullptr;
-    QAction *N31 = nullptr, *N42 = nullptr, *N43 = nullptr, *N44 = nullptr;
-    QList<QAction*> controlCharacterItems; // STX021 to CRLF0D0A1
     QAction *N51 = nullptr, *N52 = nullptr, *CtrlX1 = nullptr, *N39 = nullptr, *N40 = nullptr;
     QAction *N161 = nullptr, *N101 = nullptr;
     QAction *FileOpenExecute = nullptr, *SearchExecute = nullptr, *SearchNextExecute = nullptr,
@@ -316,8 +286,13 @@ private:
     DeviceSession* session_ = nullptr;
     ConnectionKeeper* keeper_ = nullptr;
     ConnectionBar* connectionBar_ = nullptr;
-    std::unique_ptr<MainFormTransferHost> transferHost_;
+    ConsolePane* console_ = nullptr;
+    SendControls* sendControls_ = nullptr;
+    // What the transfer host reaches of the console until the transfer bar is a part of its own.
+    QPlainTextEdit* Memo2 = nullptr;
+    ConsoleText* consoleText_ = nullptr;
     FrameThrottle* consoleFrame_ = nullptr;
+    std::unique_ptr<MainFormTransferHost> transferHost_;
     FrameThrottle* gridFrame_ = nullptr;
     std::unique_ptr<TransferDialogue> transfer_;
     TSynSampleSyn* HL = nullptr;
@@ -331,7 +306,5 @@ private:
     // The editor text as last loaded or saved.
     QString storedText_;
     RefLinesCache manualCache_;
-    // The console's lines: received ones wait to be shown together once a frame.
-    std::unique_ptr<ConsoleText> consoleText_;
     bool destroyed_ = false;
 };

@@ -1,206 +1,77 @@
 #include <vessik/mainform.h>
 
-#include <core/console/consolelog.h>
-#include <core/device/controltokens.h>
 #include <core/device/transferdialogue.h>
-#include <core/files/fileproblem.h>
 #include <ui/codeeditor.h>
 #include <ui/colourpanel.h>
-#include <ui/consolesearchtarget.h>
-#include <ui/consoletext.h>
-#include <ui/framethrottle.h>
-#include <ui/messageboxes.h>
-#include <ui/programfileio.h>
-#include <ui/statuspanels.h>
-#include <vessik/editordialogs.h>
-#include <vessik/filedialogs.h>
+#include <vessik/consolepane.h>
+#include <vessik/sendcontrols.h>
 
 #include <QAction>
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QCoreApplication>
-#include <QDateTime>
 #include <QLabel>
-#include <QMenu>
-#include <QPlainTextEdit>
+#include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
-#include <QScrollBar>
-#include <QTextBlock>
 
 using namespace Qt::Literals::StringLiterals;
 
-// One console line per received line or prompt. Nothing can look at the console between two
-// lines of one block, so a block's lines are laid out together: a flood costs one layout per
-// block instead of one per line.
-void TVessik_MainForm::appendConsoleLine(const QString& line) {
-    consoleText_->append(line);
-    if (consoleLog_.isLogging() && !consoleLog_.write(line)) {
-        ConsoleLog->setText(kStartLogCaption);
-        messageBoxes().showMessage(fileProblemMessage(FileProblemTexts::kLogNotWritten,
-                                                      consoleLog_.path(), consoleLog_.errorText()));
-    }
-}
-
-// A line of the workbench's own, shown at once after what has arrived.
-void TVessik_MainForm::showConsoleNote(const QString& text) {
-    appendConsoleLine(text);
-    showConsoleLines();
-}
-
-// The console's text as it stands, lines still waiting for the next frame included.
-void TVessik_MainForm::ConsoleSaveClick() {
-    consoleFrame_->flush();
-    const std::optional<QString> path = fileDialogs().saveConsoleText(
-        this, consoleFileName(QDateTime::currentDateTime(), u"txt"_s));
-    if (!path || !mayOverwrite(this, *path))
-        return;
-    QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(consoleFileText(Memo2->toPlainText())) < 0 ||
-        !file.commit())
-        messageBoxes().showMessage(
-            fileProblemMessage(FileProblemTexts::kNotWritten, *path, file.errorString()));
-}
-
-void TVessik_MainForm::ConsoleLogClick() {
-    if (consoleLog_.isLogging()) {
-        consoleLog_.stop();
-        ConsoleLog->setText(kStartLogCaption);
-        return;
-    }
-    const std::optional<QString> path = fileDialogs().chooseConsoleLog(
-        this, consoleFileName(QDateTime::currentDateTime(), u"log"_s));
-    if (!path)
-        return;
-    // An existing log is continued, never cut: a field test may span several sessions.
-    if (!consoleLog_.start(*path)) {
-        messageBoxes().showMessage(
-            fileProblemMessage(FileProblemTexts::kLogNotOpened, *path, consoleLog_.errorText()));
-        return;
-    }
-    ConsoleLog->setText(kStopLogCaption);
-}
-
-void TVessik_MainForm::ConsoleFindClick() {
-    Memo2->setFocus();
-    statusPanels->panel(2)->clear();
-    if (!editorDialogs().askSearch(this, searchSettings, false))
-        return;
-    if (!searchSettings.searchText.isEmpty())
-        searchConsole(searchSettings.searchBackwards);
-}
-
-// The search dialog's engines on the console: from its caret, never replacing.
-void TVessik_MainForm::searchConsole(bool backwards) {
-    consoleFrame_->flush();
-    statusPanels->panel(2)->clear();
-    ConsoleSearchTarget target(*Memo2);
-    SearchRun run;
-    run.searchText = searchSettings.searchText;
-    run.backwards = backwards;
-    run.caret = target.caret();
-    run.selectionStart = target.selectionStart();
-    run.selectionEnd = target.selectionEnd();
-    SearchEngine& engine = searchSettings.useRegex ? static_cast<SearchEngine&>(consoleRegexSearch_)
-                                                   : static_cast<SearchEngine&>(consoleSearch_);
-    engine.setOptions({searchSettings.matchCase, searchSettings.wholeWord});
-    engine.setPattern(searchSettings.searchText);
-    if (searchReplace(target, engine, run, [](TextPosition) { return ReplaceAnswer::Skip; }) > 0)
-        return;
-    QApplication::beep();
-    statusPanels->panel(2)->setText(u"Text not found"_s);
-}
-
-void TVessik_MainForm::showConsoleLines() {
-    consoleText_->show();
-}
+// The console and direct sending are parts of their own; the handlers by their names forward.
 
 void TVessik_MainForm::Memo2KeyPress(QKeyEvent* event) {
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
-        return;
-    event->accept();
-    const QString line = Memo2->textCursor().block().text();
-    if (session_->testMode()) {
-        consoleText_->keepCaretLine();
-    } else {
-        // The module echoes what it receives, so the typed line would show twice.
-        consoleText_->removeCaretLine();
-    }
-    if (const std::optional<QString> text = session_->prepareTypedLine(line)) {
-        // A block that arrived meanwhile, and a click, are seen before the line goes out.
-        QCoreApplication::processEvents();
-        session_->sendString(*text);
-    }
+    console_->keyPress(event);
 }
 
 void TVessik_MainForm::Memo2KeyDown(QKeyEvent* event) {
-    // Both keys work on the word at the editor's caret, not on the console's text.
-    keywordHelpKey(KeywordKeyPlace::Console, event);
+    console_->keyDown(event);
 }
 
 void TVessik_MainForm::N31Click() {
-    consoleText_->clear();
-    session_->resetGrid();
-    session_->clearReceived();
+    console_->clear();
 }
 
-void TVessik_MainForm::ComboBox3Change() {
-    if (!session_->isOpen()) {
-        ComboBox3->setCurrentIndex(-1);
-        Memo2->setFocus();
-        return;
-    }
-    if (const std::optional<QString> command =
-            session_->prepareCommandItem(ComboBox3->currentText())) {
-        // A block that arrived meanwhile is shown before the command goes out.
-        QCoreApplication::processEvents();
-        session_->sendString(*command);
-    }
-    Memo2->setFocus();
+void TVessik_MainForm::N43Click() {
+    console_->showErrorBoxes(true);
 }
 
-void TVessik_MainForm::SpeedButton7Click() {
-    if (session_->sendBreak())
-        Memo2->setFocus();
-}
-
-void TVessik_MainForm::SpeedButton9Click() {
-    if (session_->sendReset())
-        Memo2->setFocus();
+void TVessik_MainForm::N44Click() {
+    console_->showErrorBoxes(false);
 }
 
 void TVessik_MainForm::STX021Click() {
-    const auto* item = qobject_cast<const QAction*>(sender());
-    if (!item)
-        return;
-    const QString token = controlItemToken(item->text());
-    QTextCursor cursor = Memo2->textCursor();
-    const int column = cursor.position() - cursor.block().position();
-    const QString line = insertToken(cursor.block().text(), column, token);
-    cursor.movePosition(QTextCursor::StartOfBlock);
-    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    cursor.insertText(line);
-    cursor.setPosition(cursor.block().position() + column + int(token.size()));
-    Memo2->setTextCursor(cursor);
+    if (const auto* item = qobject_cast<const QAction*>(sender()))
+        console_->insertControl(item->text());
+}
+
+void TVessik_MainForm::showConsoleNote(const QString& text) {
+    console_->showNote(text);
+}
+
+void TVessik_MainForm::CheckBox2Click() {
+    sendControls_->lineEndBoxChanged(LineEndBox::Cr);
+}
+
+void TVessik_MainForm::CheckBox4Click() {
+    sendControls_->testModeChanged();
+}
+
+void TVessik_MainForm::ComboBox3Change() {
+    sendControls_->commandChosen();
+}
+
+void TVessik_MainForm::SpeedButton7Click() {
+    sendControls_->sendBreak();
+}
+
+void TVessik_MainForm::SpeedButton9Click() {
+    sendControls_->sendReset();
 }
 
 // The transfer's display goes back to idle: whatever was running is over.
 void TVessik_MainForm::showDialogueIdle() {
     // The error line is on the console before anything else can run.
-    showConsoleLines();
+    console_->showLines();
     Timer1->stop();
     SpeedButton4->setText(u"送信"_s);
     Panel2->setColour(QColor(Qt::green));
     Label3->clear();
-}
-
-void TVessik_MainForm::errorStop(const QString& message) {
-    // A click on the abort button or a timer tick waiting behind the error line runs now and
-    // finds nothing running; the box comes after it, still in the middle of the block.
-    QCoreApplication::processEvents();
-    if (N42->isChecked())
-        messageBoxes().showMessage(message);
 }
 
 void TVessik_MainForm::SpeedButton4Click() {

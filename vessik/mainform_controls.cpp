@@ -9,6 +9,8 @@
 #include <ui/statuslight.h>
 #include <ui/statuspanels.h>
 #include <vessik/connectionbar.h>
+#include <vessik/consolepane.h>
+#include <vessik/sendcontrols.h>
 #include <vessik/windowcontrols.h>
 
 #include <QCheckBox>
@@ -33,11 +35,23 @@ void TVessik_MainForm::createControls() {
     auto* rows = new QVBoxLayout(central);
     rows->setContentsMargins(4, 4, 4, 2);
     rows->setSpacing(3);
+    StatusBar1 = named(new QStatusBar(this), u"StatusBar1"_s);
+    setStatusBar(StatusBar1);
+    statusPanels = new StatusPanels({200, 100, 150, 250, 200}, StatusBar1);
+    StatusBar1->addWidget(statusPanels, 1);
+
+    // The parts make their controls; the window lays them out.
+    const KeywordKeys keywordKeys = [this](KeywordKeyPlace place, QKeyEvent* event) {
+        keywordHelpKey(place, event);
+    };
+    connectionBar_ = new ConnectionBar(*session_, *keeper_, options_, keywordKeys, this);
+    console_ = new ConsolePane(*session_, searchSettings, *statusPanels, keywordKeys, this);
+    Memo2 = console_->console();
+    consoleText_ = &console_->text();
+    consoleFrame_ = console_->frame();
+    sendControls_ = new SendControls(*session_, *console_, programFolder_, this);
 
     // The connection row: lights, port list, search again, device manager, OPEN.
-    connectionBar_ = new ConnectionBar(
-        *session_, *keeper_, options_,
-        [this](KeywordKeyPlace place, QKeyEvent* event) { keywordHelpKey(place, event); }, this);
     auto* connectionRow = new QHBoxLayout();
     connectionRow->addWidget(connectionBar_->sendLight());
     connectionRow->addWidget(connectionBar_->receiveLight());
@@ -48,12 +62,6 @@ void TVessik_MainForm::createControls() {
     rows->addLayout(connectionRow);
 
     // The command row: command box, Load LIST, SN>, the serial number.
-    ComboBox3 = named(new QComboBox(), u"ComboBox3"_s);
-    ComboBox3->setToolTip(u"Command"_s);
-    ComboBox3->setMaxVisibleItems(32);
-    // A long line in the user's command list widens the list when it opens, never the window.
-    ComboBox3->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    ComboBox3->setMinimumContentsLength(20);
     SpeedButton10 = namedButton(u"SpeedButton10"_s, u"Load LIST"_s);
     Panel5 = panelAround(u"Panel5"_s, SpeedButton10, 84);
     SpeedButton8 = namedButton(u"SpeedButton8"_s, u"SN>"_s);
@@ -66,45 +74,13 @@ void TVessik_MainForm::createControls() {
     Edit2->setFont(bold);
     Edit2->setFixedWidth(140);
     auto* commandRow = new QHBoxLayout();
-    commandRow->addWidget(ComboBox3, 1);
+    commandRow->addWidget(sendControls_->commandBox(), 1);
     commandRow->addWidget(Panel5);
     commandRow->addWidget(Panel6);
     commandRow->addWidget(Edit2);
     rows->addLayout(commandRow);
 
     // The console with the line parameters, line end and test mode at its right edge.
-    Memo2 = named(new QPlainTextEdit(), u"Memo2"_s);
-    consoleText_ = std::make_unique<ConsoleText>(*Memo2);
-    Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
-    // The module's output would otherwise pile up in the undo history as well.
-    Memo2->setUndoRedoEnabled(false);
-    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo2->setAttribute(Qt::WA_InputMethodEnabled, false);
-    // The scroll bar moves with every line that arrives; the console and the bar's frame paint
-    // their own background so that the window behind them is not redrawn each time.
-    Memo2->setAutoFillBackground(true);
-    for (QWidget* container : Memo2->findChildren<QWidget*>(u"qt_scrollarea_vcontainer"_s))
-        container->setAutoFillBackground(true);
-    QFont console = fixedJapaneseFont(10);
-    console.setPixelSize(13);
-    Memo2->setFont(console);
-    QPalette consolePalette = Memo2->palette();
-    consolePalette.setColor(QPalette::Base, Qt::black);
-    consolePalette.setColor(QPalette::Text, Qt::white);
-    Memo2->setPalette(consolePalette);
-    Memo2->setContextMenuPolicy(Qt::CustomContextMenu);
-    Memo2->setMinimumHeight(100);
-
-    CheckBox2 = named(new QCheckBox(u" CR"_s), u"CheckBox2"_s);
-    CheckBox3 = named(new QCheckBox(u" CR+LF"_s), u"CheckBox3"_s);
-    CheckBox3->setChecked(true);
-    Panel7 = named(new ColourPanel(), u"Panel7"_s);
-    Panel7->addControl(CheckBox2);
-    Panel7->addControl(CheckBox3);
-    CheckBox4 = named(new QCheckBox(u" TEST"_s), u"CheckBox4"_s);
-    Panel8 = named(new ColourPanel(), u"Panel8"_s);
-    Panel8->addControl(CheckBox4);
     // Baud rate and data bits, then stop bits and parity, then the line end and test mode.
     auto* parameterColumn = new QGridLayout();
     parameterColumn->setSpacing(2);
@@ -112,11 +88,11 @@ void TVessik_MainForm::createControls() {
     parameterColumn->addWidget(connectionBar_->dataBitsBox(), 0, 1);
     parameterColumn->addWidget(connectionBar_->stopBitsBox(), 1, 0);
     parameterColumn->addWidget(connectionBar_->parityBox(), 1, 1);
-    parameterColumn->addWidget(Panel7, 2, 0, 1, 2);
-    parameterColumn->addWidget(Panel8, 3, 0, 1, 2);
+    parameterColumn->addWidget(sendControls_->lineEndPanel(), 2, 0, 1, 2);
+    parameterColumn->addWidget(sendControls_->testModePanel(), 3, 0, 1, 2);
     parameterColumn->setRowStretch(4, 1);
     auto* consoleRow = new QHBoxLayout();
-    consoleRow->addWidget(Memo2, 1);
+    consoleRow->addWidget(console_->console(), 1);
     consoleRow->addLayout(parameterColumn);
     rows->addLayout(consoleRow);
 
@@ -172,10 +148,6 @@ void TVessik_MainForm::createControls() {
     // window's behind it, once per line sent.
     Label3->setAutoFillBackground(true);
     CheckBox1 = named(new QCheckBox(u"コメントを送信しない"_s), u"CheckBox1"_s);
-    SpeedButton9 = namedButton(u"SpeedButton9"_s, u"RESET"_s);
-    Panel4 = panelAround(u"Panel4"_s, SpeedButton9, 72);
-    SpeedButton7 = namedButton(u"SpeedButton7"_s, u"BREAK"_s);
-    Panel3 = panelAround(u"Panel3"_s, SpeedButton7, 72);
     // The window may be made narrower than designed (the window arrangement gives it half a
     // screen): the number box then narrows to five digits, and the buttons before the progress
     // give up their margins down to their captions.
@@ -190,17 +162,12 @@ void TVessik_MainForm::createControls() {
     toolRow->addWidget(Label3);
     toolRow->addWidget(CheckBox1);
     toolRow->addStretch(1);
-    toolRow->addWidget(Panel4);
-    toolRow->addWidget(Panel3);
+    toolRow->addWidget(sendControls_->resetPanel());
+    toolRow->addWidget(sendControls_->breakPanel());
     rows->addLayout(toolRow);
 
     // The program editor takes all extra height.
     SynEdit1 = named(new CodeEditor(), u"SynEdit1"_s);
     SynEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     rows->addWidget(SynEdit1, 1);
-
-    StatusBar1 = named(new QStatusBar(this), u"StatusBar1"_s);
-    setStatusBar(StatusBar1);
-    statusPanels = new StatusPanels({200, 100, 150, 250, 200}, StatusBar1);
-    StatusBar1->addWidget(statusPanels, 1);
 }

@@ -1,5 +1,7 @@
 #include <vessik/mainform.h>
 
+#include <vessik/consolepane.h>
+
 #include <core/appinfo.h>
 #include <core/files/recentfiles.h>
 #include <core/files/recovery.h>
@@ -83,7 +85,7 @@ void TVessik_MainForm::N7Click() {
     SynEdit1->clear();
     SynEdit1->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     storedText_.clear();
-    Memo2->clear();
+    console_->clearShownText();
     setWindowTitle(applicationTitle());
 }
 

@@ -2,6 +2,7 @@
 
 #include <core/console/consolelog.h>
 #include <vessik/connectionbar.h>
+#include <vessik/consolepane.h>
 #include <vessik/menuitems.h>
 
 #include <QAction>
@@ -95,34 +96,7 @@ void TVessik_MainForm::createMenus() {
 }
 
 void TVessik_MainForm::createContextMenus() {
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(u"PopupMenu1"_s);
-    N31 = menuItem(PopupMenu1, u"N31"_s, u"クリア"_s);
-    // The console keeps what it shows: saved, logged as it arrives, searched.
-    ConsoleSave = menuItem(PopupMenu1, u"ConsoleSave"_s, u"コンソールの内容を保存..."_s);
-    ConsoleLog = menuItem(PopupMenu1, u"ConsoleLog"_s, kStartLogCaption);
-    ConsoleFind = menuItem(PopupMenu1, u"ConsoleFind"_s, u"コンソールを検索..."_s);
-    PopupMenu1->addSeparator();
-    N42 = onOffOption(PopupMenu1, u"N42"_s, u"エラーメッセージを表示"_s, &N43, u"N43"_s, u"する"_s,
-                      &N44, u"N44"_s, u"しない"_s);
-    N42->setChecked(true);
-    PopupMenu1->addSeparator();
-    const QList<std::pair<QString, QString>> controls = {
-        {u"STX021"_s, u"STX <$02>"_s},
-        {u"STX022"_s, u"ETX <$03>"_s},
-        {u"EOT041"_s, u"EOT <$04>"_s},
-        {u"EOT042"_s, u"ENQ <$05>"_s},
-        {u"ACK061"_s, u"ACK <$06>"_s},
-        {u"ACK062"_s, u"NAK <$15>"_s},
-        {u"N36"_s, u"CR <$0D>"_s},
-        {u"LF0A1"_s, u"LF <$0A>"_s},
-        {u"CRLF0D0A1"_s, u"CRLF <$0D><$0A>"_s},
-    };
-    for (qsizetype i = 0; i < controls.size(); ++i) {
-        if (i == 6 || i == 8)
-            PopupMenu1->addSeparator();
-        controlCharacterItems << menuItem(PopupMenu1, controls[i].first, controls[i].second);
-    }
+    console_->createMenu();
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(u"PopupMenu2"_s);

@@ -11,31 +11,6 @@
 #include <QCheckBox>
 #include <QMenu>
 
-void TVessik_MainForm::CheckBox2Click() {
-    const LineEndBox changed = sender() == CheckBox2 ? LineEndBox::Cr : LineEndBox::CrLf;
-    const LineEndChoice choice =
-        afterLineEndBoxChange({CheckBox2->isChecked(), CheckBox3->isChecked()}, changed);
-    // Switching a box by program runs this again for that box, which then changes nothing.
-    CheckBox2->setChecked(choice.cr);
-    CheckBox3->setChecked(choice.crlf);
-    session_->setLineEnd({CheckBox2->isChecked(), CheckBox3->isChecked()});
-    showLineEndWarning();
-}
-
-void TVessik_MainForm::CheckBox4Click() {
-    session_->setTestMode(CheckBox4->isChecked());
-    showTestModeWarning();
-}
-
-void TVessik_MainForm::showLineEndWarning() {
-    const bool missing = lineEndMissing({CheckBox2->isChecked(), CheckBox3->isChecked()});
-    Panel7->setColour(missing ? QColor(Qt::yellow) : QColor());
-}
-
-void TVessik_MainForm::showTestModeWarning() {
-    Panel8->setColour(CheckBox4->isChecked() ? QColor(Qt::yellow) : QColor());
-}
-
 void TVessik_MainForm::N17Click() {
     SynEdit1->setShowSpecialChars(true);
     N11->setChecked(true);
@@ -67,14 +42,6 @@ void TVessik_MainForm::N13Click() {
     else if (item == N16)
         shape = CodeEditor::LowerHalfBlock;
     SynEdit1->setInsertCaret(shape);
-}
-
-void TVessik_MainForm::N43Click() {
-    N42->setChecked(true);
-}
-
-void TVessik_MainForm::N44Click() {
-    N42->setChecked(false);
 }
 
 void TVessik_MainForm::N54Click() {

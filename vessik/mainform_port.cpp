@@ -27,14 +27,9 @@ void TVessik_MainForm::ComboBox4KeyDown(QKeyEvent* event) {
     connectionBar_->portListKey(event);
 }
 
-// The rest of the window that tells at a glance whether the port is open.
+// The transfer's controls that tell at a glance whether the port is open.
 void TVessik_MainForm::showPortLook(bool open) {
     const QColor none;
-    Panel3->setColour(open ? QColor(Qt::red) : none);
-    QPalette breakText = SpeedButton7->palette();
-    breakText.setColor(QPalette::ButtonText, open ? Qt::white : Qt::black);
-    SpeedButton7->setPalette(breakText);
-    Panel4->setColour(open ? QColor(Qt::yellow) : none);
     SpeedButton4->setEnabled(open);
     Panel2->setColour(open ? QColor(Qt::green) : none);
     Panel5->setColour(open ? QColor(Qt::green) : none);

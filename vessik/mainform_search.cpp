@@ -1,5 +1,7 @@
 #include <vessik/mainform.h>
 
+#include <vessik/consolepane.h>
+
 #include <QPlainTextEdit>
 
 #include <core/search/searchreplace.h>
@@ -15,7 +17,7 @@ using namespace Qt::Literals::StringLiterals;
 // With the console focused, the search runs there.
 void TVessik_MainForm::N34Click() {
     if (focusWidget() == Memo2) {
-        ConsoleFindClick();
+        console_->find();
         return;
     }
     openSearchDialog(false);
@@ -99,14 +101,14 @@ ReplaceAnswer TVessik_MainForm::SynEdit1ReplaceText(const QString& search, const
 
 void TVessik_MainForm::SearchNextExecuteExecute() {
     if (focusWidget() == Memo2)
-        searchConsole(false);
+        console_->search(false);
     else
         searchOrReplace(false, false);
 }
 
 void TVessik_MainForm::SearchPrevExecuteExecute() {
     if (focusWidget() == Memo2)
-        searchConsole(true);
+        console_->search(true);
     else
         searchOrReplace(false, true);
 }

@@ -12,6 +12,8 @@
 #include <ui/windowframe.h>
 #include <vessik/comboitems.h>
 #include <vessik/connectionbar.h>
+#include <vessik/consolepane.h>
+#include <vessik/sendcontrols.h>
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,13 +25,6 @@
 #include <QScreen>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-// A command list larger than this is not a list of commands.
-constexpr qint64 kLargestCommandList = 4 << 20;
-
-} // namespace
 
 // The first start centres the window as the user sees it, frame and all.
 StartDefaults TVessik_MainForm::startDefaults() const {
@@ -61,22 +56,16 @@ void TVessik_MainForm::applySettings(const VessikSettings& s) {
     if (s.freeCursor)
         N23Click();
     CheckBox1->setChecked(s.cmtCheck);
-    CheckBox2->setChecked(s.cr); // the click rule runs: a box switched on switches the other off
-    CheckBox3->setChecked(s.crlf);
-    CheckBox4->setChecked(s.hex);
     commentColour = s.commentColour;
     basicColour = s.basicColour;
     reserveColour = s.reserveColour;
     stringColour = s.stringColour;
     searchColour = s.searchColour;
-    N42->setChecked(s.errorMessage);
     autoOffItem->setChecked(s.autoOff);
     N58->setChecked(s.n58);
     N61->setChecked(s.n61);
-    session_->setLineEnd({CheckBox2->isChecked(), CheckBox3->isChecked()});
-    session_->setTestMode(CheckBox4->isChecked());
-    showLineEndWarning();
-    showTestModeWarning();
+    sendControls_->applySettings(s);
+    console_->applySettings(s);
 
     fileList.clear();
     for (size_t n = 0; n < s.recentFiles.size(); ++n) {
@@ -92,6 +81,8 @@ void TVessik_MainForm::applySettings(const VessikSettings& s) {
 VessikSettings TVessik_MainForm::collectSettings() const {
     VessikSettings s;
     connectionBar_->collectSettings(s);
+    sendControls_->collectSettings(s);
+    console_->collectSettings(s);
     // The frame's corner, as it was restored: the window comes back where it was left.
     const QPoint corner = frameOf(*this).topLeft();
     s.top = corner.y();
@@ -105,48 +96,15 @@ VessikSettings TVessik_MainForm::collectSettings() const {
     s.verifyAfterSend = VerifyAfterSend->isChecked();
     s.freeCursor = N21->isChecked();
     s.cmtCheck = CheckBox1->isChecked();
-    s.cr = CheckBox2->isChecked();
-    s.crlf = CheckBox3->isChecked();
-    s.hex = CheckBox4->isChecked();
     s.commentColour = commentColour;
     s.basicColour = basicColour;
     s.reserveColour = reserveColour;
     s.stringColour = stringColour;
     s.searchColour = searchColour;
-    s.errorMessage = N42->isChecked();
     s.autoOff = autoOffItem->isChecked();
     s.n58 = N58->isChecked();
     s.n61 = N61->isChecked();
     for (qsizetype n = 0; n < qsizetype(s.recentFiles.size()); ++n)
         s.recentFiles[size_t(n)] = n < fileList.size() ? fileList[n] : QString();
     return s;
-}
-
-// A command list that is there but cannot be read leaves the built-in commands in the box, and
-// the user learns why their own list is missing.
-void TVessik_MainForm::loadCommandList() {
-    ComboBox3->clear();
-    const QString path = findDataFile(programFolder_, commandListFileName());
-    QFile file(path);
-    if (path.isEmpty()) {
-        ComboBox3->addItems(builtInCommandItems());
-        return;
-    }
-    QString reason;
-    if (!file.open(QIODevice::ReadOnly))
-        reason = file.errorString();
-    else if (file.size() > kLargestCommandList)
-        reason = u"4 MiB を超えていて、コマンドリストではありません．"_s;
-    if (reason.isEmpty()) {
-        const QByteArray bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError) {
-            ComboBox3->addItems(commandListItems(bytes));
-            return;
-        }
-        reason = file.errorString();
-    }
-    ComboBox3->addItems(builtInCommandItems());
-    messageBoxes().showMessage(
-        fileProblemMessage(FileProblemTexts::kCommandListNotRead, path, reason) +
-        u"\r組み込みのコマンドを使います．"_s);
 }

@@ -1,5 +1,7 @@
 #include <vessik/mainform.h>
 
+#include <vessik/consolepane.h>
+
 #include <core/appinfo.h>
 #include <core/basic/arrayconversion.h>
 #include <core/basic/indentformatter.h>
@@ -68,8 +70,8 @@ void TVessik_MainForm::N48Click() {
 
 void TVessik_MainForm::N26Click() {
     for (const QString& line : usedVariableLines(editorLines()))
-        appendConsoleLine(line);
-    showConsoleLines();
+        console_->appendLine(line);
+    console_->showLines();
 }
 
 void TVessik_MainForm::N28Click() {

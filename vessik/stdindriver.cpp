@@ -120,7 +120,8 @@ void StdinDriver::run(const QString& command, const QString& argument) {
     } else if (command == u"log") {
         // Starts the console's log into PATH, or stops it when it runs.
         dialogs_->log = argument;
-        form_->ConsoleLogClick();
+        if (auto* item = form_->findChild<QAction*>(u"ConsoleLog"_s))
+            item->trigger();
     } else if (command == u"popup") {
         form_->showKeywordHelper(false, argument);
     } else if (command == u"lookup") {

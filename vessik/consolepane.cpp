@@ -1,0 +1,288 @@
+#include <vessik/consolepane.h>
+
+#include <core/console/consolelog.h>
+#include <core/device/controltokens.h>
+#include <core/files/fileproblem.h>
+#include <core/search/searchreplace.h>
+#include <core/search/searchsettings.h>
+#include <core/settings/vessiksettings.h>
+#include <session/devicesession.h>
+#include <ui/consolesearchtarget.h>
+#include <ui/consoletext.h>
+#include <ui/fonts.h>
+#include <ui/framethrottle.h>
+#include <ui/messageboxes.h>
+#include <ui/named.h>
+#include <ui/programfileio.h>
+#include <ui/statuspanels.h>
+#include <vessik/editordialogs.h>
+#include <vessik/filedialogs.h>
+#include <vessik/menuitems.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QTextBlock>
+
+using namespace Qt::Literals::StringLiterals;
+
+ConsolePane::ConsolePane(DeviceSession& session, SearchSettings& searchSettings,
+                         StatusPanels& statusPanels, KeywordKeys keywordKeys, QWidget* window)
+    : QObject(window)
+    , session_(session)
+    , searchSettings_(searchSettings)
+    , statusPanels_(statusPanels)
+    , keywordKeys_(std::move(keywordKeys))
+    , window_(window) {
+    setObjectName(u"ConsolePane"_s);
+    console_ = named(new QPlainTextEdit(), u"Memo2"_s);
+    text_ = std::make_unique<ConsoleText>(*console_);
+    console_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The module's output would otherwise pile up in the undo history as well.
+    console_->setUndoRedoEnabled(false);
+    console_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    console_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    console_->setAttribute(Qt::WA_InputMethodEnabled, false);
+    // The scroll bar moves with every line that arrives; the console and the bar's frame paint
+    // their own background so that the window behind them is not redrawn each time.
+    console_->setAutoFillBackground(true);
+    for (QWidget* container : console_->findChildren<QWidget*>(u"qt_scrollarea_vcontainer"_s))
+        container->setAutoFillBackground(true);
+    QFont font = fixedJapaneseFont(10);
+    font.setPixelSize(13);
+    console_->setFont(font);
+    QPalette colours = console_->palette();
+    colours.setColor(QPalette::Base, Qt::black);
+    colours.setColor(QPalette::Text, Qt::white);
+    console_->setPalette(colours);
+    console_->setContextMenuPolicy(Qt::CustomContextMenu);
+    console_->setMinimumHeight(100);
+
+    connect(&session_, &DeviceSession::lineReceived, this, &ConsolePane::appendLine);
+    connect(&session_, &DeviceSession::promptSeen, this, &ConsolePane::appendLine);
+    // A module streaming output sends a block a millisecond or more: the console is redrawn
+    // once a frame, and a lone line still shows at once.
+    frame_ = new FrameThrottle([this] { showLines(); }, this);
+    connect(&session_, &DeviceSession::blockHandled, frame_, &FrameThrottle::request);
+    connect(&session_, &DeviceSession::errorStopped, this, &ConsolePane::errorStop);
+    console_->installEventFilter(this);
+}
+
+ConsolePane::~ConsolePane() = default;
+
+void ConsolePane::createMenu() {
+    menu_ = new QMenu(window_);
+    menu_->setObjectName(u"PopupMenu1"_s);
+    QAction* clearItem = menuItem(menu_, u"N31"_s, u"クリア"_s);
+    // The console keeps what it shows: saved, logged as it arrives, searched.
+    QAction* saveItem = menuItem(menu_, u"ConsoleSave"_s, u"コンソールの内容を保存..."_s);
+    logItem_ = menuItem(menu_, u"ConsoleLog"_s, kStartLogCaption);
+    QAction* findItem = menuItem(menu_, u"ConsoleFind"_s, u"コンソールを検索..."_s);
+    menu_->addSeparator();
+    QAction *errorBoxesOn = nullptr, *errorBoxesOff = nullptr;
+    errorBoxesItem_ = onOffOption(menu_, u"N42"_s, u"エラーメッセージを表示"_s, &errorBoxesOn,
+                                  u"N43"_s, u"する"_s, &errorBoxesOff, u"N44"_s, u"しない"_s);
+    errorBoxesItem_->setChecked(true);
+    menu_->addSeparator();
+    const QList<std::pair<QString, QString>> controls = {
+        {u"STX021"_s, u"STX <$02>"_s},
+        {u"STX022"_s, u"ETX <$03>"_s},
+        {u"EOT041"_s, u"EOT <$04>"_s},
+        {u"EOT042"_s, u"ENQ <$05>"_s},
+        {u"ACK061"_s, u"ACK <$06>"_s},
+        {u"ACK062"_s, u"NAK <$15>"_s},
+        {u"N36"_s, u"CR <$0D>"_s},
+        {u"LF0A1"_s, u"LF <$0A>"_s},
+        {u"CRLF0D0A1"_s, u"CRLF <$0D><$0A>"_s},
+    };
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        if (i == 6 || i == 8)
+            menu_->addSeparator();
+        QAction* control = menuItem(menu_, controls[i].first, controls[i].second);
+        connect(control, &QAction::triggered, this,
+                [this, control] { insertControl(control->text()); });
+    }
+
+    connect(clearItem, &QAction::triggered, this, &ConsolePane::clear);
+    connect(saveItem, &QAction::triggered, this, &ConsolePane::save);
+    connect(logItem_, &QAction::triggered, this, &ConsolePane::toggleLog);
+    connect(findItem, &QAction::triggered, this, &ConsolePane::find);
+    connect(errorBoxesOn, &QAction::triggered, this, [this] { showErrorBoxes(true); });
+    connect(errorBoxesOff, &QAction::triggered, this, [this] { showErrorBoxes(false); });
+    connect(console_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { menu_->popup(console_->viewport()->mapToGlobal(at)); });
+}
+
+// Nothing can look at the console between two lines of one block, so a block's lines are laid
+// out together: a flood costs one layout per block instead of one per line.
+void ConsolePane::appendLine(const QString& line) {
+    text_->append(line);
+    if (log_.isLogging() && !log_.write(line)) {
+        logItem_->setText(kStartLogCaption);
+        messageBoxes().showMessage(
+            fileProblemMessage(FileProblemTexts::kLogNotWritten, log_.path(), log_.errorText()));
+    }
+}
+
+void ConsolePane::showNote(const QString& text) {
+    appendLine(text);
+    showLines();
+}
+
+void ConsolePane::showLines() {
+    text_->show();
+}
+
+void ConsolePane::clearShownText() {
+    console_->clear();
+}
+
+void ConsolePane::focus() {
+    console_->setFocus();
+}
+
+bool ConsolePane::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == console_ && event->type() == QEvent::KeyPress) {
+        // What the user types lands after every line that has arrived, never before one still
+        // waiting for the next frame.
+        frame_->flush();
+        auto* key = static_cast<QKeyEvent*>(event);
+        key->ignore();
+        keyDown(key);
+        if (!key->isAccepted())
+            keyPress(key);
+        if (key->isAccepted())
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ConsolePane::keyPress(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return;
+    event->accept();
+    const QString line = console_->textCursor().block().text();
+    if (session_.testMode()) {
+        text_->keepCaretLine();
+    } else {
+        // The module echoes what it receives, so the typed line would show twice.
+        text_->removeCaretLine();
+    }
+    if (const std::optional<QString> toSend = session_.prepareTypedLine(line)) {
+        // A block that arrived meanwhile, and a click, are seen before the line goes out.
+        QCoreApplication::processEvents();
+        session_.sendString(*toSend);
+    }
+}
+
+void ConsolePane::keyDown(QKeyEvent* event) {
+    // Both keys work on the word at the editor's caret, not on the console's text.
+    keywordKeys_(KeywordKeyPlace::Console, event);
+}
+
+void ConsolePane::clear() {
+    text_->clear();
+    session_.resetGrid();
+    session_.clearReceived();
+}
+
+// The console's text as it stands, lines still waiting for the next frame included.
+void ConsolePane::save() {
+    frame_->flush();
+    const std::optional<QString> path = fileDialogs().saveConsoleText(
+        window_, consoleFileName(QDateTime::currentDateTime(), u"txt"_s));
+    if (!path || !mayOverwrite(window_, *path))
+        return;
+    QSaveFile file(*path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(consoleFileText(console_->toPlainText())) < 0 || !file.commit())
+        messageBoxes().showMessage(
+            fileProblemMessage(FileProblemTexts::kNotWritten, *path, file.errorString()));
+}
+
+void ConsolePane::toggleLog() {
+    if (log_.isLogging()) {
+        log_.stop();
+        logItem_->setText(kStartLogCaption);
+        return;
+    }
+    const std::optional<QString> path = fileDialogs().chooseConsoleLog(
+        window_, consoleFileName(QDateTime::currentDateTime(), u"log"_s));
+    if (!path)
+        return;
+    // An existing log is continued, never cut: a field test may span several sessions.
+    if (!log_.start(*path)) {
+        messageBoxes().showMessage(
+            fileProblemMessage(FileProblemTexts::kLogNotOpened, *path, log_.errorText()));
+        return;
+    }
+    logItem_->setText(kStopLogCaption);
+}
+
+void ConsolePane::find() {
+    console_->setFocus();
+    statusPanels_.panel(2)->clear();
+    if (!editorDialogs().askSearch(window_, searchSettings_, false))
+        return;
+    if (!searchSettings_.searchText.isEmpty())
+        search(searchSettings_.searchBackwards);
+}
+
+// The search dialog's engines on the console: from its caret, never replacing.
+void ConsolePane::search(bool backwards) {
+    frame_->flush();
+    statusPanels_.panel(2)->clear();
+    ConsoleSearchTarget target(*console_);
+    SearchRun run;
+    run.searchText = searchSettings_.searchText;
+    run.backwards = backwards;
+    run.caret = target.caret();
+    run.selectionStart = target.selectionStart();
+    run.selectionEnd = target.selectionEnd();
+    SearchEngine& engine = searchSettings_.useRegex ? static_cast<SearchEngine&>(regexSearch_)
+                                                    : static_cast<SearchEngine&>(plainSearch_);
+    engine.setOptions({searchSettings_.matchCase, searchSettings_.wholeWord});
+    engine.setPattern(searchSettings_.searchText);
+    if (searchReplace(target, engine, run, [](TextPosition) { return ReplaceAnswer::Skip; }) > 0)
+        return;
+    QApplication::beep();
+    statusPanels_.panel(2)->setText(u"Text not found"_s);
+}
+
+void ConsolePane::insertControl(const QString& item) {
+    const QString token = controlItemToken(item);
+    QTextCursor cursor = console_->textCursor();
+    const int column = cursor.position() - cursor.block().position();
+    const QString line = insertToken(cursor.block().text(), column, token);
+    cursor.movePosition(QTextCursor::StartOfBlock);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(line);
+    cursor.setPosition(cursor.block().position() + column + int(token.size()));
+    console_->setTextCursor(cursor);
+}
+
+void ConsolePane::showErrorBoxes(bool on) {
+    errorBoxesItem_->setChecked(on);
+}
+
+void ConsolePane::errorStop(const QString& message) {
+    // A click on the abort button or a timer tick waiting behind the error line runs now and
+    // finds nothing running; the box comes after it, still in the middle of the block.
+    QCoreApplication::processEvents();
+    if (errorBoxesItem_->isChecked())
+        messageBoxes().showMessage(message);
+}
+
+void ConsolePane::applySettings(const VessikSettings& s) {
+    errorBoxesItem_->setChecked(s.errorMessage);
+}
+
+void ConsolePane::collectSettings(VessikSettings& s) const {
+    s.errorMessage = errorBoxesItem_->isChecked();
+}

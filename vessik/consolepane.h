@@ -1,0 +1,83 @@
+#pragma once
+
+#include <core/search/searchengine.h>
+#include <ui/consolelogfile.h>
+#include <vessik/keywordkeys.h>
+
+#include <QObject>
+
+#include <memory>
+
+class ConsoleText;
+class DeviceSession;
+class FrameThrottle;
+class QAction;
+class QMenu;
+class QPlainTextEdit;
+class StatusPanels;
+struct SearchSettings;
+struct VessikSettings;
+
+// The console: the module's lines as they arrive and the workbench's own notes, a terminal for
+// lines typed and sent with Enter, and its menu: clearing, saving, logging, searching, whether
+// an error stop shows its box, and the control characters to type.
+class ConsolePane : public QObject {
+    Q_OBJECT
+public:
+    // The search settings are the search dialog's, shared with the editor's search.
+    ConsolePane(DeviceSession& session, SearchSettings& searchSettings, StatusPanels& statusPanels,
+                KeywordKeys keywordKeys, QWidget* window);
+    ~ConsolePane() override;
+
+    QPlainTextEdit* console() const { return console_; }
+    // The console's lines, those still waiting for the next frame included.
+    ConsoleText& text() const { return *text_; }
+    // Lines arrived are shown once a frame.
+    FrameThrottle* frame() const { return frame_; }
+
+    void createMenu();
+
+    // One console line per received line or prompt.
+    void appendLine(const QString& line);
+    // A line of the workbench's own, shown at once after what has arrived.
+    void showNote(const QString& text);
+    void showLines();
+    // Empties the box itself; the module's pending line and the grid stay.
+    void clearShownText();
+    void focus();
+
+    void keyPress(QKeyEvent* event);
+    void keyDown(QKeyEvent* event);
+    void clear();
+    void save();
+    void toggleLog();
+    void find();
+    void search(bool backwards);
+    void insertControl(const QString& item);
+    void showErrorBoxes(bool on);
+    // An error line stopped work; the box says so when the option wants it.
+    void errorStop(const QString& message);
+
+    void applySettings(const VessikSettings& settings);
+    void collectSettings(VessikSettings& settings) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    DeviceSession& session_;
+    SearchSettings& searchSettings_;
+    StatusPanels& statusPanels_;
+    KeywordKeys keywordKeys_;
+    QWidget* window_;
+    QPlainTextEdit* console_ = nullptr;
+    std::unique_ptr<ConsoleText> text_;
+    FrameThrottle* frame_ = nullptr;
+    ConsoleLogFile log_;
+    // The console's own engines, so a search there leaves the editor's marks as they are.
+    PlainSearchEngine plainSearch_;
+    RegexSearchEngine regexSearch_;
+    QMenu* menu_ = nullptr;
+    QAction* logItem_ = nullptr;
+    QAction* errorBoxesItem_ = nullptr;
+};
