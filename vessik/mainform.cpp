@@ -60,9 +60,6 @@ TVessik_MainForm::TVessik_MainForm(const StartOptions& options, QWidget* parent)
     transfer_ = std::make_unique<TransferDialogue>(*transferHost_);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(u"Timer1"_s);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(u"Timer2"_s);
-    Timer2->setInterval(15);
     keeper_ = new ConnectionKeeper(
         *session_,
         [this] {
@@ -95,10 +92,6 @@ void TVessik_MainForm::connectHandlers() {
     });
     connect(connectionBar_, &ConnectionBar::portLook, this, &TVessik_MainForm::showPortLook);
     connect(connectionBar_, &ConnectionBar::note, this, &TVessik_MainForm::showConsoleNote);
-    // A module streaming output sends a block a millisecond or more: the grid is redrawn once a
-    // frame.
-    gridFrame_ = new FrameThrottle([this] { StringGrid1->refresh(); }, this);
-    connect(session_, &DeviceSession::gridChanged, gridFrame_, &FrameThrottle::request);
     connect(session_, &DeviceSession::dialogueReset, this, [this] {
         showDialogueIdle();
         // Lines sent as they are keep their ticks; only the dialogue is over.
@@ -134,22 +127,6 @@ void TVessik_MainForm::connectHandlers() {
             &TVessik_MainForm::SearchPrevExecuteExecute);
     connect(CloseSearhText, &QAction::triggered, this, &TVessik_MainForm::CloseSearhTextExecute);
 
-    connect(StringGrid1, &ByteGridView::drawCell, this, &TVessik_MainForm::StringGrid1DrawCell);
-    connect(StringGrid1, &ByteGridView::keyDown, this, &TVessik_MainForm::StringGrid1KeyDown);
-    connect(StringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        PopupMenu3->popup(StringGrid1->viewport()->mapToGlobal(at));
-    });
-    connect(N161, &QAction::triggered, this, &TVessik_MainForm::N161Click);
-    connect(N101, &QAction::triggered, this, &TVessik_MainForm::N101Click);
-    for (QPushButton* left : {SpeedButton11, SpeedButton13}) {
-        connect(left, &QPushButton::pressed, this, &TVessik_MainForm::SpeedButton11MouseDown);
-        connect(left, &QPushButton::released, this, &TVessik_MainForm::SpeedButton11MouseUp);
-    }
-    for (QPushButton* right : {SpeedButton12, SpeedButton14}) {
-        connect(right, &QPushButton::pressed, this, &TVessik_MainForm::SpeedButton12MouseDown);
-        connect(right, &QPushButton::released, this, &TVessik_MainForm::SpeedButton12MouseUp);
-    }
-    connect(Timer2, &QTimer::timeout, this, &TVessik_MainForm::Timer2Timer);
     connect(Timer1, &QTimer::timeout, this, &TVessik_MainForm::Timer1Timer);
 
     connect(SynEdit1, &QWidget::customContextMenuRequested, this,

@@ -51,6 +51,7 @@ class ConnectionKeeper;
 class ConnectionBar;
 class ConsolePane;
 class SendControls;
+class ByteMonitorPane;
 
 // The workbench's main window: the serial connection, command box, console, byte monitor, tool
 // row, program editor and status bar. Controls carry the names the handlers refer to them by.
@@ -210,7 +211,6 @@ private:
     void keepUnsavedText();
     void replaceEditorLines(const QStringList& lines);
     void endDialogue();
-    void copyGridSelection(ByteMonitor::CopyForm form);
     void setSendTimerCaption(const QString& caption);
 
     // Controls, by area from top to bottom.
@@ -219,11 +219,6 @@ private:
     ColourPanel* Panel6 = nullptr;
     QPushButton* SpeedButton8 = nullptr;
     QLineEdit* Edit2 = nullptr;
-    ByteGridView* StringGrid1 = nullptr;
-    QPushButton* SpeedButton11 = nullptr;
-    QPushButton* SpeedButton12 = nullptr;
-    QPushButton* SpeedButton13 = nullptr;
-    QPushButton* SpeedButton14 = nullptr;
     QWidget* Panel9 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QPushButton* SpeedButton5 = nullptr;
@@ -239,11 +234,9 @@ private:
     // Components without a window.
     QActionGroup* ActionList1 = nullptr;
     QTimer* Timer1 = nullptr;
-    QTimer* Timer2 = nullptr;
 
     // Menus and their items.
     QMenu* PopupMenu2 = nullptr;
-    QMenu* PopupMenu3 = nullptr;
     QAction *N7 = nullptr, *N2 = nullptr, *N3 = nullptr, *N4 = nullptr, *N6 = nullptr;
     QList<QAction*> recentFileItems; // File11 to File101
     QAction *N34 = nullptr, *N35 = nullptr;
@@ -262,7 +255,6 @@ private:
     QAction *autoOffItem = nullptr, *N54 = nullptr, *N55 = nullptr;
     QAction *PdfToTxtexe1 = nullptr, *N25 = nullptr;
     QAction *N51 = nullptr, *N52 = nullptr, *CtrlX1 = nullptr, *N39 = nullptr, *N40 = nullptr;
-    QAction *N161 = nullptr, *N101 = nullptr;
     QAction *FileOpenExecute = nullptr, *SearchExecute = nullptr, *SearchNextExecute = nullptr,
             *SearchPrevExecute = nullptr, *SearchReplaceExecute = nullptr,
             *SearchReplaceUpdate = nullptr, *FileSaveExecute = nullptr, *FileNewExecute = nullptr,
@@ -272,7 +264,6 @@ private:
     bool FSearchFromCaret = false;
     QString lastPath;
     QStringList fileList;
-    int sgCurMode = 0;
     QString RefFileName;
     ColourValue commentColour = 0;
     ColourValue basicColour = 0;
@@ -288,12 +279,12 @@ private:
     ConnectionBar* connectionBar_ = nullptr;
     ConsolePane* console_ = nullptr;
     SendControls* sendControls_ = nullptr;
+    ByteMonitorPane* byteMonitor_ = nullptr;
     // What the transfer host reaches of the console until the transfer bar is a part of its own.
     QPlainTextEdit* Memo2 = nullptr;
     ConsoleText* consoleText_ = nullptr;
     FrameThrottle* consoleFrame_ = nullptr;
     std::unique_ptr<MainFormTransferHost> transferHost_;
-    FrameThrottle* gridFrame_ = nullptr;
     std::unique_ptr<TransferDialogue> transfer_;
     TSynSampleSyn* HL = nullptr;
     SearchSettings searchSettings;

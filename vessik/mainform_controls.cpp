@@ -8,6 +8,7 @@
 #include <ui/named.h>
 #include <ui/statuslight.h>
 #include <ui/statuspanels.h>
+#include <vessik/bytemonitorpane.h>
 #include <vessik/connectionbar.h>
 #include <vessik/consolepane.h>
 #include <vessik/sendcontrols.h>
@@ -50,6 +51,7 @@ void TVessik_MainForm::createControls() {
     consoleText_ = &console_->text();
     consoleFrame_ = console_->frame();
     sendControls_ = new SendControls(*session_, *console_, programFolder_, this);
+    byteMonitor_ = new ByteMonitorPane(*session_, this);
 
     // The connection row: lights, port list, search again, device manager, OPEN.
     auto* connectionRow = new QHBoxLayout();
@@ -97,33 +99,7 @@ void TVessik_MainForm::createControls() {
     rows->addLayout(consoleRow);
 
     // The byte monitor between its two pairs of scroll buttons.
-    StringGrid1 = named(new ByteGridView(session_->monitor()), u"StringGrid1"_s);
-    StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    // Redrawn with each line sent; painting its own background spares the window behind it.
-    StringGrid1->setAutoFillBackground(true);
-    SpeedButton11 = namedButton(u"SpeedButton11"_s, u"<"_s);
-    SpeedButton12 = namedButton(u"SpeedButton12"_s, u">"_s);
-    SpeedButton13 = namedButton(u"SpeedButton13"_s, u"<"_s);
-    SpeedButton14 = namedButton(u"SpeedButton14"_s, u">"_s);
-    const int halfGrid = StringGrid1->height() / 2;
-    for (QPushButton* b : {SpeedButton11, SpeedButton12, SpeedButton13, SpeedButton14}) {
-        b->setFixedSize(18, halfGrid);
-        b->setFocusPolicy(Qt::NoFocus);
-    }
-    auto* leftButtons = new QVBoxLayout();
-    leftButtons->setSpacing(0);
-    leftButtons->addWidget(SpeedButton11);
-    leftButtons->addWidget(SpeedButton12);
-    auto* rightButtons = new QVBoxLayout();
-    rightButtons->setSpacing(0);
-    rightButtons->addWidget(SpeedButton13);
-    rightButtons->addWidget(SpeedButton14);
-    auto* gridRow = new QHBoxLayout();
-    gridRow->setSpacing(1);
-    gridRow->addLayout(leftButtons);
-    gridRow->addWidget(StringGrid1, 1);
-    gridRow->addLayout(rightButtons);
-    rows->addLayout(gridRow);
+    rows->addLayout(byteMonitor_->createRow());
 
     // Never shown: holds the PDF engine's control.
     Panel9 = named(new QWidget(central), u"Panel9"_s);

@@ -1,6 +1,7 @@
 #include <vessik/mainform.h>
 
 #include <core/console/consolelog.h>
+#include <vessik/bytemonitorpane.h>
 #include <vessik/connectionbar.h>
 #include <vessik/consolepane.h>
 #include <vessik/menuitems.h>
@@ -108,10 +109,7 @@ void TVessik_MainForm::createContextMenus() {
     N39 = menuItem(PopupMenu2, u"N39"_s, u"現在行をそのまま送信"_s);
     N40 = menuItem(PopupMenu2, u"N40"_s, u"選択行をそのまま送信"_s);
 
-    PopupMenu3 = new QMenu(this);
-    PopupMenu3->setObjectName(u"PopupMenu3"_s);
-    N161 = menuItem(PopupMenu3, u"N161"_s, u"16進コピー"_s);
-    N101 = menuItem(PopupMenu3, u"N101"_s, u"10進コピー"_s);
+    byteMonitor_->createMenu();
 }
 
 void TVessik_MainForm::createActions() {
