@@ -1,46 +1,31 @@
 #include <vessik/mainform.h>
 
-#include <ui/consoletext.h>
-#include <ui/framethrottle.h>
-
 #include <core/appinfo.h>
-#include <core/basic/keywordcandidates.h>
 #include <core/basic/keywordlist.h>
-#include <core/basic/wordatcaret.h>
-#include <core/device/portentries.h>
 #include <core/device/transferdialogue.h>
-#include <core/manual/refexcerpt.h>
-#include <core/manual/reffile.h>
-#include <serial/serialportcomponent.h>
 #include <session/connectionkeeper.h>
 #include <session/portlinks.h>
-#include <ui/bytegridview.h>
 #include <ui/codeeditor.h>
 #include <ui/colourpanel.h>
-#include <ui/statuslight.h>
-#include <ui/statuslightcontroller.h>
-#include <vessik/comboitems.h>
+#include <vessik/bytemonitorpane.h>
 #include <vessik/connectionbar.h>
 #include <vessik/consolepane.h>
-#include <vessik/editordialogs.h>
+#include <vessik/editorpane.h>
+#include <vessik/editorsearch.h>
+#include <vessik/filedialogs.h>
+#include <vessik/keywordhelper.h>
 #include <vessik/mainformtransferhost.h>
+#include <vessik/programfiles.h>
+#include <vessik/programtools.h>
 #include <vessik/sendcontrols.h>
 #include <vessik/settingsstore.h>
-#include <vessik/viewerlookup.h>
 
 #include <QAction>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 using namespace Qt::Literals::StringLiterals;
@@ -84,6 +69,30 @@ TVessik_MainForm::~TVessik_MainForm() {
     FormDestroy();
 }
 
+// Each part makes its controls; they are laid out once all are made. Keys that may ask for
+// keyword help go to the keyword helper from wherever they are pressed.
+void TVessik_MainForm::createParts() {
+    const KeywordKeys keywordKeys = [this](KeywordKeyPlace place, QKeyEvent* event) {
+        keywordHelpKey(place, event);
+    };
+    connectionBar_ = new ConnectionBar(*session_, *keeper_, options_, keywordKeys, this);
+    console_ = new ConsolePane(*session_, searchSettings_, *statusPanels_, keywordKeys, this);
+    sendControls_ = new SendControls(*session_, *console_, programFolder_, this);
+    byteMonitor_ = new ByteMonitorPane(*session_, this);
+    editorPane_ = new EditorPane(*statusPanels_, keywordKeys, this);
+    keywordHelper_ = new KeywordHelper(*editorPane_->editor(), *statusPanels_, options_.viewerClass,
+                                       programFolder_, this);
+    files_ = new ProgramFiles(*editorPane_, *console_, this);
+    tools_ = new ProgramTools(*editorPane_, *console_, this);
+    search_ = new EditorSearch(*editorPane_, *console_, searchSettings_, *statusPanels_, this);
+
+    Memo2 = console_->console();
+    consoleText_ = &console_->text();
+    consoleFrame_ = console_->frame();
+    SynEdit1 = editorPane_->editor();
+    Edit1 = tools_->firstNumberBox();
+}
+
 void TVessik_MainForm::connectHandlers() {
     connect(connectionBar_, &ConnectionBar::openOrCloseAsked, Edit2, &QLineEdit::clear);
     connect(connectionBar_, &ConnectionBar::portClosed, this, [this] {
@@ -91,7 +100,8 @@ void TVessik_MainForm::connectHandlers() {
         showDialogueIdle();
     });
     connect(connectionBar_, &ConnectionBar::portLook, this, &TVessik_MainForm::showPortLook);
-    connect(connectionBar_, &ConnectionBar::note, this, &TVessik_MainForm::showConsoleNote);
+    connect(connectionBar_, &ConnectionBar::portLook, sendControls_, &SendControls::showPortLook);
+    connect(connectionBar_, &ConnectionBar::note, console_, &ConsolePane::showNote);
     connect(session_, &DeviceSession::dialogueReset, this, [this] {
         showDialogueIdle();
         // Lines sent as they are keep their ticks; only the dialogue is over.
@@ -100,70 +110,14 @@ void TVessik_MainForm::connectHandlers() {
     connect(SpeedButton4, &QPushButton::clicked, this, &TVessik_MainForm::SpeedButton4Click);
     connect(SpeedButton8, &QPushButton::clicked, this, &TVessik_MainForm::SpeedButton8Click);
     connect(SpeedButton10, &QPushButton::clicked, this, &TVessik_MainForm::SpeedButton10Click);
-    connect(N39, &QAction::triggered, this, &TVessik_MainForm::N39Click);
-    connect(N40, &QAction::triggered, this, &TVessik_MainForm::N40Click);
-    connect(connectionBar_, &ConnectionBar::portLook, sendControls_, &SendControls::showPortLook);
-
-    SynEdit1->installEventFilter(this);
-    connect(SynEdit1, &QsciScintillaBase::SCN_UPDATEUI, this, &TVessik_MainForm::SynEdit1Paint);
-    connect(SynEdit1, &QsciScintilla::textChanged, this, [this] { textLengthStale_ = true; });
-    connect(N51, &QAction::triggered, this, &TVessik_MainForm::N51Click);
-    connect(N52, &QAction::triggered, this, &TVessik_MainForm::N52Click);
-    connect(CtrlX1, &QAction::triggered, this, &TVessik_MainForm::CtrlX1Click);
-    connect(N29, &QAction::triggered, this, &TVessik_MainForm::N29Click);
-    connect(SpeedButton5, &QPushButton::clicked, this, &TVessik_MainForm::SpeedButton5Click);
-    connect(SpeedButton6, &QPushButton::clicked, this, &TVessik_MainForm::SpeedButton6Click);
-    connect(N48, &QAction::triggered, this, &TVessik_MainForm::N48Click);
-    connect(N26, &QAction::triggered, this, &TVessik_MainForm::N26Click);
-    connect(N28, &QAction::triggered, this, &TVessik_MainForm::N28Click);
-    connect(N46, &QAction::triggered, this, &TVessik_MainForm::N46Click);
-    connect(N34, &QAction::triggered, this, &TVessik_MainForm::N34Click);
-    connect(N35, &QAction::triggered, this, &TVessik_MainForm::N35Click);
-    connect(SearchExecute, &QAction::triggered, this, &TVessik_MainForm::N34Click);
-    connect(SearchReplaceExecute, &QAction::triggered, this, &TVessik_MainForm::N35Click);
-    connect(SearchNextExecute, &QAction::triggered, this,
-            &TVessik_MainForm::SearchNextExecuteExecute);
-    connect(SearchPrevExecute, &QAction::triggered, this,
-            &TVessik_MainForm::SearchPrevExecuteExecute);
-    connect(CloseSearhText, &QAction::triggered, this, &TVessik_MainForm::CloseSearhTextExecute);
-
+    connect(editorPane_->sendLineItem(), &QAction::triggered, this, &TVessik_MainForm::N39Click);
+    connect(editorPane_->sendSelectionItem(), &QAction::triggered, this,
+            &TVessik_MainForm::N40Click);
     connect(Timer1, &QTimer::timeout, this, &TVessik_MainForm::Timer1Timer);
-
-    connect(SynEdit1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu2->popup(SynEdit1->viewport()->mapToGlobal(at)); });
-
-    connect(N6, &QAction::triggered, this, &TVessik_MainForm::N6Click);
-    connect(N7, &QAction::triggered, this, &TVessik_MainForm::N7Click);
-    connect(N2, &QAction::triggered, this, &TVessik_MainForm::N2Click);
-    connect(N3, &QAction::triggered, this, &TVessik_MainForm::N3Click);
-    connect(N4, &QAction::triggered, this, &TVessik_MainForm::N4Click);
-    connect(N25, &QAction::triggered, this, &TVessik_MainForm::N25Click);
-    connect(Dalvo11, &QAction::triggered, this, &TVessik_MainForm::Dalvo11Click);
-    connect(PdfToTxtexe1, &QAction::triggered, this, &TVessik_MainForm::PdfToTxtexe1Click);
-    connect(FileOpenExecute, &QAction::triggered, this, &TVessik_MainForm::N2Click);
-    connect(FileSaveExecute, &QAction::triggered, this, &TVessik_MainForm::N3Click);
-    connect(FileNewExecute, &QAction::triggered, this, &TVessik_MainForm::N7Click);
-    for (QAction* recent : recentFileItems)
-        connect(recent, &QAction::triggered, this, &TVessik_MainForm::File11Click);
-    connect(SynEdit1, &CodeEditor::filesDropped, this, &TVessik_MainForm::SynEdit1DropFiles);
-    connect(SynEdit1, &QsciScintillaBase::SCN_DOUBLECLICK, this,
-            [this](int, int, int) { SynEdit1DblClick(); });
-    connect(N17, &QAction::triggered, this, &TVessik_MainForm::N17Click);
-    connect(N18, &QAction::triggered, this, &TVessik_MainForm::N18Click);
-    connect(N23, &QAction::triggered, this, &TVessik_MainForm::N23Click);
-    connect(N22, &QAction::triggered, this, &TVessik_MainForm::N22Click);
-    for (QAction* shape : {N13, N14, N15, N16})
-        connect(shape, &QAction::triggered, this, &TVessik_MainForm::N13Click);
-    connect(N54, &QAction::triggered, this, &TVessik_MainForm::N54Click);
-    connect(N55, &QAction::triggered, this, &TVessik_MainForm::N55Click);
-    connect(N59, &QAction::triggered, this, &TVessik_MainForm::N59Click);
-    connect(N60, &QAction::triggered, this, &TVessik_MainForm::N60Click);
-    connect(N62, &QAction::triggered, this, &TVessik_MainForm::N62Click);
-    connect(N63, &QAction::triggered, this, &TVessik_MainForm::N63Click);
-    for (QAction* interval : sendTimerItems)
+    for (QAction* interval : sendTimerItems_)
         connect(interval, &QAction::triggered, this, &TVessik_MainForm::N50msec1Click);
-    connect(DevicePaced, &QAction::triggered, this, &TVessik_MainForm::DevicePacedClick);
-    connect(VerifyAfterSend, &QAction::triggered, this, &TVessik_MainForm::VerifyAfterSendClick);
+    connect(devicePacedItem_, &QAction::triggered, this, &TVessik_MainForm::DevicePacedClick);
+    connect(verifyItem_, &QAction::triggered, this, &TVessik_MainForm::VerifyAfterSendClick);
     // Queued: the dialogue's step lets events run, which it must not do inside block handling.
     connect(
         session_, &DeviceSession::promptEndedBlock, this, [this] { transfer_->promptArrived(); },
@@ -172,9 +126,7 @@ void TVessik_MainForm::connectHandlers() {
 
 void TVessik_MainForm::FormCreate() {
     // Panel9 waits for the PDF engine's control, which comes with the PDF text extraction.
-    SynEdit1->setTabWidth(4);
-    SynEdit1->setIndentationsUseTabs(true);
-    SynEdit1->clear();
+    editorPane_->prepare();
     setWindowTitle(applicationTitle());
     console_->clearShownText();
     Label3->clear();
@@ -183,9 +135,7 @@ void TVessik_MainForm::FormCreate() {
     keeper_->startPortWatch();
 
     connectionBar_->fillPortList();
-
     connectionBar_->setUnlitColour(palette().color(QPalette::Window));
-    fileList.clear();
 
     const SettingsStore store(settingsPath_);
     applySettings(readSettings(store.load(), startDefaults()));
@@ -195,15 +145,15 @@ void TVessik_MainForm::FormCreate() {
     // Built now, so the first candidates popup does not pay for it.
     (void)keywordList();
     // The search marks get their colour before the highlighter is made the editor's lexer.
-    createHighlighter();
-    getRefFileName();
+    editorPane_->createHighlighter();
+    keywordHelper_->findManual();
 }
 
 void TVessik_MainForm::FormDestroy() {
     if (destroyed_)
         return;
     destroyed_ = true;
-    keepUnsavedText();
+    files_->keepUnsavedText();
     endDialogue();
     if (session_->isOpen())
         session_->close(); // an error here is of no interest any more
@@ -211,8 +161,7 @@ void TVessik_MainForm::FormDestroy() {
     QString error;
     if (!store.save(collectSettings(), &error))
         reportSettingsNotSaved(settingsPath_, error);
-    if (autoOffItem->isChecked())
-        closeViewer(options_.viewerClass);
+    keywordHelper_->closeViewerWithWorkbench();
 }
 
 void TVessik_MainForm::closeEvent(QCloseEvent* event) {
@@ -226,114 +175,36 @@ void TVessik_MainForm::keyPressEvent(QKeyEvent* event) {
         QMainWindow::keyPressEvent(event);
 }
 
-void TVessik_MainForm::FormKeyDown(QKeyEvent* event) {
-    event->ignore();
-    keywordHelpKey(KeywordKeyPlace::MainWindow, event);
-}
-
-// Accepts the key when it asks for keyword help, and leaves it alone otherwise.
 void TVessik_MainForm::keywordHelpKey(KeywordKeyPlace place, QKeyEvent* event) {
-    const std::optional<KeywordHelp> help =
-        keywordHelpForKey(place, event->key(), event->modifiers());
-    if (!help)
-        return;
-    showKeywordHelper(*help == KeywordHelp::Viewer);
-    event->accept();
+    keywordHelper_->key(place, event);
 }
 
-void TVessik_MainForm::showKeywordHelper(bool viewer, const QString& keyword) {
-    QString word = keyword;
-    if (word.isEmpty()) {
-        int line = 0, index = 0;
-        SynEdit1->getCursorPosition(&line, &index);
-        const long caret = long(SynEdit1->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
-        word = wordAtCaret(SynEdit1->lineText(line), SynEdit1->columnOf(caret, nullptr)).text;
-    }
-    if (viewer) {
-        openViewer(this, options_.viewerClass, programFolder_, lookupKeyword(word), true);
-        return;
-    }
-    showCandidates(word, keyword.isEmpty());
+QString TVessik_MainForm::refFileName() const {
+    return keywordHelper_->refFileName();
 }
 
-// The candidates popup: the chosen entry takes the place of the word at the caret, or of the
-// double-clicked selection, as one undo step.
-void TVessik_MainForm::showCandidates(const QString& word, bool fromCaret) {
-    const KeywordCandidates candidates = keywordCandidates(word);
-    if (candidates.entries.isEmpty())
-        return;
-    int line = 0, index = 0;
-    SynEdit1->getCursorPosition(&line, &index);
-    const long caret = long(SynEdit1->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
-    const CaretWord caretWord =
-        wordAtCaret(SynEdit1->lineText(line), SynEdit1->columnOf(caret, nullptr));
-    const int x =
-        int(SynEdit1->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, caret));
-    const int y =
-        int(SynEdit1->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, caret));
-
-    KeywordChoice choice;
-    choice.candidates = candidates.entries;
-    choice.selected = int(candidates.selected);
-    choice.scrollToTop = candidates.scrollToSelected;
-    choice.caretCell = SynEdit1->viewport()->mapToGlobal(QPoint(x, y));
-    choice.excerpt = [this](const QString& entry) {
-        return refExcerpt(manualLines(), entry);
-    };
-    const std::optional<QString> chosen = editorDialogs().chooseKeyword(this, choice);
-    if (!chosen)
-        return;
-    SynEdit1->beginUndoAction();
-    if (fromCaret) {
-        const long from = SynEdit1->positionOf(line, caretWord.start);
-        const long to = SynEdit1->positionOf(line, caretWord.end);
-        SynEdit1->SendScintilla(QsciScintillaBase::SCI_SETSEL, static_cast<unsigned long>(from),
-                                to);
-    }
-    SynEdit1->replaceSelectedText(*chosen);
-    SynEdit1->endUndoAction();
-    SynEdit1->setFocus();
+void TVessik_MainForm::N6Click() {
+    if (session_->isOpen())
+        session_->close();
+    close();
 }
 
-// The manual is read once and kept until its file changes, so moving through the candidates
-// never waits on the disk.
-QStringList TVessik_MainForm::manualLines() {
-    const QFileInfo file(RefFileName);
-    if (RefFileName.isEmpty() || !file.exists())
-        return {};
-    const RefFileStamp stamp{RefFileName, file.size(), file.lastModified()};
-    if (!manualCache_.holds(stamp)) {
-        QFile reading(RefFileName);
-        manualCache_.keep(stamp, reading.open(QIODevice::ReadOnly) ? refTextLines(reading.readAll())
-                                                                   : QStringList());
-    }
-    return manualCache_.lines;
+void TVessik_MainForm::N25Click() {
+    fileDialogs().showAbout(this);
 }
 
-void TVessik_MainForm::SynEdit1DblClick() {
-    const QString selection = SynEdit1->selectedText();
-    if (N61->isChecked())
-        showKeywordHelper(true, selection);
-    else if (!selection.isEmpty() && N58->isChecked())
-        showKeywordHelper(false, selection);
+QStringList TVessik_MainForm::editorLines() const {
+    return editorPane_->lines();
 }
 
-void TVessik_MainForm::Dalvo11Click() {
-    openViewer(this, options_.viewerClass, programFolder_, QString(), false);
+void TVessik_MainForm::replaceEditorLines(const QStringList& lines) {
+    editorPane_->replaceLines(lines);
 }
 
-bool TVessik_MainForm::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == SynEdit1 && event->type() == QEvent::KeyPress &&
-        editorKey(static_cast<QKeyEvent*>(event)))
-        return true;
-    return QMainWindow::eventFilter(watched, event);
+void TVessik_MainForm::loadText(const QStringList& lines) {
+    files_->loadText(lines);
 }
 
-void TVessik_MainForm::Timer1Timer() {
-    transfer_->tick();
-}
-
-void TVessik_MainForm::endDialogue() {
-    session_->setCmdMode(0);
-    Timer1->stop();
+void TVessik_MainForm::showConsoleNote(const QString& text) {
+    console_->showNote(text);
 }

@@ -1,16 +1,9 @@
 #pragma once
 
 #include <core/basic/keywordhelpkeys.h>
-#include <core/device/connectionloss.h>
-#include <core/device/lineparameters.h>
 #include <core/device/portentries.h>
-#include <core/files/programfile.h>
-#include <core/manual/reflinescache.h>
-#include <core/monitor/bytemonitor.h>
 #include <core/search/replaceanswer.h>
-#include <core/search/searchengine.h>
 #include <core/search/searchsettings.h>
-#include <core/settings/colournotation.h>
 #include <core/settings/vessiksettings.h>
 #include <session/devicesession.h>
 #include <vessik/startoptions.h>
@@ -22,39 +15,38 @@
 #include <QTimer>
 
 #include <memory>
-#include <optional>
 
-class ByteGridView;
+class ByteMonitorPane;
 class CodeEditor;
 class ColourPanel;
+class ConnectionBar;
+class ConnectionKeeper;
+class ConsolePane;
+class ConsoleText;
+class EditorPane;
+class EditorSearch;
+class FrameThrottle;
+class KeywordHelper;
+class MainFormTransferHost;
+class ProgramFiles;
+class ProgramTools;
 class QAction;
+class QActionGroup;
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
-class StatusLight;
-class StatusLightController;
-class QActionGroup;
-class QTextBlock;
-class StatusPanels;
-class TSynSampleSyn;
-class MainFormTransferHost;
-class TransferDialogue;
-class DeviceListDialog;
-class FrameThrottle;
-class ConsoleText;
-class ConnectionKeeper;
-class ConnectionBar;
-class ConsolePane;
 class SendControls;
-class ByteMonitorPane;
+class StatusPanels;
+class TransferDialogue;
 
-// The workbench's main window: the serial connection, command box, console, byte monitor, tool
-// row, program editor and status bar. Controls carry the names the handlers refer to them by.
+// The workbench's main window, made of parts that each own their controls and handlers: the
+// connection bar, direct sending, the console, the byte monitor, and the program editor with its
+// files, tools, search and keyword help. The window lays them out, builds the menus from their
+// items, keeps the settings and wires the parts together; its handlers, named after the controls
+// they serve, forward to the parts. The transfer bar is still the window's own.
 class TVessik_MainForm : public QMainWindow {
     Q_OBJECT
     friend class MainFormTransferHost;
@@ -67,7 +59,7 @@ public:
     // The connection to the module that the window shows and drives.
     DeviceSession& session() { return *session_; }
     // The manual text file the look-up uses; empty while none is known.
-    QString refFileName() const { return RefFileName; }
+    QString refFileName() const;
 
 public Q_SLOTS:
     // Start and end.
@@ -131,8 +123,6 @@ public Q_SLOTS:
     // Search and replace.
     void N34Click();
     void N35Click();
-    void openSearchDialog(bool replace);
-    void searchOrReplace(bool replace, bool backwards);
     ReplaceAnswer SynEdit1ReplaceText(const QString& search, const QString& replace, int line,
                                       int column);
     void SearchNextExecuteExecute();
@@ -181,10 +171,12 @@ public Q_SLOTS:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
+    void createParts();
+    void createTransferBar();
+    void layOutControls(QWidget* clientArea);
     void createMenus();
     void createContextMenus();
     void createActions();
@@ -194,108 +186,65 @@ private:
     VessikSettings collectSettings() const;
     StartDefaults startDefaults() const;
 
-    void clearTransferFlags();
-    void showPortLook(bool open);
-    void showConsoleNote(const QString& text);
-    void showDialogueIdle();
-    void createHighlighter();
-    void applyEditorColours();
-    bool editorKey(QKeyEvent* event);
     void keywordHelpKey(KeywordKeyPlace place, QKeyEvent* event);
-    QStringList editorLines() const;
-    void showCandidates(const QString& word, bool fromCaret);
-    QStringList manualLines();
-    bool loadProgram(const QString& path);
-    void loadText(const QStringList& lines);
-    bool writeProgram(const QString& path);
-    void keepUnsavedText();
-    void replaceEditorLines(const QStringList& lines);
+    void showPortLook(bool open);
+    void showDialogueIdle();
     void endDialogue();
     void setSendTimerCaption(const QString& caption);
 
-    // Controls, by area from top to bottom.
+    // What the transfer host reaches of the other parts, until the transfer bar is a part of
+    // its own.
+    QStringList editorLines() const;
+    void replaceEditorLines(const QStringList& lines);
+    void loadText(const QStringList& lines);
+    void showConsoleNote(const QString& text);
+    QPlainTextEdit* Memo2 = nullptr;
+    ConsoleText* consoleText_ = nullptr;
+    FrameThrottle* consoleFrame_ = nullptr;
+    CodeEditor* SynEdit1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+
+    // The transfer bar: "送信" with its progress and comment option, "Load LIST", "SN>" and the
+    // serial number, and the tick of the dialogues.
     ColourPanel* Panel5 = nullptr;
     QPushButton* SpeedButton10 = nullptr;
     ColourPanel* Panel6 = nullptr;
     QPushButton* SpeedButton8 = nullptr;
     QLineEdit* Edit2 = nullptr;
-    QWidget* Panel9 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QPushButton* SpeedButton5 = nullptr;
-    QPushButton* SpeedButton6 = nullptr;
     ColourPanel* Panel2 = nullptr;
     QPushButton* SpeedButton4 = nullptr;
     QLabel* Label3 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
-    CodeEditor* SynEdit1 = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
-    StatusPanels* statusPanels = nullptr;
-
-    // Components without a window.
-    QActionGroup* ActionList1 = nullptr;
     QTimer* Timer1 = nullptr;
+    std::unique_ptr<MainFormTransferHost> transferHost_;
+    std::unique_ptr<TransferDialogue> transfer_;
+    QAction* sendTimerItem_ = nullptr;
+    QList<QAction*> sendTimerItems_; // "50 msec" to "500 msec"
+    QAction* devicePacedItem_ = nullptr;
+    QAction* verifyItem_ = nullptr;
 
-    // Menus and their items.
-    QMenu* PopupMenu2 = nullptr;
-    QAction *N7 = nullptr, *N2 = nullptr, *N3 = nullptr, *N4 = nullptr, *N6 = nullptr;
-    QList<QAction*> recentFileItems; // File11 to File101
-    QAction *N34 = nullptr, *N35 = nullptr;
-    QAction *N11 = nullptr, *N17 = nullptr, *N18 = nullptr;
-    QAction* caretShapeItem = nullptr;
-    QAction *N13 = nullptr, *N14 = nullptr, *N15 = nullptr, *N16 = nullptr;
-    QAction *N21 = nullptr, *N23 = nullptr, *N22 = nullptr;
-    QAction *N29 = nullptr, *N26 = nullptr, *N46 = nullptr, *N28 = nullptr, *N48 = nullptr;
-    QAction *N58 = nullptr, *N59 = nullptr, *N60 = nullptr;
-    QAction *N61 = nullptr, *N62 = nullptr, *N63 = nullptr;
-    QAction* sendTimerItem = nullptr;
-    QList<QAction*> sendTimerItems; // "50 msec" to "500 msec"
-    QAction* DevicePaced = nullptr;
-    QAction* VerifyAfterSend = nullptr;
-    QAction* Dalvo11 = nullptr;
-    QAction *autoOffItem = nullptr, *N54 = nullptr, *N55 = nullptr;
-    QAction *PdfToTxtexe1 = nullptr, *N25 = nullptr;
-    QAction *N51 = nullptr, *N52 = nullptr, *CtrlX1 = nullptr, *N39 = nullptr, *N40 = nullptr;
-    QAction *FileOpenExecute = nullptr, *SearchExecute = nullptr, *SearchNextExecute = nullptr,
-            *SearchPrevExecute = nullptr, *SearchReplaceExecute = nullptr,
-            *SearchReplaceUpdate = nullptr, *FileSaveExecute = nullptr, *FileNewExecute = nullptr,
-            *CloseSearhText = nullptr;
-
-    // Fields.
-    bool FSearchFromCaret = false;
-    QString lastPath;
-    QStringList fileList;
-    QString RefFileName;
-    ColourValue commentColour = 0;
-    ColourValue basicColour = 0;
-    ColourValue reserveColour = 0;
-    ColourValue stringColour = 0;
-    ColourValue searchColour = 0;
-
-    StartOptions options_;
-    QString programFolder_;
-    QString settingsPath_;
+    // The parts.
     DeviceSession* session_ = nullptr;
     ConnectionKeeper* keeper_ = nullptr;
     ConnectionBar* connectionBar_ = nullptr;
     ConsolePane* console_ = nullptr;
     SendControls* sendControls_ = nullptr;
     ByteMonitorPane* byteMonitor_ = nullptr;
-    // What the transfer host reaches of the console until the transfer bar is a part of its own.
-    QPlainTextEdit* Memo2 = nullptr;
-    ConsoleText* consoleText_ = nullptr;
-    FrameThrottle* consoleFrame_ = nullptr;
-    std::unique_ptr<MainFormTransferHost> transferHost_;
-    std::unique_ptr<TransferDialogue> transfer_;
-    TSynSampleSyn* HL = nullptr;
-    SearchSettings searchSettings;
-    PlainSearchEngine SynEditSearch1;
-    RegexSearchEngine SynEditRegexSearch1;
-    SearchEngine* currentSearchEngine_ = nullptr;
-    bool textLengthStale_ = true;
-    // How the last program file was written, so a save writes it back the same way.
-    ProgramFileFormat fileFormat_;
-    // The editor text as last loaded or saved.
-    QString storedText_;
-    RefLinesCache manualCache_;
+    EditorPane* editorPane_ = nullptr;
+    KeywordHelper* keywordHelper_ = nullptr;
+    ProgramFiles* files_ = nullptr;
+    ProgramTools* tools_ = nullptr;
+    EditorSearch* search_ = nullptr;
+
+    QStatusBar* statusBar_ = nullptr;
+    StatusPanels* statusPanels_ = nullptr;
+    // The window's own shortcuts.
+    QActionGroup* actions_ = nullptr;
+    // The search dialog's settings, shared by the editor's search and the console's.
+    SearchSettings searchSettings_;
+
+    StartOptions options_;
+    QString programFolder_;
+    QString settingsPath_;
     bool destroyed_ = false;
 };

@@ -1,67 +1,27 @@
 #include <vessik/mainform.h>
 
+#include <core/device/sendtimer.h>
 #include <core/device/transferdialogue.h>
 #include <ui/codeeditor.h>
 #include <ui/colourpanel.h>
 #include <vessik/consolepane.h>
-#include <vessik/sendcontrols.h>
 
 #include <QAction>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 using namespace Qt::Literals::StringLiterals;
 
-// The console and direct sending are parts of their own; the handlers by their names forward.
+// The transfer bar and the dialogues with the module it starts: program transfer, listing,
+// serial number and lines sent as they are.
 
-void TVessik_MainForm::Memo2KeyPress(QKeyEvent* event) {
-    console_->keyPress(event);
+void TVessik_MainForm::Timer1Timer() {
+    transfer_->tick();
 }
 
-void TVessik_MainForm::Memo2KeyDown(QKeyEvent* event) {
-    console_->keyDown(event);
-}
-
-void TVessik_MainForm::N31Click() {
-    console_->clear();
-}
-
-void TVessik_MainForm::N43Click() {
-    console_->showErrorBoxes(true);
-}
-
-void TVessik_MainForm::N44Click() {
-    console_->showErrorBoxes(false);
-}
-
-void TVessik_MainForm::STX021Click() {
-    if (const auto* item = qobject_cast<const QAction*>(sender()))
-        console_->insertControl(item->text());
-}
-
-void TVessik_MainForm::showConsoleNote(const QString& text) {
-    console_->showNote(text);
-}
-
-void TVessik_MainForm::CheckBox2Click() {
-    sendControls_->lineEndBoxChanged(LineEndBox::Cr);
-}
-
-void TVessik_MainForm::CheckBox4Click() {
-    sendControls_->testModeChanged();
-}
-
-void TVessik_MainForm::ComboBox3Change() {
-    sendControls_->commandChosen();
-}
-
-void TVessik_MainForm::SpeedButton7Click() {
-    sendControls_->sendBreak();
-}
-
-void TVessik_MainForm::SpeedButton9Click() {
-    sendControls_->sendReset();
+void TVessik_MainForm::endDialogue() {
+    session_->setCmdMode(0);
+    Timer1->stop();
 }
 
 // The transfer's display goes back to idle: whatever was running is over.
@@ -72,6 +32,15 @@ void TVessik_MainForm::showDialogueIdle() {
     SpeedButton4->setText(u"送信"_s);
     Panel2->setColour(QColor(Qt::green));
     Label3->clear();
+}
+
+// The transfer's controls that tell at a glance whether the port is open.
+void TVessik_MainForm::showPortLook(bool open) {
+    const QColor none;
+    SpeedButton4->setEnabled(open);
+    Panel2->setColour(open ? QColor(Qt::green) : none);
+    Panel5->setColour(open ? QColor(Qt::green) : none);
+    Panel6->setColour(open ? QColor(Qt::green) : none);
 }
 
 void TVessik_MainForm::SpeedButton4Click() {
@@ -105,4 +74,26 @@ void TVessik_MainForm::N40Click() {
     for (int line = first; line <= last; ++line)
         lines << SynEdit1->lineText(line);
     transfer_->sendLinesAsTheyAre(lines);
+}
+
+void TVessik_MainForm::N50msec1Click() {
+    const auto* item = qobject_cast<const QAction*>(sender());
+    if (!item)
+        return;
+    setSendTimerCaption(sendTimerCaptionChosen(item->text()));
+    Timer1->setInterval(item->data().toInt());
+    DevicePacedClick();
+}
+
+// Also follows a new interval: the grace for a silent module is counted in ticks.
+void TVessik_MainForm::DevicePacedClick() {
+    transfer_->setDevicePaced(devicePacedItem_->isChecked(), Timer1->interval());
+}
+
+void TVessik_MainForm::VerifyAfterSendClick() {
+    transfer_->setVerifyAfterSend(verifyItem_->isChecked());
+}
+
+void TVessik_MainForm::setSendTimerCaption(const QString& caption) {
+    sendTimerItem_->setText(caption);
 }

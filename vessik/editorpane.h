@@ -1,0 +1,80 @@
+#pragma once
+
+#include <vessik/editorcolours.h>
+#include <vessik/keywordkeys.h>
+
+#include <QObject>
+#include <QStringList>
+
+class CodeEditor;
+class QAction;
+class QMenu;
+class StatusPanels;
+class TSynSampleSyn;
+struct VessikSettings;
+
+// The program editor itself: the text with its highlighter and colours, its keys, the caret and
+// length in the status bar, its clipboard menu and the view options (special characters, caret
+// shape, free cursor, colours). Files, tools, search and keyword help work on it from parts of
+// their own.
+class EditorPane : public QObject {
+    Q_OBJECT
+public:
+    EditorPane(StatusPanels& statusPanels, KeywordKeys keywordKeys, QWidget* window);
+
+    CodeEditor* editor() const { return editor_; }
+
+    // The editor's context menu. Its two items that send lines as they are belong to the
+    // transfer, which connects them.
+    void createMenu();
+    QAction* sendLineItem() const { return sendLineItem_; }
+    QAction* sendSelectionItem() const { return sendSelectionItem_; }
+    // The view options and the colours, in the editor menu.
+    void addMenuItems(QMenu* editorMenu);
+
+    // Tabs four wide, kept as tabs, and nothing in it yet.
+    void prepare();
+    // The highlighter becomes the editor's lexer; the colours go on its attributes.
+    void createHighlighter();
+
+    // The editor's lines as the tools see them: an empty editor holds none, and an empty last
+    // line (after a final line end) is a line of its own.
+    QStringList lines() const;
+    // A tool's result replaces the text as one undo step; the caret keeps its line and column
+    // as far as the new text allows.
+    void replaceLines(const QStringList& lines);
+
+    void keyDown(QKeyEvent* event);
+    void keyPress(QKeyEvent* event);
+    void showCaretAndLength();
+    void copy();
+    void paste();
+    void cut();
+    void chooseColours();
+    void showSpecialChars(bool on);
+    void setFreeCursor(bool on);
+    // One of the editor's caret shapes, as the settings store them.
+    void setCaretShape(int shape);
+
+    void applySettings(const VessikSettings& settings);
+    void collectSettings(VessikSettings& settings) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void applyColours();
+
+    StatusPanels& statusPanels_;
+    KeywordKeys keywordKeys_;
+    QWidget* window_;
+    CodeEditor* editor_ = nullptr;
+    TSynSampleSyn* highlighter_ = nullptr;
+    EditorColours colours_{};
+    QMenu* menu_ = nullptr;
+    QAction* sendLineItem_ = nullptr;
+    QAction* sendSelectionItem_ = nullptr;
+    QAction* specialCharsItem_ = nullptr;
+    QAction* freeCursorItem_ = nullptr;
+    bool textLengthStale_ = true;
+};

@@ -1,0 +1,189 @@
+#include <vessik/programfiles.h>
+
+#include <core/appinfo.h>
+#include <core/files/recentfiles.h>
+#include <core/files/recovery.h>
+#include <core/files/savename.h>
+#include <core/settings/vessiksettings.h>
+#include <ui/codeeditor.h>
+#include <ui/messageboxes.h>
+#include <ui/programfileio.h>
+#include <vessik/consolepane.h>
+#include <vessik/editorpane.h>
+#include <vessik/filedialogs.h>
+#include <vessik/menuitems.h>
+#include <vessik/recoverystore.h>
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString folderOf(const QString& path) {
+    return QFileInfo(path).absolutePath();
+}
+
+} // namespace
+
+ProgramFiles::ProgramFiles(EditorPane& editor, ConsolePane& console, QWidget* window)
+    : QObject(window)
+    , editor_(editor)
+    , console_(console)
+    , window_(window) {
+    setObjectName(u"ProgramFiles"_s);
+    connect(editor_.editor(), &CodeEditor::filesDropped, this, &ProgramFiles::dropFiles);
+}
+
+void ProgramFiles::addMenuItems(QMenu* fileMenu) {
+    QAction* newItem =
+        menuItem(fileMenu, u"N7"_s, u"新規作成"_s, QKeySequence(Qt::CTRL | Qt::Key_N));
+    QAction* openItem =
+        menuItem(fileMenu, u"N2"_s, u"開く..."_s, QKeySequence(Qt::CTRL | Qt::Key_O));
+    fileMenu->addSeparator();
+    for (int n = 1; n <= 10; ++n) {
+        QAction* recent = menuItem(fileMenu, u"File%1"_s.arg(n) + u'1', QString());
+        recent->setVisible(false);
+        connect(recent, &QAction::triggered, this, [this, recent] { openRecent(recent->text()); });
+        recentItems_ << recent;
+    }
+    fileMenu->addSeparator();
+    QAction* saveAsItem = menuItem(fileMenu, u"N3"_s, u"名前を付けて保存..."_s);
+    saveItem_ = menuItem(fileMenu, u"N4"_s, u"上書き保存"_s, QKeySequence(Qt::CTRL | Qt::Key_S));
+    saveItem_->setEnabled(false);
+    connect(newItem, &QAction::triggered, this, &ProgramFiles::newProgram);
+    connect(openItem, &QAction::triggered, this, &ProgramFiles::open);
+    connect(saveAsItem, &QAction::triggered, this, &ProgramFiles::saveAs);
+    connect(saveItem_, &QAction::triggered, this, &ProgramFiles::save);
+}
+
+// Text that differs from what was last loaded or saved is kept in the recovery folder before it
+// is replaced, so a program typed and never saved can always be found again.
+void ProgramFiles::keepUnsavedText() {
+    const QString text = editor_.editor()->text();
+    if (textNeedsRecovery(text, storedText_))
+        keepRecoveredText(editor_.lines(), fileFormat_);
+}
+
+bool ProgramFiles::loadProgram(const QString& path) {
+    const std::optional<ProgramText> program = readProgramFile(path);
+    if (!program)
+        return false;
+    loadText(program->lines);
+    fileFormat_ = program->format;
+    window_->setWindowTitle(path);
+    saveItem_->setEnabled(true);
+    return true;
+}
+
+void ProgramFiles::loadText(const QStringList& lines) {
+    keepUnsavedText();
+    CodeEditor* editor = editor_.editor();
+    editor->setText(lines.join(u"\r\n"_s));
+    editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    editor->setCursorPosition(0, 0);
+    storedText_ = editor->text();
+}
+
+bool ProgramFiles::writeProgram(const QString& path) {
+    if (!writeProgramFile(path, editor_.lines(), fileFormat_))
+        return false;
+    storedText_ = editor_.editor()->text();
+    return true;
+}
+
+void ProgramFiles::makeFileListMenu(const QString& fname, int sw) {
+    fileList_ = updatedFileList(fileList_, fname, sw);
+    for (qsizetype n = 0; n < recentItems_.size(); ++n) {
+        QAction* item = recentItems_[n];
+        item->setText(n < fileList_.size() ? fileList_[n] : QString());
+        item->setVisible(n < fileList_.size());
+    }
+}
+
+void ProgramFiles::newProgram() {
+    CodeEditor* editor = editor_.editor();
+    if (editor->length() > 0 &&
+        messageBoxes().ask(window_, u"編集エリアをクリアします．よろしいですか？"_s,
+                           MessageBoxes::Buttons::YesNo) != MessageBoxes::Answer::Yes)
+        return;
+    keepUnsavedText();
+    editor->clear();
+    editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    storedText_.clear();
+    console_.clearShownText();
+    window_->setWindowTitle(applicationTitle());
+}
+
+void ProgramFiles::open() {
+    const std::optional<QString> path = fileDialogs().openProgram(window_, lastPath_);
+    if (!path || !loadProgram(*path))
+        return;
+    lastPath_ = folderOf(*path);
+    makeFileListMenu(*path, 1);
+}
+
+void ProgramFiles::saveAs() {
+    if (editor_.editor()->length() == 0)
+        return;
+    const std::optional<SaveProposal> proposal = saveProposal(window_->windowTitle());
+    const std::optional<SaveChoice> choice = fileDialogs().saveProgram(
+        window_, proposal ? proposal->folder : lastPath_, proposal ? proposal->fileName : QString(),
+        proposal ? int(proposal->filter) : 0);
+    if (!choice)
+        return;
+    const QString path = savedFileName(choice->path, ProgramFilter(choice->filterChoice));
+    if (!mayOverwrite(window_, path))
+        return;
+    if (!writeProgram(path))
+        return;
+    window_->setWindowTitle(path);
+    saveItem_->setEnabled(true);
+    lastPath_ = folderOf(path);
+    makeFileListMenu(path, 1);
+}
+
+void ProgramFiles::save() {
+    const QString path = window_->windowTitle();
+    if (editor_.editor()->length() == 0 || !QFileInfo(path).isFile())
+        return;
+    if (writeProgram(path))
+        makeFileListMenu(path, 1);
+}
+
+void ProgramFiles::openRecent(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        messageBoxes().showMessage(path + u"\rファイルが存在しません."_s);
+        makeFileListMenu(path, -1);
+        return;
+    }
+    if (loadProgram(path))
+        makeFileListMenu(path, 1);
+}
+
+void ProgramFiles::dropFiles(const QStringList& paths) {
+    if (paths.size() != 1 || !loadProgram(paths.first()))
+        return;
+    makeFileListMenu(paths.first(), 1);
+}
+
+void ProgramFiles::applySettings(const VessikSettings& s) {
+    lastPath_ = s.lastPath;
+    fileList_.clear();
+    for (size_t n = 0; n < s.recentFiles.size(); ++n) {
+        QAction* item = recentItems_[qsizetype(n)];
+        const QString& path = s.recentFiles[n];
+        item->setText(path);
+        item->setVisible(!path.isEmpty());
+        if (!path.isEmpty())
+            fileList_ << path;
+    }
+}
+
+void ProgramFiles::collectSettings(VessikSettings& s) const {
+    s.lastPath = lastPath_;
+    for (qsizetype n = 0; n < qsizetype(s.recentFiles.size()); ++n)
+        s.recentFiles[size_t(n)] = n < fileList_.size() ? fileList_[n] : QString();
+}

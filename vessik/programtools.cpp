@@ -1,0 +1,136 @@
+#include <vessik/programtools.h>
+
+#include <core/appinfo.h>
+#include <core/basic/arrayconversion.h>
+#include <core/basic/indentformatter.h>
+#include <core/basic/linenumbers.h>
+#include <core/basic/subscriptshift.h>
+#include <core/basic/usedvariables.h>
+#include <core/files/programfile.h>
+#include <core/settings/vessiksettings.h>
+#include <ui/codeeditor.h>
+#include <ui/messageboxes.h>
+#include <ui/named.h>
+#include <vessik/consolepane.h>
+#include <vessik/editordialogs.h>
+#include <vessik/editorpane.h>
+#include <vessik/menuitems.h>
+#include <vessik/windowcontrols.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+using namespace Qt::Literals::StringLiterals;
+
+ProgramTools::ProgramTools(EditorPane& editor, ConsolePane& console, QWidget* window)
+    : QObject(window)
+    , editor_(editor)
+    , console_(console)
+    , window_(window) {
+    setObjectName(u"ProgramTools"_s);
+    firstNumberBox_ = named(new QLineEdit(u"100"_s), u"Edit1"_s);
+    firstNumberBox_->setAlignment(Qt::AlignCenter);
+    firstNumberBox_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), firstNumberBox_));
+    firstNumberBox_->setMaximumWidth(56);
+    firstNumberBox_->setMinimumWidth(firstNumberBox_->fontMetrics().horizontalAdvance(u"00000"_s) +
+                                     12);
+    addNumbersButton_ = namedButton(u"SpeedButton5"_s, u"行番号追加"_s);
+    removeNumbersButton_ = namedButton(u"SpeedButton6"_s, u"行番号削除"_s);
+    // The window may be made narrower than designed: these buttons give up their margins.
+    shrinkableToCaption(addNumbersButton_);
+    shrinkableToCaption(removeNumbersButton_);
+    connect(addNumbersButton_, &QPushButton::clicked, this, &ProgramTools::addLineNumbers);
+    connect(removeNumbersButton_, &QPushButton::clicked, this, &ProgramTools::removeLineNumbers);
+}
+
+void ProgramTools::addMenuItems(QMenu* editorMenu) {
+    QAction* variables = menuItem(editorMenu, u"N26"_s, u"使用変数を表示"_s);
+    editorMenu->addSeparator();
+    QAction* subscripts = menuItem(editorMenu, u"N46"_s, u"選択範囲の配列データの添字を加減算"_s);
+    editorMenu->addSeparator();
+    QAction* arrays = menuItem(editorMenu, u"N28"_s, u"＠[0..255] 配列データに変換"_s);
+    editorMenu->addSeparator();
+    QAction* indentation = menuItem(editorMenu, u"N48"_s, u"コード整形（インデント調整のみ）"_s);
+    connect(variables, &QAction::triggered, this, &ProgramTools::listUsedVariables);
+    connect(subscripts, &QAction::triggered, this, &ProgramTools::shiftSubscripts);
+    connect(arrays, &QAction::triggered, this, &ProgramTools::convertToArrayData);
+    connect(indentation, &QAction::triggered, this, &ProgramTools::formatIndentation);
+}
+
+void ProgramTools::removeLineNumbers() {
+    const QStringList lines = editor_.lines();
+    if (!lines.isEmpty())
+        editor_.replaceLines(::removeLineNumbers(lines));
+}
+
+void ProgramTools::addLineNumbers() {
+    const QStringList lines = editor_.lines();
+    if (!lines.isEmpty())
+        editor_.replaceLines(::addLineNumbers(lines, firstLineNumber(firstNumberBox_->text())));
+}
+
+void ProgramTools::formatIndentation() {
+    const QStringList lines = editor_.lines();
+    if (lines.isEmpty())
+        return;
+    if (messageBoxes().ask(window_, indentQuestionText(), MessageBoxes::Buttons::YesNo) !=
+        MessageBoxes::Answer::Yes)
+        return;
+    CodeEditor* editor = editor_.editor();
+    editor->setText(::formatIndentation(lines).join(u"\r\n"_s));
+    editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    editor->setCursorPosition(0, 0);
+}
+
+void ProgramTools::listUsedVariables() {
+    for (const QString& line : usedVariableLines(editor_.lines()))
+        console_.appendLine(line);
+    console_.showLines();
+}
+
+void ProgramTools::convertToArrayData() {
+    if (editor_.editor()->length() == 0)
+        return;
+    const std::optional<ArrayConversionChoice> choice = editorDialogs().askArrayConversion(window_);
+    if (!choice)
+        return;
+    const ArrayConversionResult result =
+        ::convertToArrayData(editor_.lines().join(u"\r\n"_s), *choice, QLocale());
+    for (const QString& message : result.messages)
+        messageBoxes().showMessage(message);
+    if (!result.text)
+        return;
+    // One undo step brings the data back as it was typed.
+    editor_.replaceLines(splitProgramText(*result.text));
+    editor_.editor()->setCursorPosition(0, 0);
+}
+
+void ProgramTools::shiftSubscripts() {
+    CodeEditor* editor = editor_.editor();
+    if (!editor->hasSelectedText()) {
+        messageBoxes().showMessage(subscriptShiftNeedsSelectionMessage());
+        return;
+    }
+    const std::optional<SubscriptShiftChoice> choice = editorDialogs().askSubscriptShift(window_);
+    if (!choice)
+        return;
+    const std::optional<QString> shifted = ::shiftSubscripts(editor->selectedText(), *choice);
+    if (!shifted)
+        return;
+    editor->beginUndoAction();
+    editor->replaceSelectedText(*shifted);
+    editor->endUndoAction();
+}
+
+void ProgramTools::applySettings(const VessikSettings& s) {
+    firstNumberBox_->setText(s.number);
+}
+
+void ProgramTools::collectSettings(VessikSettings& s) const {
+    s.number = firstNumberBox_->text();
+}
