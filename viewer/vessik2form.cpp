@@ -2,6 +2,7 @@
 
 #include <core/basic/keywordset.h>
 #include <core/manual/reffile.h>
+#include <core/manual/refindexmodel.h>
 #include <core/manual/viewersearch.h>
 #include <ui/basiclexer.h>
 #include <ui/codeeditor.h>
@@ -31,7 +32,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -40,16 +40,6 @@ namespace {
 
 QString viewerTitle() {
     return u"Vessik2 (2023/04/13)"_s;
-}
-
-void setRow(QTableWidget* grid, int row, const RefIndexRow& entry) {
-    const QString cells[] = {entry.title, entry.number, entry.page};
-    for (int column = 0; column < 3; ++column) {
-        QTableWidgetItem* item = grid->item(row, column);
-        if (!item)
-            grid->setItem(row, column, item = new QTableWidgetItem());
-        item->setText(cells[column]);
-    }
 }
 
 } // namespace
@@ -118,10 +108,8 @@ void TVessik2_Form::createControls() {
     rows->addLayout(categoryRow);
 
     StringGrid1 = new IndexGrid(u"StringGrid1"_s);
-    // Room for the first entries before any manual has been read.
-    StringGrid1->setRowCount(5);
     StringGrid1->setFixedHeight(99);
-    StringGrid1->setStyleSheet(u"QTableWidget { background: white; }"_s);
+    StringGrid1->setStyleSheet(u"QTableView { background: white; }"_s);
     rows->addWidget(StringGrid1);
 
     PageControl1 = named(new QTabWidget(), u"PageControl1"_s);
@@ -169,7 +157,7 @@ void TVessik2_Form::createControls() {
     Vessik2_PIN_Form = new TVessik2_PIN_Form(this);
 
     connect(Edit1, &QLineEdit::textChanged, this, &TVessik2_Form::Edit1Change);
-    connect(StringGrid1, &QTableWidget::cellClicked, this, &TVessik2_Form::StringGrid1Click);
+    connect(StringGrid1, &QAbstractItemView::clicked, this, &TVessik2_Form::StringGrid1Click);
     connect(StringGrid1, &IndexGrid::movedByKey, this, &TVessik2_Form::StringGrid1Click);
     connect(SpeedButton3, &QPushButton::clicked, this, &TVessik2_Form::SpeedButton3Click);
     connect(SpeedButton4, &QPushButton::clicked, this, &TVessik2_Form::SpeedButton4Click);
@@ -244,16 +232,10 @@ void TVessik2_Form::showKeyword(const QString& keyword, bool restore) {
 
 void TVessik2_Form::showIndexRows(const QList<RefIndexRow>& rows) {
     const int current = StringGrid1->currentRow();
-    if (rows.isEmpty()) {
-        StringGrid1->setRowCount(1);
-        setRow(StringGrid1, 0, {});
-    } else {
-        StringGrid1->setRowCount(int(rows.size()));
-        for (int row = 0; row < rows.size(); ++row)
-            setRow(StringGrid1, row, rows[row]);
-    }
+    RefIndexModel& entries = StringGrid1->entries();
+    entries.showEntries(rows);
     // The current row stays where it was, brought back within the rows.
-    StringGrid1->setCurrentCell(std::clamp(current, 0, StringGrid1->rowCount() - 1), 0);
+    StringGrid1->setCurrentRow(std::clamp(current, 0, entries.rowCount() - 1));
 }
 
 void TVessik2_Form::Edit1Change() {
@@ -267,12 +249,12 @@ void TVessik2_Form::Edit1Change() {
 
 void TVessik2_Form::StringGrid1Click() {
     PageControl1->setCurrentIndex(0);
-    const int row = std::max(StringGrid1->currentRow(), 0);
-    const QTableWidgetItem* number = StringGrid1->item(row, 1);
-    if (!number || number->text().isEmpty())
+    const QString number =
+        StringGrid1->entries().entryAt(std::max(StringGrid1->currentRow(), 0)).number;
+    if (number.isEmpty())
         return;
     ListBox1->clearSelection();
-    const qsizetype line = refHeadingLine(contents_.list, number->text());
+    const qsizetype line = refHeadingLine(contents_.list, number);
     if (line < 0)
         return;
     QListWidgetItem* item = ListBox1->item(int(line));

@@ -1,6 +1,8 @@
 #include "formchild.h"
 #include <samplemanual.h>
 
+#include <core/manual/refindexmodel.h>
+#include <viewer/indexgrid.h>
 #include <viewer/vessik2form.h>
 
 #include <QAction>
@@ -14,7 +16,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -77,9 +78,9 @@ protected:
 
     QStringList titles() const {
         QStringList shown;
-        auto* grid = child<QTableWidget>(u"StringGrid1"_s);
-        for (int row = 0; row < grid->rowCount(); ++row)
-            shown << (grid->item(row, 0) ? grid->item(row, 0)->text() : QString());
+        RefIndexModel& entries = child<IndexGrid>(u"StringGrid1"_s)->entries();
+        for (int row = 0; row < entries.rowCount(); ++row)
+            shown << entries.entryAt(row).title;
         return shown;
     }
 
@@ -134,9 +135,9 @@ TEST_F(ViewerTest, FullTextHitsAreSteppedWithWrapAround) {
 TEST_F(ViewerTest, TheIndexFollowsTheKeysAsItFollowsClicks) {
     start();
     showActive();
-    auto* grid = child<QTableWidget>(u"StringGrid1"_s);
+    auto* grid = child<IndexGrid>(u"StringGrid1"_s);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      grid->visualItemRect(grid->item(0, 0)).center());
+                      grid->visualRect(grid->entries().index(0, 0)).center());
     ASSERT_EQ(QApplication::focusWidget(), grid);
 
     // The row each key leads to; -1 the last, -2 wherever a page leads.
@@ -158,10 +159,10 @@ TEST_F(ViewerTest, TheIndexFollowsTheKeysAsItFollowsClicks) {
         if (move.row >= 0) {
             EXPECT_EQ(grid->currentRow(), move.row);
         } else if (move.row == -1) {
-            EXPECT_EQ(grid->currentRow(), grid->rowCount() - 1);
+            EXPECT_EQ(grid->currentRow(), grid->entries().rowCount() - 1);
         }
         EXPECT_NE(currentLine(), before);
-        const QString number = grid->item(grid->currentRow(), 1)->text();
+        const QString number = grid->entries().entryAt(grid->currentRow()).number;
         ASSERT_FALSE(number.isEmpty());
         EXPECT_TRUE(currentLine().startsWith(number)) << currentLine().toStdString();
         EXPECT_FALSE(currentLine().contains(u"..."_s)) << "the heading, not the contents line";
