@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-pdf-dev
   libqscintilla2-qt6-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-translations-l10n
+  qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
   fonts-ipafont-gothic fonts-dejavu-core
   xvfb xauth openbox x11-utils
   clang libclang-rt-14-dev
