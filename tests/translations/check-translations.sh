@@ -11,5 +11,5 @@ cp "$source_dir/translations/vessik_en.ts" "$work/vessik_en.ts"
 lupdate=/usr/lib/qt6/bin/lupdate
 command -v lupdate >/dev/null 2>&1 && lupdate=$(command -v lupdate)
 (cd "$source_dir" && "$lupdate" -silent -locations none -no-obsolete -source-language ja_JP \
-  -target-language en_US core session ui vessik viewer -ts "$work/vessik_en.ts")
+  -target-language en_US -I . core session ui vessik viewer -ts "$work/vessik_en.ts")
 "$checker" "$work/vessik_en.ts"

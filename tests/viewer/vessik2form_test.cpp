@@ -2,6 +2,7 @@
 #include <samplemanual.h>
 
 #include <core/manual/refindexmodel.h>
+#include <ui/facetranslations.h>
 #include <viewer/indexgrid.h>
 #include <viewer/vessik2form.h>
 
@@ -112,6 +113,19 @@ TEST_F(ViewerTest, CategoryButtonsAndAKeywordFromOutsideSearch) {
     start(u"比較"_s);
     EXPECT_TRUE(titles().first().contains(u"比較"_s));
     child<QPushButton>(u"SpeedButton8"_s)->click();
+    EXPECT_EQ(child<QLineEdit>(u"Edit1"_s)->text(), u"比較演算子"_s);
+    EXPECT_TRUE(titles().contains(u"比較演算子"_s)) << titles().join(u'|').toStdString();
+}
+
+// The manual stays Japanese in the English face: a category's caption is translated, the word it
+// searches the index for is not.
+TEST_F(ViewerTest, InTheEnglishFaceACategorySearchesTheManualsOwnWord) {
+    installFace(FaceLanguage::English);
+    start();
+    installFace(FaceLanguage::Japanese);
+    auto* comparison = child<QPushButton>(u"SpeedButton8"_s);
+    EXPECT_EQ(comparison->text(), u"Comparison"_s);
+    comparison->click();
     EXPECT_EQ(child<QLineEdit>(u"Edit1"_s)->text(), u"比較演算子"_s);
     EXPECT_TRUE(titles().contains(u"比較演算子"_s)) << titles().join(u'|').toStdString();
 }
