@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ja_JP">
 <context>
+    <name>DeviceListDialog</name>
+    <message>
+        <source>デバイスマネージャ</source>
+        <translation>Device manager</translation>
+    </message>
+    <message>
+        <source>ポート</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>説明</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>製造元</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>シリアル番号</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>場所</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>再検出</source>
+        <translation>Rescan</translation>
+    </message>
+</context>
+<context>
     <name>FileProblemTexts</name>
     <message>
         <source>ファイルを開けませんでした．</source>
@@ -38,6 +69,13 @@
     <message>
         <source>コマンドリストファイルを読み込めませんでした．</source>
         <translation>The command list file could not be read.</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About</translation>
     </message>
 </context>
 <context>
@@ -124,6 +162,140 @@
     <message>
         <source>Dalvo1 評価ボード PIN 配置</source>
         <translation>Dalvo1 evaluation board pin layout</translation>
+    </message>
+</context>
+<context>
+    <name>TchikanKakuninForm</name>
+    <message>
+        <source>置換する (&amp;Y)</source>
+        <translation>Replace (&amp;Y)</translation>
+    </message>
+    <message>
+        <source>しない (&amp;N)</source>
+        <translation>Skip (&amp;N)</translation>
+    </message>
+    <message>
+        <source>中止 (ESC)</source>
+        <translation>Stop (ESC)</translation>
+    </message>
+    <message>
+        <source>すべて置換 (&amp;A)</source>
+        <translation>Replace all (&amp;A)</translation>
+    </message>
+    <message>
+        <source>置換確認</source>
+        <translation>Confirm replace</translation>
+    </message>
+</context>
+<context>
+    <name>ThenkanForm</name>
+    <message>
+        <source>整数化倍率</source>
+        <translation>Integer scale</translation>
+    </message>
+    <message>
+        <source> 16 ビット整数 × 2 で格納する</source>
+        <translation> Store as two 16-bit integers</translation>
+    </message>
+    <message>
+        <source>(0 ～ 65535, -32767～32767）</source>
+        <translation>(0 to 65535, -32767 to 32767)</translation>
+    </message>
+    <message>
+        <source>変換</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>@[ ] 配列データに変換</source>
+        <translation>Convert to @[ ] array data</translation>
+    </message>
+</context>
+<context>
+    <name>TkWordForm</name>
+    <message>
+        <source>入力候補</source>
+        <translation>Candidates</translation>
+    </message>
+</context>
+<context>
+    <name>TkansanForm</name>
+    <message>
+        <source>加減算数</source>
+        <translation>Add or subtract</translation>
+    </message>
+    <message>
+        <source>取り消し</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>配列変数の添字を加減算</source>
+        <translation>Shift array subscripts</translation>
+    </message>
+</context>
+<context>
+    <name>TkensakuForm</name>
+    <message>
+        <source>検索文字列</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>置換文字列</source>
+        <translation>Replace with</translation>
+    </message>
+    <message>
+        <source>大文字/小文字を区別</source>
+        <translation>Match case</translation>
+    </message>
+    <message>
+        <source>単語単位で検索</source>
+        <translation>Whole words</translation>
+    </message>
+    <message>
+        <source>カーソル位置から検索</source>
+        <translation>From the cursor</translation>
+    </message>
+    <message>
+        <source>選択部分のみ検索</source>
+        <translation>In selection only</translation>
+    </message>
+    <message>
+        <source>正規表現</source>
+        <translation>Regular expression</translation>
+    </message>
+    <message>
+        <source>前方検索 (F3)</source>
+        <translation>Forward (F3)</translation>
+    </message>
+    <message>
+        <source>後方検索 (Shift + F3)</source>
+        <translation>Backward (Shift + F3)</translation>
+    </message>
+    <message>
+        <source>実行</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>検索</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>置換</source>
+        <translation>Replace</translation>
+    </message>
+</context>
+<context>
+    <name>TsetColorForm</name>
+    <message>
+        <source>色設定</source>
+        <translation>Colours</translation>
     </message>
 </context>
 </TS>
