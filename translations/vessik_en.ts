@@ -2,6 +2,68 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ja_JP">
 <context>
+    <name>ArrayConversion</name>
+    <message>
+        <source>データを整数にできません．処理を中止しました．</source>
+        <translation>The data cannot be made integers. Nothing was converted.</translation>
+    </message>
+    <message>
+        <source>データ数が配列の上限 256 を超えました．</source>
+        <translation>There are more than 256 values, the largest array.</translation>
+    </message>
+    <message>
+        <source>データ数が配列の上限を超えました．</source>
+        <translation>There are more values than the array holds.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandItems</name>
+    <message>
+        <source>コマンドモード</source>
+        <translation>command mode</translation>
+    </message>
+    <message>
+        <source>エディットモード</source>
+        <translation>edit mode</translation>
+    </message>
+    <message>
+        <source>プログラムリスト削除 行番号1 行番号2</source>
+        <translation>delete lines, line1 line2</translation>
+    </message>
+    <message>
+        <source>プログラムリスト表示</source>
+        <translation>list the program</translation>
+    </message>
+    <message>
+        <source>プログラムリスト初期化</source>
+        <translation>clear the program</translation>
+    </message>
+    <message>
+        <source>プログラムロード</source>
+        <translation>load the program</translation>
+    </message>
+    <message>
+        <source>パラメータ保存</source>
+        <translation>save parameters</translation>
+    </message>
+    <message>
+        <source>プログラム実行</source>
+        <translation>run the program</translation>
+    </message>
+    <message>
+        <source>プログラム中断</source>
+        <translation>stop the program</translation>
+    </message>
+    <message>
+        <source>プログラム再開</source>
+        <translation>resume the program</translation>
+    </message>
+    <message>
+        <source>プログラム終了</source>
+        <translation>end the program</translation>
+    </message>
+</context>
+<context>
     <name>DeviceListDialog</name>
     <message>
         <source>デバイスマネージャ</source>
@@ -69,6 +131,81 @@
     <message>
         <source>コマンドリストファイルを読み込めませんでした．</source>
         <translation>The command list file could not be read.</translation>
+    </message>
+</context>
+<context>
+    <name>IndentFormatter</name>
+    <message>
+        <source>行番号を削除してインデントを調整します．<byte value="xd"/>UNDO できませんが、実行しますか？</source>
+        <translation>This removes the line numbers and indents the program.<byte value="xd"/>It cannot be undone. Go ahead?</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramChecks</name>
+    <message>
+        <source>行番号 %1 が重複しています</source>
+        <translation>Line number %1 is used twice</translation>
+    </message>
+    <message>
+        <source>行番号の順序が逆です (%1 の後に %2)</source>
+        <translation>Line numbers out of order (%2 after %1)</translation>
+    </message>
+    <message>
+        <source>行が長すぎます (%1 バイト、最大 %2)</source>
+        <translation>Line too long (%1 bytes, at most %2)</translation>
+    </message>
+    <message>
+        <source>シフトJISで送れない文字があります: %1</source>
+        <translation>Characters that Shift JIS cannot carry: %1</translation>
+    </message>
+    <message>
+        <source>コメント付きの行のため、コメント前の文字も UTF-8 で送られます</source>
+        <translation>The line has a comment, so the text before it goes in UTF-8 too</translation>
+    </message>
+    <message>
+        <source>%1 %2 の飛び先がありません</source>
+        <translation>%1 %2 has no line to go to</translation>
+    </message>
+    <message>
+        <source>送信前の確認で問題が見つかりました．</source>
+        <translation>The checks before sending found problems.</translation>
+    </message>
+    <message>
+        <source>%1 行目: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>ほか %1 件</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>[はい  (Y)] ＝ このまま送信<byte value="xd"/>[いいえ(N)] ＝ 中止して最初の問題の行へ</source>
+        <translation>[Yes] = send as it is<byte value="xd"/>[No] = stop and go to the first problem</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFileIo</name>
+    <message>
+        <source>すでに同名のファイルが存在します．<byte value="xd"/>上書きしますか？</source>
+        <translation>A file of that name already exists.<byte value="xd"/>Replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>SendTimer</name>
+    <message>
+        <source>タイマー = %1 msec</source>
+        <translation>Timer = %1 msec</translation>
+    </message>
+    <message>
+        <source>送信タイマー = %1</source>
+        <translation>Send timer = %1</translation>
+    </message>
+</context>
+<context>
+    <name>SubscriptShift</name>
+    <message>
+        <source>対象範囲が選択されていません. </source>
+        <translation>Nothing is selected. </translation>
     </message>
 </context>
 <context>
@@ -296,6 +433,13 @@
     <message>
         <source>色設定</source>
         <translation>Colours</translation>
+    </message>
+</context>
+<context>
+    <name>UsedVariables</name>
+    <message>
+        <source>使用変数 = %1</source>
+        <translation>Variables used = %1</translation>
     </message>
 </context>
 </TS>

@@ -23,6 +23,28 @@ QStringList placeholders(const QString& text) {
     return found;
 }
 
+// An element's text, with the characters XML cannot hold (a CR) given as <byte value="xd"/>.
+QString contentOf(QXmlStreamReader& xml) {
+    QString text;
+    int depth = 1;
+    while (depth > 0 && !xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters()) {
+            text += xml.text();
+        } else if (xml.isStartElement()) {
+            ++depth;
+            if (xml.name() == u"byte"_s) {
+                const QString value = xml.attributes().value(u"value"_s).toString();
+                text += QChar(value.startsWith(u'x') ? value.mid(1).toUInt(nullptr, 16)
+                                                     : value.toUInt());
+            }
+        } else if (xml.isEndElement()) {
+            --depth;
+        }
+    }
+    return text;
+}
+
 struct Message {
     QString context;
     QString source;
@@ -44,10 +66,10 @@ QList<Message> readCatalogue(QFile& file, QString* error) {
         else if (xml.name() == u"message"_s)
             message = Message{context, {}, {}, {}};
         else if (xml.name() == u"source"_s)
-            message.source = xml.readElementText();
+            message.source = contentOf(xml);
         else if (xml.name() == u"translation"_s) {
             message.type = xml.attributes().value(u"type"_s).toString();
-            message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            message.translation = contentOf(xml);
             messages << message;
         }
     }
