@@ -202,6 +202,33 @@
     </message>
 </context>
 <context>
+    <name>SettingsStore</name>
+    <message>
+        <source>64 MiB を超えていて、設定ファイルではありません．</source>
+        <translation>It is larger than 64 MiB and no settings file.</translation>
+    </message>
+    <message>
+        <source>テキストではありません．</source>
+        <translation>It is not text.</translation>
+    </message>
+    <message>
+        <source>このファイルはそのまま残し、上書きしません．</source>
+        <translation>The file is left as it is and not written over.</translation>
+    </message>
+    <message>
+        <source>このファイルは次の名前で残しました．</source>
+        <translation>The file was kept under this name:</translation>
+    </message>
+    <message>
+        <source>設定は初期値で始めます．</source>
+        <translation>The settings start from their defaults.</translation>
+    </message>
+    <message>
+        <source>このファイルは読み込めないため、上書きしません．</source>
+        <translation>The file cannot be read, so it is not written over.</translation>
+    </message>
+</context>
+<context>
     <name>SubscriptShift</name>
     <message>
         <source>対象範囲が選択されていません. </source>
