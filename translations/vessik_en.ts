@@ -64,6 +64,17 @@
     </message>
 </context>
 <context>
+    <name>ConsoleLog</name>
+    <message>
+        <source>ログ記録を開始...</source>
+        <translation>Start logging...</translation>
+    </message>
+    <message>
+        <source>ログ記録を停止</source>
+        <translation>Stop logging</translation>
+    </message>
+</context>
+<context>
     <name>DeviceListDialog</name>
     <message>
         <source>デバイスマネージャ</source>
@@ -138,6 +149,33 @@
     <message>
         <source>行番号を削除してインデントを調整します．<byte value="xd"/>UNDO できませんが、実行しますか？</source>
         <translation>This removes the line numbers and indents the program.<byte value="xd"/>It cannot be undone. Go ahead?</translation>
+    </message>
+</context>
+<context>
+    <name>PdfText</name>
+    <message>
+        <source>PDF ファイルが見つかりません．</source>
+        <translation>The PDF file is not there.</translation>
+    </message>
+    <message>
+        <source>PDF ファイルとして読めません．ファイルが壊れているか，PDF ファイルではありません．</source>
+        <translation>The file cannot be read as a PDF. It is damaged or not a PDF file.</translation>
+    </message>
+    <message>
+        <source>パスワードで保護された PDF ファイルからは文字列を抽出できません．</source>
+        <translation>Text cannot be taken from a password-protected PDF file.</translation>
+    </message>
+    <message>
+        <source>この PDF ファイルのセキュリティ方式には対応していません．</source>
+        <translation>This PDF file&apos;s security method is not supported.</translation>
+    </message>
+    <message>
+        <source>PDF ファイルを読み込めませんでした．</source>
+        <translation>The PDF file could not be read.</translation>
+    </message>
+    <message>
+        <source>TEXT ファイルを書き込めませんでした．</source>
+        <translation>The text file could not be written.</translation>
     </message>
 </context>
 <context>

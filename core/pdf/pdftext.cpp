@@ -2,6 +2,7 @@
 
 #include <core/text/textfile.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -37,17 +38,21 @@ namespace {
 QString failureText(PdfFailure failure) {
     switch (failure) {
     case PdfFailure::NotFound:
-        return u"PDF ファイルが見つかりません．"_s;
+        return QCoreApplication::translate("PdfText", "PDF ファイルが見つかりません．");
     case PdfFailure::NotPdf:
-        return u"PDF ファイルとして読めません．ファイルが壊れているか，PDF ファイルではありません．"_s;
+        return QCoreApplication::translate(
+            "PdfText",
+            "PDF ファイルとして読めません．ファイルが壊れているか，PDF ファイルではありません．");
     case PdfFailure::PasswordProtected:
-        return u"パスワードで保護された PDF ファイルからは文字列を抽出できません．"_s;
+        return QCoreApplication::translate(
+            "PdfText", "パスワードで保護された PDF ファイルからは文字列を抽出できません．");
     case PdfFailure::UnsupportedSecurity:
-        return u"この PDF ファイルのセキュリティ方式には対応していません．"_s;
+        return QCoreApplication::translate(
+            "PdfText", "この PDF ファイルのセキュリティ方式には対応していません．");
     case PdfFailure::Unreadable:
-        return u"PDF ファイルを読み込めませんでした．"_s;
+        return QCoreApplication::translate("PdfText", "PDF ファイルを読み込めませんでした．");
     case PdfFailure::NotWritten:
-        return u"TEXT ファイルを書き込めませんでした．"_s;
+        return QCoreApplication::translate("PdfText", "TEXT ファイルを書き込めませんでした．");
     }
     return {};
 }
