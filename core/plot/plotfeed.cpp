@@ -1,0 +1,16 @@
+#include <core/plot/plotfeed.h>
+
+#include <core/device/transfertexts.h>
+#include <core/text/moduletext.h>
+#include <core/text/textrules.h>
+
+void PlotFeed::sent(QByteArrayView bytes) {
+    awaitedEcho_ = trimText(moduleLineText(bytes));
+}
+
+bool PlotFeed::isReading(const QString& line, const LinkFlags& flags) {
+    const QString echo = std::exchange(awaitedEcho_, QString());
+    if (flags.transferFlag || flags.listFlag || flags.sendFlag)
+        return false;
+    return echo.isEmpty() || !isEchoOf(trimText(line), echo);
+}
