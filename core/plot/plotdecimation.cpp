@@ -15,14 +15,17 @@ DecimatedSeries decimate(const PlotSeries& series, PlotAxis axis, double x0, dou
     if (first > 0)
         result.before = series.at(first - 1);
     const double perColumn = x1 > x0 ? columns / (x1 - x0) : 0;
-    qsizetype index = first;
-    for (; index < series.size(); ++index) {
-        const PlotPoint& point = series.at(index);
-        const double x = xOf(point, axis);
-        if (x > x1)
-            break;
-        const int c = std::min(columns - 1, int((x - x0) * perColumn));
-        PlotColumn& column = result.columns[c];
+    PlotColumn* cells = result.columns.data();
+    double low = result.low;
+    double high = result.high;
+    const bool bySample = axis == PlotAxis::Samples;
+    series.visitFrom(first, [&](const PlotPoint& point) {
+        const double x = bySample ? double(point.sample) : point.seconds;
+        if (x > x1) {
+            result.after = point;
+            return false;
+        }
+        PlotColumn& column = cells[std::min(columns - 1, int((x - x0) * perColumn))];
         const double value = point.value;
         if (!column.filled) {
             column = {value, value, value, value, true};
@@ -31,10 +34,11 @@ DecimatedSeries decimate(const PlotSeries& series, PlotAxis axis, double x0, dou
             column.low = std::min(column.low, value);
             column.high = std::max(column.high, value);
         }
-        result.low = std::min(result.low, value);
-        result.high = std::max(result.high, value);
-    }
-    if (index < series.size())
-        result.after = series.at(index);
+        low = std::min(low, value);
+        high = std::max(high, value);
+        return true;
+    });
+    result.low = low;
+    result.high = high;
     return result;
 }

@@ -46,6 +46,26 @@ public:
     // order on both axes.
     qsizetype lowerBound(double x, PlotAxis axis) const;
 
+    // Calls visit(point) for the points from the index-th oldest on, in order, while it returns
+    // true. Memory is walked in at most two runs: a repaint goes through every point kept.
+    template <typename Visit> void visitFrom(qsizetype index, Visit visit) const {
+        const PlotPoint* data = points_.data();
+        const size_t count = points_.size();
+        const size_t older = count - head_; // the run from head_ to the end holds the oldest
+        size_t from = size_t(index);
+        if (from < older) {
+            for (const PlotPoint* p = data + head_ + from; p != data + count; ++p) {
+                if (!visit(*p))
+                    return;
+            }
+            from = older;
+        }
+        for (const PlotPoint* p = data + (from - older); p < data + head_; ++p) {
+            if (!visit(*p))
+                return;
+        }
+    }
+
 private:
     QString name_;
     size_t capacity_;

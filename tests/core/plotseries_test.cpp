@@ -50,6 +50,14 @@ TEST(SeriesStore, KeepsTheLatestPointsOnly) {
     EXPECT_EQ(store.series(0).lowerBound(7.5, PlotAxis::Seconds), 2);
     EXPECT_EQ(store.series(0).lowerBound(100, PlotAxis::Seconds), 4);
     EXPECT_EQ(store.series(0).lowerBound(-1, PlotAxis::Seconds), 0);
+    // Cut down for painting, the ring reads oldest first across its wrap, from any start.
+    for (const double from : {6.0, 8.0}) {
+        const DecimatedSeries d = decimate(store.series(0), PlotAxis::Seconds, from, 9, 4);
+        QList<double> firsts;
+        for (const PlotColumn& c : d.columns)
+            firsts << (c.filled ? c.first : -1);
+        EXPECT_EQ(firsts, from == 6 ? QList<double>({6, 7, 8, 9}) : QList<double>({8, -1, -1, 9}));
+    }
 }
 
 TEST(SeriesStore, CountsLinesWhoseReadingsAreNotKeptAndForgetsAllOnClear) {
