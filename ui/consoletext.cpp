@@ -1,6 +1,7 @@
 #include <ui/consoletext.h>
 
 #include <core/device/receiveassembler.h>
+#include <ui/consolestamps.h>
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -15,6 +16,7 @@ ConsoleText::ConsoleText(QPlainTextEdit& edit)
 
 void ConsoleText::append(const QString& line) {
     waiting_ << line;
+    waitingTimes_ << QTime::currentTime();
 }
 
 void ConsoleText::show() {
@@ -24,6 +26,7 @@ void ConsoleText::show() {
     const bool promptLast = isShownPrompt(waiting_.constLast());
     const QString text = waiting_.join(u'\n');
     waiting_.clear();
+    const QList<QTime> times = std::exchange(waitingTimes_, {});
     const QTextBlock last = document->lastBlock();
     if (freshLine_ && !last.text().isEmpty()) {
         // The user is typing on the fresh line: the new lines go above it, the caret stays.
@@ -37,6 +40,7 @@ void ConsoleText::show() {
         freshLine_ = !promptLast;
         edit_.setTextCursor(end);
     }
+    stampArrivalTimes(freshLine_ ? document->lastBlock().previous() : document->lastBlock(), times);
     QScrollBar* bar = edit_.verticalScrollBar();
     bar->setValue(bar->maximum());
 }
@@ -62,6 +66,7 @@ QString ConsoleText::line(int index) const {
 void ConsoleText::clear() {
     edit_.clear();
     waiting_.clear();
+    waitingTimes_.clear();
     freshLine_ = false;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 
 class QPlainTextEdit;
 class QTextBlock;
@@ -43,6 +45,8 @@ private:
 
     QPlainTextEdit& edit_;
     QStringList waiting_;
+    // When each waiting line came; the lines carry it once shown (consolestamps.h).
+    QList<QTime> waitingTimes_;
     // The document's last line is the fresh line the caret was put on.
     bool freshLine_ = false;
 };

@@ -20,6 +20,7 @@
 #include <ui/statuslightcontroller.h>
 #include <vessik/comboitems.h>
 #include <vessik/editordialogs.h>
+#include <vessik/mainformgraph.h>
 #include <vessik/mainformtransferhost.h>
 #include <vessik/settingsstore.h>
 #include <vessik/viewerlookup.h>
@@ -85,6 +86,7 @@ TVessik_MainForm::TVessik_MainForm(const StartOptions& options, QWidget* parent)
     createContextMenus();
     createActions();
     connectHandlers();
+    graph_ = new MainFormGraph(*this, *session_, *PopupMenu1, *Memo2);
     FormCreate();
 }
 

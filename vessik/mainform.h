@@ -47,6 +47,7 @@ class TransferDialogue;
 class DeviceListDialog;
 class FrameThrottle;
 class ConsoleText;
+class MainFormGraph;
 
 // The workbench's main window: the serial connection, command box, console, byte monitor, tool
 // row, program editor and status bar. Controls carry the names the handlers refer to them by.
@@ -358,5 +359,7 @@ private:
     // The console's lines: received ones wait to be shown together once a frame.
     std::unique_ptr<ConsoleText> consoleText_;
     DeviceListDialog* deviceList_ = nullptr;
+    // The plot window and the console's arrival times (mainformgraph.h).
+    MainFormGraph* graph_ = nullptr;
     bool destroyed_ = false;
 };

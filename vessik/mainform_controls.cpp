@@ -4,6 +4,7 @@
 #include <ui/codeeditor.h>
 #include <ui/colourpanel.h>
 #include <ui/consoletext.h>
+#include <ui/consoleview.h>
 #include <ui/fonts.h>
 #include <ui/named.h>
 #include <ui/statuslight.h>
@@ -107,7 +108,7 @@ void TVessik_MainForm::createControls() {
     rows->addLayout(commandRow);
 
     // The console with the line parameters, line end and test mode at its right edge.
-    Memo2 = named(new QPlainTextEdit(), u"Memo2"_s);
+    Memo2 = named(new ConsoleView(), u"Memo2"_s);
     consoleText_ = std::make_unique<ConsoleText>(*Memo2);
     Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
     // The module's output would otherwise pile up in the undo history as well.

@@ -11,6 +11,7 @@
 #include <ui/messageboxes.h>
 #include <ui/windowframe.h>
 #include <vessik/comboitems.h>
+#include <vessik/mainformgraph.h>
 
 #include <QAction>
 #include <QCheckBox>
@@ -103,6 +104,7 @@ void TVessik_MainForm::applySettings(const VessikSettings& s) {
         if (!path.isEmpty())
             fileList << path;
     }
+    graph_->applySettings(s);
 }
 
 VessikSettings TVessik_MainForm::collectSettings() const {
@@ -140,6 +142,7 @@ VessikSettings TVessik_MainForm::collectSettings() const {
     s.n61 = N61->isChecked();
     for (qsizetype n = 0; n < qsizetype(s.recentFiles.size()); ++n)
         s.recentFiles[size_t(n)] = n < fileList.size() ? fileList[n] : QString();
+    graph_->collectSettings(s);
     return s;
 }
 
