@@ -51,20 +51,26 @@ MainFormGraph::MainFormGraph(QWidget& window, DeviceSession& session, QMenu& con
 
     connect(GraphShow, &QAction::triggered, this, &MainFormGraph::GraphShowClick);
     connect(ArrivalTimes, &QAction::triggered, this, &MainFormGraph::ArrivalTimesClick);
+    // Readings are gathered from the first line on, so a plot opened after a program printed
+    // them still shows them; the window is made then, not at start-up.
     connect(&session, &DeviceSession::lineReceived, this, [this](const QString& line) {
-        if (graph_)
-            graph_->lineReceived(line, session_.flags(), session_.cmdMode());
+        graph().lineReceived(line, session_.flags(), session_.cmdMode());
     });
-    connect(&session, &DeviceSession::bytesSent, this, [this](const QByteArray& bytes) {
-        if (graph_)
-            graph_->bytesSent(bytes);
-    });
+    connect(&session, &DeviceSession::bytesSent, this,
+            [this](const QByteArray& bytes) { graph().bytesSent(bytes); });
 }
 
-void MainFormGraph::GraphShowClick() {
+GraphForm& MainFormGraph::graph() {
     if (!graph_) {
         graph_ = new GraphForm(&window_);
         graph_->setAxis(graphAxis_ == 1 ? PlotAxis::Samples : PlotAxis::Seconds);
+    }
+    return *graph_;
+}
+
+void MainFormGraph::GraphShowClick() {
+    if (!graph().isVisible() && !placed_) {
+        placed_ = true;
         if (graphFrame_.width() > 0 && graphFrame_.height() > 0) {
             setFrame(*graph_, graphFrame_);
         } else {
@@ -93,7 +99,7 @@ void MainFormGraph::applySettings(const VessikSettings& settings) {
 void MainFormGraph::collectSettings(VessikSettings& settings) const {
     QRect frame = graphFrame_;
     int axis = graphAxis_;
-    if (graph_) {
+    if (graph_ && placed_) {
         frame = frameOf(*graph_);
         axis = graph_->axis() == PlotAxis::Samples ? 1 : 0;
     }

@@ -25,7 +25,7 @@ public:
     void applySettings(const VessikSettings& settings);
     void collectSettings(VessikSettings& settings) const;
 
-    // The plot window, once it has been opened.
+    // The plot window, made when the first line arrives or it is first opened.
     GraphForm* graphForm() const { return graph_; }
 
 public Q_SLOTS:
@@ -38,7 +38,11 @@ private:
     QPlainTextEdit& console_;
     QAction* GraphShow = nullptr;
     QAction* ArrivalTimes = nullptr;
+    GraphForm& graph();
+
     GraphForm* graph_ = nullptr;
+    // The window has been given its place: from the settings, or centred at its first showing.
+    bool placed_ = false;
     // Where the plot window goes when it is made, and its axis.
     QRect graphFrame_;
     int graphAxis_ = 0;
