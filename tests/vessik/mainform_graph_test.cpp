@@ -91,8 +91,9 @@ TEST_F(GraphTest, CtrlGOrTheConsoleMenuShowsTheOneGraphWindow) {
 
 TEST_F(GraphTest, EveryNumberOfAReceivedLineBecomesAPointOfItsSeries) {
     start();
-    GraphForm& graph = openGraph();
+    // Readings that came before the window was first opened are there when it opens.
     arrive("12, 3.5, -7\r\nRSSI=-71 LQI=140\r\nReady\r\n>");
+    GraphForm& graph = openGraph();
     arrive("13, 4\r\n温度:23.5℃\r\n");
     const SeriesStore& store = graph.store();
     EXPECT_EQ(namesOf(store),
