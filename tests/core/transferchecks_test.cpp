@@ -74,18 +74,25 @@ TEST_F(TransferChecks, ReadBackAfterTheTransfer) {
         QStringList listing;
         QStringList notes;
         int lineShown;
+        TransferOutcomeKind outcome;
     };
     const QStringList program = {u"10 A=1 'よし"_s, u"20 PRINT A"_s};
     const Case cases[] = {
-        {"the same program", {u"10 A=1 'よし"_s, u"20 PRINT A"_s}, {u"照合 OK"_s}, -1},
+        {"the same program",
+         {u"10 A=1 'よし"_s, u"20 PRINT A"_s},
+         {u"照合 OK"_s},
+         -1,
+         TransferOutcomeKind::ComparedSame},
         {"a line changed",
          {u"10 A=1 'よし"_s, u"20 PRINT B"_s},
          {u"照合 NG: 行 20 が違います"_s, u"送信: 20 PRINT A"_s, u"本体: 20 PRINT B"_s},
-         1},
+         1,
+         TransferOutcomeKind::ComparedDifferent},
         {"a line dropped",
          {u"20 PRINT A"_s},
          {u"照合 NG: 行 10 が本体にありません"_s, u"送信: 10 A=1 'よし"_s, u"本体: (なし)"_s},
-         0},
+         0,
+         TransferOutcomeKind::ComparedDifferent},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,6 +108,10 @@ TEST_F(TransferChecks, ReadBackAfterTheTransfer) {
         EXPECT_EQ(host.editor, program);
         EXPECT_TRUE(host.questions.isEmpty());
         EXPECT_EQ(dialogue->mode(), CmdMode::Idle);
+        // One outcome for the transfer and its comparison, carrying the difference.
+        ASSERT_EQ(host.outcomes.size(), 1);
+        EXPECT_EQ(host.outcomes[0].kind, c.outcome);
+        EXPECT_EQ(host.outcomes[0].difference.has_value(), c.lineShown >= 0);
     }
 }
 
@@ -114,6 +125,7 @@ TEST_F(TransferChecks, ReadBackThatNeverComesIsReported) {
     }
     EXPECT_EQ(utf8(host.notes), utf8(QStringList{kNoListingForVerification}));
     EXPECT_EQ(dialogue->mode(), CmdMode::Idle);
+    EXPECT_EQ(host.lastOutcome(), TransferOutcomeKind::NoListingToCompare);
     // Off, a transfer ends without a read-back.
     restart();
     host.editor = {u"10 A=1"_s};
