@@ -16,6 +16,9 @@ namespace {
 // A module that sends nothing at all for this long while a dialogue waits for it is taken as
 // not answering. The dialogue gives up sooner on every wait of its own; this is the backstop.
 constexpr int kSilenceLimitMs = 10'000;
+// What was queued for the line when the run ended goes out before the port closes (the line end
+// of an abort, say), as long as the line takes it within this time.
+constexpr int kLastBytesLimitMs = 2'000;
 
 } // namespace
 
@@ -46,6 +49,13 @@ DialogueRun::DialogueRun(const CliOptions& options, SignalWatcher& signalWatcher
         });
     }
     connect(&session_, &DeviceSession::bytesReceived, this, [this] { silence_.start(); });
+    connect(&session_, &DeviceSession::bytesSent, this,
+            [this](const QByteArray& bytes) { unsent_ += bytes.size(); });
+    connect(&session_.link(), &SerialLink::bytesSent, this, [this](qint64 count) {
+        unsent_ -= count;
+        if (unsent_ <= 0)
+            lastBytes_.quit();
+    });
     connect(&session_, &DeviceSession::dialogueReset, this, [this] { dialogue_.dialogueReset(); });
     connect(&session_, &DeviceSession::errorStopped, this, [this](const QString& message) {
         listener_.showMessage(message);
@@ -96,7 +106,19 @@ ExitStatus DialogueRun::run(const std::function<void()>& start, int deadlineMs) 
     silence_.stop();
     deadline_.stop();
     listener_.endProgressLine();
+    sendLastBytes();
     return status_;
+}
+
+void DialogueRun::sendLastBytes() {
+    if (unsent_ <= 0 || !session_.isOpen())
+        return;
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, &lastBytes_, &QEventLoop::quit);
+    connect(&session_, &DeviceSession::lost, &lastBytes_, &QEventLoop::quit);
+    limit.start(kLastBytesLimitMs);
+    lastBytes_.exec();
 }
 
 void DialogueRun::finish(ExitStatus status) {

@@ -41,6 +41,7 @@ public:
 
 private:
     void finish(ExitStatus status);
+    void sendLastBytes();
     void giveUpOnSilence();
     void interrupt();
 
@@ -52,6 +53,9 @@ private:
     QTimer silence_;
     QTimer deadline_;
     QEventLoop loop_;
+    // Bytes handed to the link that it has not reported sent yet.
+    qint64 unsent_ = 0;
+    QEventLoop lastBytes_;
     bool finished_ = false;
     ExitStatus status_ = ExitStatus::Success;
     std::optional<TransferOutcome> outcome_;
