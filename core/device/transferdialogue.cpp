@@ -53,7 +53,8 @@ int TransferDialogue::findBack(bool (*matches)(const QString& line)) const {
     return -1;
 }
 
-void TransferDialogue::markConsole() {
+// A request or program line goes out: what arrives from now on answers it.
+void TransferDialogue::markRequest() {
     if (!lines_.isEmpty())
         lines_ = QStringList{lines_.last()};
     mark_ = int(lines_.size()) - 1;
@@ -232,7 +233,7 @@ void TransferDialogue::wakeAnswered() {
             giveUpUnanswered();
         return;
     }
-    markConsole();
+    markRequest();
     QString request = kEditRequest;
     CmdMode next = CmdMode::TransferStart;
     if (mode_ == CmdMode::SerialNumberWake) {

@@ -108,7 +108,7 @@ private:
     bool answered() const;
     bool lineAcknowledged() const;
     int findBack(bool (*matches)(const QString& line)) const;
-    void markConsole();
+    void markRequest();
     bool waiting() const;
     bool waitForAnswer();
     bool waitQuietly();

@@ -24,7 +24,7 @@ void TransferDialogue::askSerialNumber() {
         return;
     active_ = true;
     listener_.serialNumber(QString());
-    markConsole();
+    markRequest();
     // A bare line end: the module answers with its prompt when it is listening.
     host_.sendRequest(QString());
     mode_ = CmdMode::SerialNumberWake;
@@ -40,7 +40,7 @@ void TransferDialogue::startListing() {
     if (!host_.isOpen())
         return;
     active_ = true;
-    markConsole();
+    markRequest();
     host_.sendRequest(QString());
     mode_ = CmdMode::ListingWake;
     wantTick();

@@ -23,7 +23,7 @@ void TransferDialogue::send() {
         return;
     active_ = true;
     verifying_ = false;
-    markConsole();
+    markRequest();
     setPhase(TransferPhase::Starting);
     if (host_.testMode()) {
         mode_ = CmdMode::TransferStart;
@@ -93,7 +93,7 @@ void TransferDialogue::SendList() {
     host_.flags().sendFlag = true;
     setPhase(TransferPhase::Sending);
     host_.clearReceived();
-    markConsole();
+    markRequest();
     if (!host_.testMode())
         host_.sendRequest(kNewRequest);
     sendIdx_ = 0;
@@ -155,7 +155,7 @@ bool TransferDialogue::scanForErrors() {
 void TransferDialogue::sendProgramLine(const QStringList& editorLines) {
     const int count = int(editorLines.size());
     while (sendIdx_ < count) {
-        markConsole();
+        markRequest();
         listener_.progress(sendIdx_, count);
         lastCommand_ = editorLines[sendIdx_];
         const QString text =
