@@ -19,9 +19,8 @@ DeviceSession::DeviceSession(SerialPortComponent::LinkFactory factory, QObject* 
     port_.setObjectName(u"ApdComPort1"_s);
     connect(&port_, &SerialLink::dataAvailable, this, &DeviceSession::receiveAvailable);
     connect(&port_, &SerialLink::connectionLost, this, [this](const QString& reason) {
-        workCutByLoss_ = cmdMode_ != 0 || flags_.transferFlag || flags_.sendFlag;
+        workCutByLoss_ = dialogueUnderWay() || flags_.transferFlag || flags_.sendFlag;
         flags_.clear();
-        cmdMode_ = 0;
         Q_EMIT lost(reason);
     });
 }
@@ -45,7 +44,6 @@ bool DeviceSession::close() {
     if (port_.isOpen())
         return false;
     flags_.clear();
-    cmdMode_ = 0;
     Q_EMIT closed();
     return true;
 }
@@ -164,7 +162,6 @@ void DeviceSession::readAwayPending() {
 void DeviceSession::stopOnError(const QString& line) {
     const QString message = errorStopMessage(line, flags_.sendFlag);
     flags_.clear();
-    cmdMode_ = 0;
     Q_EMIT dialogueReset();
     // A click on the abort button or a timer tick waiting behind the error line runs now and
     // finds nothing running.

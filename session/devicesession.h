@@ -12,6 +12,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 // One connection to the module and everything that lives as long as it: the port, the pending
 // received line, the byte monitor's contents, the line-end choice and test mode, and the flags of
 // a running request. Windows and command-line front ends only ask it and listen to it; nothing
@@ -42,8 +44,12 @@ public:
     // The flags of a request or transfer; the transfer dialogue sets them.
     LinkFlags& flags() { return flags_; }
     const LinkFlags& flags() const { return flags_; }
-    int cmdMode() const { return cmdMode_; }
-    void setCmdMode(int mode) { cmdMode_ = mode; }
+    // Whether a dialogue with the module is under way. The dialogue is the front end's; it
+    // answers, and the session asks when the line is lost.
+    void setDialogueUnderWay(std::function<bool()> underWay) {
+        dialogueUnderWay_ = std::move(underWay);
+    }
+    bool dialogueUnderWay() const { return dialogueUnderWay_ && dialogueUnderWay_(); }
 
     // Sends a text with the chosen line end (none after a lone ETX) in the module's code page.
     // The pending received line is dropped first; the grid shows the text unless a transfer or
@@ -110,7 +116,7 @@ Q_SIGNALS:
     // The block ended with the module's prompt: ">" shown as a line, or the edit prompt ">>"
     // left pending while program lines go out. The module is ready for the next line.
     void promptEndedBlock();
-    // Any request or transfer is over (CmdMode 0, flags cleared); the transfer's display resets.
+    // Any request or transfer is over (flags cleared); the front end ends its dialogue.
     void dialogueReset();
     // An error line stopped work; the message is what the error box shows.
     void errorStopped(const QString& message);
@@ -125,7 +131,7 @@ private:
     LinkFlags flags_;
     LineEndChoice lineEnd_;
     bool testMode_ = false;
-    int cmdMode_ = 0;
+    std::function<bool()> dialogueUnderWay_;
     // Blocks are handled one at a time in arrival order, even when handling one lets events run.
     bool handling_ = false;
     // Blocks that arrive are dropped unhandled.

@@ -105,8 +105,8 @@ void GraphForm::restartClock() {
     startSeconds_ = clock_();
 }
 
-void GraphForm::lineReceived(const QString& line, const LinkFlags& flags, int cmdMode) {
-    if (!feed_.isReading(line, flags, cmdMode))
+void GraphForm::lineReceived(const QString& line, const LinkFlags& flags, bool dialogueRuns) {
+    if (!feed_.isReading(line, flags, dialogueRuns))
         return;
     const QList<PlotNumber> numbers = plotNumbers(line);
     if (numbers.isEmpty())

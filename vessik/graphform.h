@@ -26,7 +26,7 @@ public:
     ~GraphForm() override;
 
     // A line the module sent, with the dialogue's flags and step as they were when it came.
-    void lineReceived(const QString& line, const LinkFlags& flags, int cmdMode);
+    void lineReceived(const QString& line, const LinkFlags& flags, bool dialogueRuns);
     // Bytes the workbench sent.
     void bytesSent(const QByteArray& bytes);
 

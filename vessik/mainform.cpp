@@ -63,7 +63,8 @@ TVessik_MainForm::TVessik_MainForm(const StartOptions& options, QWidget* parent)
         new DeviceSession(options.linkFactory ? options.linkFactory : defaultLinkFactory(), this);
     session_->setObjectName(u"DeviceSession"_s);
     transferHost_ = std::make_unique<MainFormTransferHost>(*this);
-    transfer_ = std::make_unique<TransferDialogue>(*transferHost_);
+    transfer_ = std::make_unique<TransferDialogue>(*transferHost_, *transferHost_);
+    session_->setDialogueUnderWay([this] { return transfer_->mode() != CmdMode::Idle; });
     Timer1 = new QTimer(this);
     Timer1->setObjectName(u"Timer1"_s);
     Timer2 = new QTimer(this);
@@ -102,6 +103,9 @@ void TVessik_MainForm::connectHandlers() {
     connect(session_, &DeviceSession::lost, this, &TVessik_MainForm::portConnectionLost);
     connect(session_, &DeviceSession::lineReceived, this, &TVessik_MainForm::appendConsoleLine);
     connect(session_, &DeviceSession::promptSeen, this, &TVessik_MainForm::appendConsoleLine);
+    for (const auto signal : {&DeviceSession::lineReceived, &DeviceSession::promptSeen})
+        connect(session_, signal, this,
+                [this](const QString& line) { transfer_->lineReceived(line); });
     // A module streaming output sends a block a millisecond or more: the console and the grid
     // are redrawn once a frame, and a lone line still shows at once.
     consoleFrame_ = new FrameThrottle([this] { showConsoleLines(); }, this);
@@ -217,7 +221,8 @@ void TVessik_MainForm::connectHandlers() {
     connect(AutoReconnect, &QAction::triggered, this, &TVessik_MainForm::AutoReconnectClick);
     connect(portWatch_, &QTimer::timeout, this, &TVessik_MainForm::watchPorts);
     connect(reconnectTimer_, &QTimer::timeout, this, &TVessik_MainForm::tryReconnect);
-    // Queued: the dialogue's step lets events run, which it must not do inside block handling.
+    // Queued: a step runs once the receive path is done with the block, never inside its
+    // handling.
     connect(
         session_, &DeviceSession::promptEndedBlock, this, [this] { transfer_->promptArrived(); },
         Qt::QueuedConnection);
@@ -412,6 +417,6 @@ void TVessik_MainForm::Timer1Timer() {
 }
 
 void TVessik_MainForm::endDialogue() {
-    session_->setCmdMode(0);
+    transfer_->portClosed();
     Timer1->stop();
 }

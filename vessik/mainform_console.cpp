@@ -195,7 +195,10 @@ void TVessik_MainForm::errorStop(const QString& message) {
 }
 
 void TVessik_MainForm::SpeedButton4Click() {
-    transfer_->sendOrAbort();
+    if (transfer_->running())
+        transfer_->abort();
+    else
+        transfer_->send();
 }
 
 void TVessik_MainForm::SpeedButton8Click() {

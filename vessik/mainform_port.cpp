@@ -3,6 +3,7 @@
 #include <core/device/lineparameters.h>
 #include <core/device/portentries.h>
 #include <core/device/reconnecttexts.h>
+#include <core/device/transferdialogue.h>
 #include <session/portlinks.h>
 #include <ui/bytegridview.h>
 #include <ui/colourpanel.h>
@@ -102,7 +103,7 @@ void TVessik_MainForm::showPortLook(bool open) {
 // request or transfer that was running is over all the same, and the box says so: it is never
 // resumed behind the user's back.
 void TVessik_MainForm::portConnectionLost(const QString& reason) {
-    const bool wasWorking = session_->workCutByLoss() || SpeedButton4->text() != u"送信"_s;
+    const bool wasWorking = session_->workCutByLoss() || transfer_->running();
     endDialogue();
     showDialogueIdle();
     showPortLook(false);

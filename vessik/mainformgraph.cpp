@@ -54,7 +54,7 @@ MainFormGraph::MainFormGraph(QWidget& window, DeviceSession& session, QMenu& con
     // Readings are gathered from the first line on, so a plot opened after a program printed
     // them still shows them; the window is made then, not at start-up.
     connect(&session, &DeviceSession::lineReceived, this, [this](const QString& line) {
-        graph().lineReceived(line, session_.flags(), session_.cmdMode());
+        graph().lineReceived(line, session_.flags(), session_.dialogueUnderWay());
     });
     connect(&session, &DeviceSession::bytesSent, this,
             [this](const QByteArray& bytes) { graph().bytesSent(bytes); });

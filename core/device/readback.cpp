@@ -99,7 +99,3 @@ QStringList readbackReport(const std::optional<ReadbackDifference>& difference) 
     return {u"照合 NG: "_s + headline, u"送信: "_s + shown(difference->sent),
             u"本体: "_s + shown(difference->module)};
 }
-
-bool isReadbackFailure(const QString& note) {
-    return note.startsWith(u"照合 NG"_s);
-}

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <optional>
+
+enum class TransferQuestion;
+struct TransferOutcome;
+struct ProgramFinding;
 
 // The words of the dialogues with the module ("SN>", "Load LIST", "送信") and the rules by which
 // they read the console and prepare a program line.
@@ -73,10 +78,11 @@ QString transferErrorMessage(const QString& lastCommand, const QString& errorLin
 // The progress of a transfer, "12 / 40", for the line at index sendIdx (from 0).
 QString transferProgress(int sendIdx, int lineCount);
 
-// The line (from 1) and line count a progress text shows; nothing for any other text, such as
-// the empty one a finished transfer leaves.
-struct TransferProgressCount {
-    int line = 0;
-    int lineCount = 0;
-};
-std::optional<TransferProgressCount> readTransferProgress(const QString& text);
+// A question of the dialogues as its box shows it (a CR breaks the line); the checks' question
+// lists the findings. Whether the box offers Cancel besides Yes and No.
+QString transferQuestionText(TransferQuestion question, const QList<ProgramFinding>& findings);
+bool transferQuestionOffersCancel(TransferQuestion question);
+
+// The message box a dialogue's outcome shows, if it shows one: the port not open, no answer,
+// the module's error for a program line.
+std::optional<QString> transferOutcomeMessage(const TransferOutcome& outcome);

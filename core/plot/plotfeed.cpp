@@ -9,9 +9,9 @@ void PlotFeed::sent(QByteArrayView bytes) {
     awaitedEcho_ = trimText(moduleLineText(bytes));
 }
 
-bool PlotFeed::isReading(const QString& line, const LinkFlags& flags, int cmdMode) {
+bool PlotFeed::isReading(const QString& line, const LinkFlags& flags, bool dialogueRuns) {
     const QString echo = std::exchange(awaitedEcho_, QString());
-    if (flags.transferFlag || flags.listFlag || flags.sendFlag || cmdMode != 0)
+    if (flags.transferFlag || flags.listFlag || flags.sendFlag || dialogueRuns)
         return false;
     // A fault the module reports, with the date and time the receive path stamped on it.
     if (isErrorLine(line, ErrorLineRule::Report))

@@ -14,10 +14,11 @@ class PlotFeed {
 public:
     // The bytes that went out, line end and all.
     void sent(QByteArrayView bytes);
-    // Whether a received line is a reading; cmdMode is the dialogue's step, 0 while none runs.
+    // Whether a received line is a reading; dialogueRuns while "SN>" or "Load LIST" waits for its
+    // answer.
     // The line that comes first after a send is its echo when it reads the same, with or without
     // the prompt it was typed at; either way the next line is taken on its own.
-    bool isReading(const QString& line, const LinkFlags& flags, int cmdMode);
+    bool isReading(const QString& line, const LinkFlags& flags, bool dialogueRuns);
 
 private:
     QString awaitedEcho_;

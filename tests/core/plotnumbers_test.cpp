@@ -1,5 +1,4 @@
 #include "utf8text.h"
-#include <core/device/transferdialogue.h>
 #include <core/plot/plotfeed.h>
 #include <core/plot/plotnumbers.h>
 
@@ -91,47 +90,47 @@ TEST(PlotFeed, PassesOverWhatTheWorkbenchAskedFor) {
         const char* what;
         QByteArray sent;
         LinkFlags flags;
-        int cmdMode;
+        bool dialogueRuns;
         QString line;
         bool reading;
     };
     const LinkFlags idle;
     const Case cases[] = {
-        {"a reading", {}, idle, 0, u"12, 13"_s, true},
-        {"a transfer", {}, {true, false, false}, 0, u"10 A=1"_s, false},
-        {"a listing", {}, {false, true, false}, 0, u"10 A=1"_s, false},
-        {"lines sent as they are", {}, {false, false, true}, 0, u"10 A=1"_s, false},
-        {"the serial number asked for",
+        {"a reading", {}, idle, false, u"12, 13"_s, true},
+        {"a transfer", {}, {true, false, false}, false, u"10 A=1"_s, false},
+        {"a listing", {}, {false, true, false}, false, u"10 A=1"_s, false},
+        {"lines sent as they are", {}, {false, false, true}, false, u"10 A=1"_s, false},
+        {"the serial number asked for", {}, idle, true, u"D1-000123"_s, false},
+        {"the echo of a typed line", "10 FOR I=0 TO 500\r\n", idle, false, u"10 FOR I=0 TO 500"_s,
+         false},
+        {"the echo behind the prompt", "20 PRINT I\r", idle, false, u">20 PRINT I"_s, false},
+        {"the echo of a Japanese string", "PRINT \"温度\";1\r\n", idle, false,
+         u"PRINT \"温度\";1"_s, false},
+        {"an error report",
          {},
          idle,
-         CmdMode::SerialNumberAsked,
-         u"D1-000123"_s,
+         false,
+         u"Syntax error in 20 (2026/12/13 09:44:51.480)"_s,
          false},
-        {"the echo of a typed line", "10 FOR I=0 TO 500\r\n", idle, 0, u"10 FOR I=0 TO 500"_s,
-         false},
-        {"the echo behind the prompt", "20 PRINT I\r", idle, 0, u">20 PRINT I"_s, false},
-        {"the echo of a Japanese string", "PRINT \"温度\";1\r\n", idle, 0, u"PRINT \"温度\";1"_s,
-         false},
-        {"an error report", {}, idle, 0, u"Syntax error in 20 (2026/12/13 09:44:51.480)"_s, false},
-        {"another line after a send", "RUN\r\n", idle, 0, u"12, 13"_s, true},
-        {"after a bare line end", "\r\n", idle, 0, u">12"_s, true},
+        {"another line after a send", "RUN\r\n", idle, false, u"12, 13"_s, true},
+        {"after a bare line end", "\r\n", idle, false, u">12"_s, true},
     };
     for (const Case& c : cases) {
         PlotFeed feed;
         if (!c.sent.isEmpty())
             feed.sent(c.sent);
-        EXPECT_EQ(feed.isReading(c.line, c.flags, c.cmdMode), c.reading) << c.what;
+        EXPECT_EQ(feed.isReading(c.line, c.flags, c.dialogueRuns), c.reading) << c.what;
     }
 }
 
 TEST(PlotFeed, OnlyTheFirstLineAfterASendIsItsEcho) {
     PlotFeed feed;
     feed.sent("PRINT 5\r\n");
-    EXPECT_FALSE(feed.isReading(u"PRINT 5"_s, {}, 0));
+    EXPECT_FALSE(feed.isReading(u"PRINT 5"_s, {}, false));
     // The program prints the same text later: that is a reading.
-    EXPECT_TRUE(feed.isReading(u"PRINT 5"_s, {}, 0));
+    EXPECT_TRUE(feed.isReading(u"PRINT 5"_s, {}, false));
     // A line that is no echo uses the send up: the echo expected is not carried on.
     feed.sent("A=1\r\n");
-    EXPECT_TRUE(feed.isReading(u"7"_s, {}, 0));
-    EXPECT_TRUE(feed.isReading(u"A=1"_s, {}, 0));
+    EXPECT_TRUE(feed.isReading(u"7"_s, {}, false));
+    EXPECT_TRUE(feed.isReading(u"A=1"_s, {}, false));
 }

@@ -116,10 +116,6 @@ TEST_F(GraphTest, WhatTheWorkbenchAskedForIsNotPlotted) {
     f.session().flags().sendFlag = true;
     arrive("20 PRINT I\r\n");
     f.session().flags().clear();
-    // The serial number the "SN>" dialogue asked for.
-    f.session().setCmdMode(CmdMode::SerialNumberAsked);
-    arrive("D1-000123\r\n");
-    f.session().setCmdMode(CmdMode::Idle);
     EXPECT_EQ(graph.store().lineCount(), 0);
 
     // A line typed at the console: the module's echo of it is no reading, what it prints is.
@@ -131,6 +127,12 @@ TEST_F(GraphTest, WhatTheWorkbenchAskedForIsNotPlotted) {
     ASSERT_TRUE(waitUntil([&] { return graph.store().lineCount() > 0; }));
     ASSERT_EQ(graph.store().seriesCount(), 1);
     EXPECT_EQ(graph.store().series(0).last().value, 42);
+    EXPECT_EQ(graph.store().lineCount(), 1);
+
+    // The serial number the "SN>" dialogue asked for.
+    f.SpeedButton8Click();
+    ASSERT_TRUE(f.session().dialogueUnderWay());
+    arrive("D1-000123\r\n");
     EXPECT_EQ(graph.store().lineCount(), 1);
 }
 
