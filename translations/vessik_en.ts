@@ -229,6 +229,41 @@
     </message>
 </context>
 <context>
+    <name>Readback</name>
+    <message>
+        <source>照合 OK</source>
+        <translation>Compared: OK</translation>
+    </message>
+    <message>
+        <source>行 %1 が本体にありません</source>
+        <translation>line %1 is not on the module</translation>
+    </message>
+    <message>
+        <source>行 %1 が違います</source>
+        <translation>line %1 differs</translation>
+    </message>
+    <message>
+        <source>行 %1 は送信していません</source>
+        <translation>line %1 was not sent</translation>
+    </message>
+    <message>
+        <source>(なし)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>照合 NG: %1</source>
+        <translation>Compared: NG, %1</translation>
+    </message>
+    <message>
+        <source>送信: %1</source>
+        <translation>Sent:   %1</translation>
+    </message>
+    <message>
+        <source>本体: %1</source>
+        <translation>Module: %1</translation>
+    </message>
+</context>
+<context>
     <name>SendTimer</name>
     <message>
         <source>タイマー = %1 msec</source>
@@ -491,6 +526,41 @@
     <message>
         <source>置換</source>
         <translation>Replace</translation>
+    </message>
+</context>
+<context>
+    <name>TransferTexts</name>
+    <message>
+        <source>%1 は<byte value="xd"/>%2 です<byte value="xd"/>送信を中止しました．</source>
+        <translation>%1 gave<byte value="xd"/>%2<byte value="xd"/>Sending stopped.</translation>
+    </message>
+    <message>
+        <source>送信</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>送信を中止</source>
+        <translation>Stop sending</translation>
+    </message>
+    <message>
+        <source>OPEN されていません．</source>
+        <translation>The port is not open.</translation>
+    </message>
+    <message>
+        <source>Dalvo1 から反応がありません．<byte value="xd"/>RUN 中であれば、[BREAK] で中断後、再度実行して下さい．</source>
+        <translation>The Dalvo1 does not answer.<byte value="xd"/>If a program is running, stop it with [BREAK] and try again.</translation>
+    </message>
+    <message>
+        <source>行番号が見つかりません．<byte value="xd"/><byte value="xd"/>[はい  (Y)] ＝ 追加して送信<byte value="xd"/>[いいえ(N)] ＝ そのまま送信<byte value="xd"/>[キャンセル] ＝ 中止</source>
+        <translation>No line numbers were found.<byte value="xd"/><byte value="xd"/>[Yes] = add them and send<byte value="xd"/>[No] = send as it is<byte value="xd"/>[Cancel] = stop</translation>
+    </message>
+    <message>
+        <source>LIST を編集エリアにロードしますか？</source>
+        <translation>Load the listing into the editor?</translation>
+    </message>
+    <message>
+        <source>照合 NG: 本体から LIST が返りませんでした</source>
+        <translation>Compared: NG, the module returned no listing</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -59,8 +61,8 @@ QString lineAsItIs(const QString& editorLine, bool testMode) {
 }
 
 QString transferErrorMessage(const QString& lastCommand, const QString& errorLine) {
-    return lastCommand + u" は"_s + u'\r' + errorLine + u" です"_s + u'\r' +
-           u"送信を中止しました．"_s;
+    return QCoreApplication::translate("TransferTexts", "%1 は\r%2 です\r送信を中止しました．")
+        .arg(lastCommand, errorLine);
 }
 
 QString transferProgress(int sendIdx, int lineCount) {
@@ -79,11 +81,11 @@ struct QuestionRow {
 const QuestionRow kQuestions[] = {
     {TransferQuestion::ProgramChecks, false, programChecksQuestion},
     {TransferQuestion::NoLineNumbers, true,
-     [](const QList<ProgramFinding>&) {
+     [](const QList<ProgramFinding>&) -> QString {
          return TransferTexts::kNoLineNumbers;
      }},
     {TransferQuestion::LoadListing, false,
-     [](const QList<ProgramFinding>&) {
+     [](const QList<ProgramFinding>&) -> QString {
          return TransferTexts::kLoadListing;
      }},
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <core/text/uitext.h>
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -15,18 +17,23 @@ struct ProgramFinding;
 
 namespace TransferTexts {
 
-inline const QString kSendCaption = QStringLiteral("送信");
-inline const QString kAbortCaption = QStringLiteral("送信を中止");
-inline const QString kNotOpen = QStringLiteral("OPEN されていません．");
-inline const QString kNoAnswer = QStringLiteral(
-    "Dalvo1 から反応がありません．\rRUN 中であれば、[BREAK] で中断後、再度実行して下さい．");
-inline const QString kNoLineNumbers =
-    QStringLiteral("行番号が見つかりません．\r\r[はい  (Y)] ＝ 追加して送信\r[いいえ(N)] ＝ "
-                   "そのまま送信\r[キャンセル] ＝ 中止");
-inline const QString kLoadListing = QStringLiteral("LIST を編集エリアにロードしますか？");
-inline const QString kNoListingForVerification =
-    QStringLiteral("照合 NG: 本体から LIST が返りませんでした");
+inline constexpr char kContext[] = "TransferTexts";
 
+inline constexpr UiText kSendCaption{kContext, QT_TR_NOOP("送信")};
+inline constexpr UiText kAbortCaption{kContext, QT_TR_NOOP("送信を中止")};
+inline constexpr UiText kNotOpen{kContext, QT_TR_NOOP("OPEN されていません．")};
+inline constexpr UiText kNoAnswer{
+    kContext,
+    QT_TR_NOOP(
+        "Dalvo1 から反応がありません．\rRUN 中であれば、[BREAK] で中断後、再度実行して下さい．")};
+inline constexpr UiText kNoLineNumbers{
+    kContext, QT_TR_NOOP("行番号が見つかりません．\r\r[はい  (Y)] ＝ 追加して送信\r[いいえ(N)] ＝ "
+                         "そのまま送信\r[キャンセル] ＝ 中止")};
+inline constexpr UiText kLoadListing{kContext, QT_TR_NOOP("LIST を編集エリアにロードしますか？")};
+inline constexpr UiText kNoListingForVerification{
+    kContext, QT_TR_NOOP("照合 NG: 本体から LIST が返りませんでした")};
+
+// What goes to the module: never translated.
 inline const QString kSerialNumberRequest = QStringLiteral("? SN");
 inline const QString kListRequest = QStringLiteral("LIST");
 inline const QString kEditRequest = QStringLiteral("EDIT 1");

@@ -31,7 +31,7 @@ protected:
     }
     void expectIdle() {
         EXPECT_EQ(dialogue->mode(), CmdMode::Idle);
-        EXPECT_EQ(utf8(host.caption), utf8(kSendCaption));
+        EXPECT_EQ(utf8(host.caption), utf8(kSendCaption.text()));
         EXPECT_FALSE(host.linkFlags.transferFlag);
         EXPECT_FALSE(host.timer);
     }

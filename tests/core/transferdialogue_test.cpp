@@ -41,7 +41,7 @@ protected:
     void expectIdle() {
         EXPECT_EQ(dialogue->mode(), CmdMode::Idle);
         EXPECT_FALSE(dialogue->running());
-        EXPECT_EQ(utf8(host.caption), utf8(kSendCaption));
+        EXPECT_EQ(utf8(host.caption), utf8(kSendCaption.text()));
         EXPECT_FALSE(host.panelRunning);
         EXPECT_TRUE(host.progressShown.isEmpty());
         EXPECT_FALSE(host.linkFlags.transferFlag);
@@ -70,7 +70,7 @@ TEST_F(ProgramTransfer, SendsTheDialogueAndTheLinesInTheirEncodings) {
     answer({u"EDIT 1"_s, u">>"_s});
     ASSERT_TRUE(tick());
     EXPECT_EQ(lastSent(), "NEW\r\n");
-    EXPECT_EQ(utf8(host.caption), utf8(kAbortCaption));
+    EXPECT_EQ(utf8(host.caption), utf8(kAbortCaption.text()));
     EXPECT_TRUE(host.linkFlags.transferFlag);
     EXPECT_TRUE(host.linkFlags.sendFlag);
     EXPECT_EQ(host.focus, u"console"_s);
@@ -156,7 +156,7 @@ TEST_F(ProgramTransfer, EveryWaitLastsTheGraceThenEndsWithTheNoAnswerMessage) {
                 EXPECT_EQ(host.sent.size(), sent);
                 // As after a listing, the list flag stays until another command.
                 EXPECT_EQ(dialogue->mode(), CmdMode::Idle);
-                EXPECT_EQ(utf8(host.caption), utf8(kSendCaption));
+                EXPECT_EQ(utf8(host.caption), utf8(kSendCaption.text()));
                 EXPECT_FALSE(host.panelRunning);
                 EXPECT_FALSE(host.linkFlags.transferFlag);
                 EXPECT_FALSE(host.linkFlags.sendFlag);

@@ -187,7 +187,7 @@ TEST_F(TransferOutcomes, OnlyATransferSendingItsLinesCanBeAborted) {
     dialogue->send();
     EXPECT_EQ(dialogue->phase(), TransferPhase::Starting);
     EXPECT_TRUE(host.panelRunning);
-    EXPECT_EQ(utf8(host.caption), utf8(kSendCaption));
+    EXPECT_EQ(utf8(host.caption), utf8(kSendCaption.text()));
     dialogue->abort();
     EXPECT_EQ(host.sent, QList<QByteArray>{"\r\n"});
     EXPECT_EQ(dialogue->mode(), CmdMode::TransferWake);
@@ -198,7 +198,7 @@ TEST_F(TransferOutcomes, OnlyATransferSendingItsLinesCanBeAborted) {
     answer({u"EDIT 1"_s});
     ASSERT_TRUE(tick());
     EXPECT_TRUE(dialogue->running());
-    EXPECT_EQ(utf8(host.caption), utf8(kAbortCaption));
+    EXPECT_EQ(utf8(host.caption), utf8(kAbortCaption.text()));
 }
 
 // What the module said before a request is not its answer: a serial number left on the line
