@@ -24,6 +24,34 @@ QString pdfCreatedMessage(const QString& textPath, bool besidePrograms) {
     return PdfTexts::kCreated + u'\r' + QDir::toNativeSeparators(textPath);
 }
 
+QString pageTextFromLayout(QStringView laidOut) {
+    QString text;
+    text.reserve(laidOut.size());
+    for (const QStringView line : laidOut.tokenize(u'\n')) {
+        bool started = false;
+        bool blankBefore = false;
+        for (const QChar c : line) {
+            if (c == u' ') {
+                blankBefore = started;
+                continue;
+            }
+            if (!started && !text.isEmpty())
+                text += u"\r\n"_s;
+            else if (blankBefore)
+                text += u' ';
+            // A typesetter sets "fi", "ffl" and the like as one glyph; they read as their letters,
+            // so that a search for "first" finds the word.
+            if (c.unicode() >= 0xFB00 && c.unicode() <= 0xFB06)
+                text += c.decomposition();
+            else
+                text += c;
+            started = true;
+            blankBefore = false;
+        }
+    }
+    return text;
+}
+
 QByteArray pdfTextFileBytes(const QStringList& pageTexts) {
     QByteArray bytes = byteOrderMark(TextEncoding::Utf8);
     for (const QString& page : pageTexts) {
