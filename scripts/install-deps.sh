@@ -13,7 +13,7 @@ packages=(
   fonts-ipafont-gothic fonts-dejavu-core
   xvfb xauth openbox x11-utils
   clang libclang-rt-14-dev
-  desktop-file-utils shared-mime-info groff-base dpkg-dev
+  desktop-file-utils shared-mime-info groff-base groff dpkg-dev
 )
 
 if [ "$(id -u)" -eq 0 ]; then

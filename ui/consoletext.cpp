@@ -16,7 +16,16 @@ ConsoleText::ConsoleText(QPlainTextEdit& edit)
 
 void ConsoleText::append(const QString& line) {
     waiting_ << line;
-    waitingTimes_ << QTime::currentTime();
+    waitingTimes_ << now();
+}
+
+QTime ConsoleText::now() {
+    constexpr qint64 kRereadMs = 60'000;
+    if (!sinceBase_.isValid() || sinceBase_.elapsed() >= kRereadMs) {
+        clockBase_ = QTime::currentTime();
+        sinceBase_.start();
+    }
+    return clockBase_.addMSecs(int(sinceBase_.elapsed()));
 }
 
 void ConsoleText::show() {

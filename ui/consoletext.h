@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,11 @@ private:
     QStringList waiting_;
     // When each waiting line came; the lines carry it once shown (consolestamps.h).
     QList<QTime> waitingTimes_;
+    // Reading the wall clock for every line of a flood costs more than showing it: the time is
+    // the last reading of it plus a cheap monotonic count, read again once a minute.
+    QTime now();
+    QTime clockBase_;
+    QElapsedTimer sinceBase_;
     // The document's last line is the fresh line the caret was put on.
     bool freshLine_ = false;
 };
