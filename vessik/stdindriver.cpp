@@ -1,5 +1,6 @@
 #include <vessik/stdindriver.h>
 
+#include <core/device/transfertexts.h>
 #include <ui/codeeditor.h>
 #include <ui/messageboxes.h>
 #include <vessik/editordialogs.h>
@@ -155,7 +156,7 @@ void StdinDriver::run(const QString& command, const QString& argument) {
         const auto* progress = form_->findChild<QLabel*>(u"Label3"_s);
         reportLine(
             u"state open=%1 sending=%2 progress=%3 lines=%4"_s.arg(int(form_->session().isOpen()))
-                .arg(int(button->text() != u"送信"_s))
+                .arg(int(button->text() != TransferTexts::kSendCaption.text()))
                 .arg(progress->text().isEmpty() ? u"-"_s : progress->text().remove(u' '))
                 .arg(console->blockCount()));
         return;
