@@ -4,8 +4,11 @@
 # pseudo-terminal:
 #   (a) "sn" from process start to exit, min / median / max of RUNS runs;
 #   (b) "send" of a 300-line program, device-paced at 115200 and 9600 baud and tick-paced at
-#       50 ms, as wall time against the program's wire time (its bytes x 10 / baud).
-#   bench/cli_timing.sh [RUNS]      (needs a built tree: cmake --build build --target vessik-cli)
+#       50 ms, as wall time against the program's wire time (its bytes x 10 / baud);
+#   (c) the device-paced "send" at 115200 baud against a bare write-and-wait loop
+#       (bench/bare_upload.cpp) sending the same lines to the same dalvo1-sim, one after the other.
+#   bench/cli_timing.sh [RUNS]      (needs a built tree: cmake --build build --target vessik-cli
+#                                    dalvo1-sim bare_upload)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-20}
@@ -116,3 +119,31 @@ sim_send_timing "dalvo1-sim: send --paced tick --tick 50 --baud 115200" 115200 -
 send_timing "send --paced device --baud 115200" 115200 --paced device
 send_timing "send --paced device --baud 9600" 9600 --paced device
 send_timing "send --paced tick --tick 50 --baud 115200" 115200 --paced tick --tick 50
+
+# (c) Against the bare loop: both on one dalvo1-sim, the loop first, each timed from start to exit.
+rm -f "$work/sim"
+./build/bin/dalvo1-sim --baud 115200 >"$work/sim" &
+sim=$!
+tries=0
+while [ ! -s "$work/sim" ] && [ $tries -lt 100 ]; do
+  sleep 0.05
+  tries=$((tries + 1))
+done
+port=$(head -1 "$work/sim")
+start=$(now_ms)
+if ./build/bench/bare_upload "$port" 115200 "$program"; then
+  bare=$(($(now_ms) - start))
+  start=$(now_ms)
+  if "$cli" send "$program" --port "$port" --baud 115200 --force --paced device \
+    >/dev/null 2>"$work/err"; then
+    wall=$(($(now_ms) - start))
+    echo "dalvo1-sim at 115200: send --paced device ${wall} ms, the bare loop ${bare} ms, ratio" \
+      "$(awk -v a="$wall" -v b="$bare" 'BEGIN { printf "%.2f", a / b }')x"
+  else
+    echo "dalvo1-sim at 115200: send failed: $(tail -3 "$work/err")"
+  fi
+else
+  echo "dalvo1-sim at 115200: the bare loop failed"
+fi
+kill "$sim" 2>/dev/null || true
+wait "$sim" 2>/dev/null || true

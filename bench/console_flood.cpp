@@ -1,8 +1,9 @@
 // Whole-window figure: a 4 MB text flood from the module's end of a pseudo-terminal into the
 // running main window (console, byte monitor, receive path), as a listing or a chatty program
-// would send it. Prints the time until the last line shows, the CPU seconds, the longest stall of
-// the event loop and the peak memory. Asserts nothing.
-//   build/bench/console_flood [MEGABYTES]
+// would send it. Prints how long after the last byte came the last line stood in the console and
+// was painted (the catch-up), the time until then, the CPU seconds, the longest stall of the event
+// loop and the peak memory. Asserts nothing.
+//   build/bench/console_flood [MEGABYTES]   (QT_QPA_PLATFORM=xcb under xvfb-run: a real X server)
 #include "windowonport.h"
 
 #include <vessik/mainform.h>
@@ -17,11 +18,15 @@
 #include <QTextBlock>
 #include <QTimer>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <poll.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -43,6 +48,14 @@ long peakKiB() {
     return usage.ru_maxrss;
 }
 
+// The console's last line; the caret's fresh empty line below it is not one.
+QString lastShownLine(const QPlainTextEdit& console) {
+    QTextBlock last = console.document()->lastBlock();
+    if (last.text().isEmpty() && last.previous().isValid())
+        last = last.previous();
+    return last.text();
+}
+
 QByteArray floodText(qsizetype size) {
     QByteArray text;
     text.reserve(size + 128);
@@ -53,10 +66,30 @@ QByteArray floodText(qsizetype size) {
     return text;
 }
 
+// When the console last painted, so the figure is what the user sees, not only what the
+// document holds.
+class PaintClock final : public QObject {
+public:
+    explicit PaintClock(const QElapsedTimer& clock)
+        : clock_(clock) {}
+    qint64 lastPaintMs = -1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            lastPaintMs = clock_.elapsed();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    const QElapsedTimer& clock_;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int megabytes = argc > 1 ? std::atoi(argv[1]) : 4;
 
@@ -77,16 +110,28 @@ int main(int argc, char** argv) {
     auto* console = form.findChild<QPlainTextEdit*>(u"Memo2"_s);
 
     const QByteArray text = floodText(qsizetype(megabytes) << 20);
-    qsizetype written = 0;
-    QSocketNotifier writable(master, QSocketNotifier::Write);
-    QObject::connect(&writable, &QSocketNotifier::activated, [&] {
-        const ssize_t n = ::write(master, text.constData() + written,
-                                  size_t(std::min<qsizetype>(text.size() - written, 1 << 16)));
-        if (n > 0)
-            written += n;
-        if (written == text.size())
-            writable.setEnabled(false);
-    });
+    // The module's end writes on a thread of its own, as a device does: it sends as fast as the
+    // line takes the bytes, whatever the window is doing.
+    std::atomic<qint64> writtenMs = -1;
+    QElapsedTimer total;
+    auto send = [&] {
+        qsizetype written = 0;
+        while (written < text.size()) {
+            pollfd out{master, POLLOUT, 0};
+            if (::poll(&out, 1, 1000) < 0 || (out.revents & (POLLERR | POLLHUP | POLLNVAL)))
+                return;
+            const ssize_t n = ::write(master, text.constData() + written,
+                                      size_t(std::min<qsizetype>(text.size() - written, 1 << 16)));
+            if (n > 0)
+                written += n;
+            else if (n < 0 && errno != EAGAIN)
+                return;
+        }
+        writtenMs = total.elapsed();
+    };
+
+    PaintClock paints(total);
+    console->viewport()->installEventFilter(&paints);
 
     QElapsedTimer gap;
     qint64 longestStall = 0;
@@ -96,19 +141,30 @@ int main(int argc, char** argv) {
                      [&] { longestStall = std::max(longestStall, gap.restart()); });
 
     const double cpuBefore = cpuSeconds();
-    QElapsedTimer total;
     total.start();
+    std::thread writer(send);
     gap.start();
     beat.start();
-    while (console->document()->lastBlock().text() != u"END OF FLOOD"_s) {
+    while (lastShownLine(*console) != u"END OF FLOOD"_s) {
         app.processEvents(QEventLoop::WaitForMoreEvents);
-        if (total.elapsed() > 120000)
+        if (total.elapsed() > 120000) {
+            ::close(master);
+            writer.join();
             return 3;
+        }
     }
-    const double seconds = double(total.elapsed()) / 1000.0;
-    std::printf("flood %d MB: all shown in %.2f s, %.2f CPU s, longest stall %lld ms, "
-                "%d console lines, peak memory %ld MiB\n",
-                megabytes, seconds, cpuSeconds() - cpuBefore, static_cast<long long>(longestStall),
+    const qint64 shownMs = total.elapsed();
+    // The repaint that puts it on the screen follows within a frame or two.
+    while (paints.lastPaintMs < shownMs && total.elapsed() < shownMs + 5000)
+        app.processEvents(QEventLoop::WaitForMoreEvents);
+    writer.join();
+    const qint64 arrivedMs = writtenMs;
+    std::printf("flood %d MB: last line in the console %lld ms, painted %lld ms after the last "
+                "byte came; all shown in %.2f s, %.2f CPU s, longest stall %lld ms, %d console "
+                "lines, peak memory %ld MiB\n",
+                megabytes, static_cast<long long>(shownMs - arrivedMs),
+                static_cast<long long>(paints.lastPaintMs - arrivedMs), double(shownMs) / 1000.0,
+                cpuSeconds() - cpuBefore, static_cast<long long>(longestStall),
                 console->document()->blockCount(), peakKiB() / 1024);
     ::close(master);
     return 0;

@@ -120,28 +120,28 @@ int main(int argc, char** argv) {
         QTimer beat;
         beat.setInterval(1);
         qint64 stallAt = 0;
-        int stallMode = 0;
+        bool stallInDialogue = false;
         beat.setTimerType(Qt::PreciseTimer);
         QObject::connect(&beat, &QTimer::timeout, [&] {
             const qint64 g = gap.restart();
             if (g > longestStall) {
                 longestStall = g;
                 stallAt = clock.elapsed();
-                stallMode = form.session().cmdMode();
+                stallInDialogue = form.session().dialogueUnderWay();
             }
         });
         clock.start();
         gap.start();
         beat.start();
         send->click();
-        while (form.session().cmdMode() != 0 || send->text() != u"送信"_s) {
+        while (form.session().dialogueUnderWay() || send->text() != u"送信"_s) {
             app.processEvents(QEventLoop::WaitForMoreEvents);
             if (clock.elapsed() > 600000)
                 return 2;
         }
         if (qEnvironmentVariableIsSet("VESSIK_STALL_DETAIL"))
-            std::printf("longest stall ended at %lld ms in state %d\n",
-                        static_cast<long long>(stallAt), stallMode);
+            std::printf("longest stall ended at %lld ms %s\n", static_cast<long long>(stallAt),
+                        stallInDialogue ? "with a dialogue under way" : "between dialogues");
         const double seconds = double(clock.elapsed()) / 1000.0;
         std::printf("%lld lines (%lld bytes) %s at %d baud%s: %.2f s, wire time %.3f s, ratio "
                     "%.2f, longest stall %lld ms%s\n",

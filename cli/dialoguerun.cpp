@@ -16,47 +16,73 @@ namespace {
 // A module that sends nothing at all for this long while a dialogue waits for it is taken as
 // not answering. The dialogue gives up sooner on every wait of its own; this is the backstop.
 constexpr int kSilenceLimitMs = 10'000;
+// What was queued for the line when the run ended goes out before the port closes (the line end
+// of an abort, say), as long as the line takes it within this time.
+constexpr int kLastBytesLimitMs = 2'000;
 
 } // namespace
 
 DialogueRun::DialogueRun(const CliOptions& options, SignalWatcher& signalWatcher)
     : options_(options)
     , session_(defaultLinkFactory())
-    , host_(session_)
-    , dialogue_(host_) {
+    , host_(session_, listener_)
+    , dialogue_(host_, listener_) {
     host_.timer().setInterval(options.tickMs);
     dialogue_.setDevicePaced(options.devicePaced, options.tickMs);
     dialogue_.setVerifyAfterSend(options.verify);
-
-    connect(&host_.timer(), &QTimer::timeout, this,
-            [this] { enterDialogue([this] { dialogue_.tick(); }); });
-    connect(&session_, &DeviceSession::lineReceived, this,
-            [this](const QString& line) { host_.appendConsoleLine(line); });
-    connect(&session_, &DeviceSession::promptSeen, this,
-            [this](const QString& prompt) { host_.appendConsoleLine(prompt); });
-    connect(&session_, &DeviceSession::bytesReceived, this, [this] { silence_.start(); });
-    connect(&session_, &DeviceSession::dialogueReset, this, [this] {
-        host_.setSendButtonCaption(TransferTexts::kSendCaption);
-        host_.setProgressText(QString());
-        dialogue_.dialogueReset();
+    session_.setDialogueUnderWay([this] { return dialogue_.mode() != CmdMode::Idle; });
+    listener_.onFinished([this](const TransferOutcome& outcome) {
+        if (finished_)
+            return;
+        outcome_ = outcome;
+        finish(exitStatusOf(outcome.kind));
     });
+
+    connect(&host_.timer(), &QTimer::timeout, this, [this] {
+        if (!finished_)
+            dialogue_.tick();
+    });
+    for (const auto signal : {&DeviceSession::lineReceived, &DeviceSession::promptSeen}) {
+        connect(&session_, signal, this, [this](const QString& line) {
+            if (host_.takesLine(line))
+                dialogue_.lineReceived(line);
+        });
+    }
+    connect(&session_, &DeviceSession::bytesReceived, this, [this] { silence_.start(); });
+    connect(&session_, &DeviceSession::bytesSent, this,
+            [this](const QByteArray& bytes) { unsent_ += bytes.size(); });
+    connect(&session_.link(), &SerialLink::bytesSent, this, [this](qint64 count) {
+        unsent_ -= count;
+        if (unsent_ <= 0)
+            lastBytes_.quit();
+    });
+    connect(&session_, &DeviceSession::dialogueReset, this, [this] { dialogue_.dialogueReset(); });
     connect(&session_, &DeviceSession::errorStopped, this, [this](const QString& message) {
-        host_.showMessage(message);
+        listener_.showMessage(message);
         finish(ExitStatus::ModuleError);
     });
     connect(&session_, &DeviceSession::lost, this, [this](const QString& reason) {
-        host_.endProgressLine();
+        listener_.endProgressLine();
         reportLostLine(session_, reason);
+        dialogue_.portClosed();
         finish(ExitStatus::NoAnswer);
     });
-    // Queued, as in the window: the dialogue's step lets events run, which it must not do
-    // inside block handling.
+    // Queued, as in the window: a step runs once the receive path is done with the block, never
+    // inside its handling.
     connect(
         &session_, &DeviceSession::promptEndedBlock, this,
-        [this] { enterDialogue([this] { dialogue_.promptArrived(); }); }, Qt::QueuedConnection);
+        [this] {
+            if (!finished_)
+                dialogue_.promptArrived();
+        },
+        Qt::QueuedConnection);
     connect(
         &session_, &DeviceSession::blockHandled, this,
-        [this] { enterDialogue([this] { dialogue_.answerArrived(); }); }, Qt::QueuedConnection);
+        [this] {
+            if (!finished_)
+                dialogue_.answerArrived();
+        },
+        Qt::QueuedConnection);
 
     silence_.setSingleShot(true);
     silence_.setInterval(
@@ -74,52 +100,48 @@ bool DialogueRun::open() {
 ExitStatus DialogueRun::run(const std::function<void()>& start, int deadlineMs) {
     silence_.start();
     deadline_.start(deadlineMs);
-    enterDialogue(start);
+    start();
     if (!finished_)
         loop_.exec();
     silence_.stop();
     deadline_.stop();
-    host_.endProgressLine();
+    listener_.endProgressLine();
+    sendLastBytes();
     return status_;
 }
 
-void DialogueRun::enterDialogue(const std::function<void()>& call) {
-    if (finished_)
+void DialogueRun::sendLastBytes() {
+    if (unsent_ <= 0 || !session_.isOpen())
         return;
-    ++depth_;
-    call();
-    --depth_;
-    // Inside a step the timer is off until the step asks for the next tick.
-    if (depth_ == 0 && !host_.timer().isActive())
-        finish(host_.failure().value_or(ExitStatus::Success));
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, &lastBytes_, &QEventLoop::quit);
+    connect(&session_, &DeviceSession::lost, &lastBytes_, &QEventLoop::quit);
+    limit.start(kLastBytesLimitMs);
+    lastBytes_.exec();
 }
 
 void DialogueRun::finish(ExitStatus status) {
     if (finished_)
         return;
     finished_ = true;
-    status_ = host_.failure().value_or(status);
+    status_ = status;
     host_.stopTimer();
     loop_.quit();
 }
 
+// The run ends as a no-answer whatever the dialogue does next; a transfer under way is aborted
+// as its button would, so the module is not left in the middle of a line.
 void DialogueRun::giveUpOnSilence() {
-    if (transferRunning())
-        dialogue_.sendOrAbort();
-    host_.showMessage(TransferTexts::kNoAnswer);
     finish(ExitStatus::NoAnswer);
+    listener_.showMessage(TransferTexts::kNoAnswer);
+    dialogue_.abort();
 }
 
-// Ctrl+C or a termination signal: a transfer under way is aborted as its button would.
+// Ctrl+C or a termination signal.
 void DialogueRun::interrupt() {
-    if (transferRunning())
-        dialogue_.sendOrAbort();
-    host_.endProgressLine();
-    CliStreams::complain(u"interrupted"_s);
-    host_.fail(ExitStatus::Interrupted);
     finish(ExitStatus::Interrupted);
-}
-
-bool DialogueRun::transferRunning() const {
-    return host_.sendButtonCaption() == TransferTexts::kAbortCaption;
+    dialogue_.abort();
+    listener_.endProgressLine();
+    CliStreams::complain(u"interrupted"_s);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cli/consoletransferhost.h>
+#include <cli/consoletransferlistener.h>
 #include <core/cli/exitstatus.h>
 #include <core/device/transferdialogue.h>
 #include <session/devicesession.h>
@@ -10,15 +11,16 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 class SignalWatcher;
 struct CliOptions;
 
 // One dialogue with the module from the command line, wired as the main window wires its own:
-// the session's lines and prompts go to the console lines, Timer1 ticks the dialogue, the
-// module's prompt paces the transfer, and an error stop ends it. The dialogue is over when it no
-// longer wants ticks; a silent module and an overall deadline end it too, so nothing waits for
-// ever.
+// the session's lines and prompts go to the dialogue, Timer1 ticks it, the module's prompt paces
+// the transfer, and an error stop or a lost line ends it. The run is over with the dialogue's
+// outcome, whose kind is the exit status; a silent module and an overall deadline end it too,
+// so nothing waits for ever.
 class DialogueRun : public QObject {
 public:
     DialogueRun(const CliOptions& options, SignalWatcher& signalWatcher);
@@ -28,29 +30,33 @@ public:
 
     DeviceSession& session() { return session_; }
     ConsoleTransferHost& host() { return host_; }
+    ConsoleTransferListener& listener() { return listener_; }
     TransferDialogue& dialogue() { return dialogue_; }
 
     // Starts the dialogue with start() and lets events run until it is over; returns what went
     // wrong, Success when nothing did.
     ExitStatus run(const std::function<void()>& start, int deadlineMs);
+    // How the dialogue ended; nothing when the run ended otherwise (a silent module, a signal).
+    std::optional<TransferOutcome> outcome() const { return outcome_; }
 
 private:
-    // Runs a call into the dialogue; once the outermost one returns with the timer off, the
-    // dialogue is over.
-    void enterDialogue(const std::function<void()>& call);
     void finish(ExitStatus status);
+    void sendLastBytes();
     void giveUpOnSilence();
     void interrupt();
-    bool transferRunning() const;
 
     const CliOptions& options_;
     DeviceSession session_;
+    ConsoleTransferListener listener_;
     ConsoleTransferHost host_;
     TransferDialogue dialogue_;
     QTimer silence_;
     QTimer deadline_;
     QEventLoop loop_;
-    int depth_ = 0;
+    // Bytes handed to the link that it has not reported sent yet.
+    qint64 unsent_ = 0;
+    QEventLoop lastBytes_;
     bool finished_ = false;
     ExitStatus status_ = ExitStatus::Success;
+    std::optional<TransferOutcome> outcome_;
 };

@@ -39,15 +39,12 @@ int listProgram(const CliOptions& options, SignalWatcher& signalWatcher) {
     if (!run.open())
         return exitCode(ExitStatus::UsageOrFile);
     const ExitStatus status = run.run([&run] { run.dialogue().askListing(); }, kListingDeadlineMs);
+    if (run.outcome() && run.outcome()->kind == TransferOutcomeKind::NoResult)
+        CliStreams::complain(u"no listing came from the module"_s);
     if (status != ExitStatus::Success)
         return exitCode(status);
     // An empty program is offered to nobody: the module listed nothing and the request is over.
-    const std::optional<QStringList> listing = run.host().listing();
-    if (!listing && run.session().cmdMode() != CmdMode::Idle) {
-        CliStreams::complain(u"no listing came from the module"_s);
-        return exitCode(ExitStatus::NoAnswer);
-    }
-    const QByteArray bytes = listingFile(listing.value_or(QStringList()));
+    const QByteArray bytes = listingFile(run.host().listing().value_or(QStringList()));
     if (options.outputFile.isEmpty()) {
         CliStreams::outBytes(bytes);
         return exitCode(ExitStatus::Success);

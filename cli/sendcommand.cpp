@@ -44,15 +44,16 @@ int sendProgram(const CliOptions& options, SignalWatcher& signalWatcher) {
         return exitCode(ExitStatus::UsageOrFile);
     }
     DialogueRun run(options, signalWatcher);
-    run.host().setProgram(*program, options.programFile);
-    run.host().setForce(options.force);
+    run.host().setProgram(*program);
+    run.listener().setFileName(options.programFile);
+    run.listener().setForce(options.force);
     if (!run.open())
         return exitCode(ExitStatus::UsageOrFile);
-    const ExitStatus status =
-        run.run([&run] { run.dialogue().sendOrAbort(); }, kTransferDeadlineMs);
+    const ExitStatus status = run.run([&run] { run.dialogue().send(); }, kTransferDeadlineMs);
     if (status != ExitStatus::Success)
         return exitCode(status);
-    if (options.verify && !run.host().sawComparison()) {
+    // Every line went out but nothing was compared (test mode sends without a read-back).
+    if (options.verify && run.outcome()->kind != TransferOutcomeKind::ComparedSame) {
         CliStreams::complain(u"no listing came back to compare"_s);
         return exitCode(ExitStatus::NoAnswer);
     }

@@ -19,13 +19,10 @@ int printSerialNumber(const CliOptions& options, SignalWatcher& signalWatcher) {
         return exitCode(ExitStatus::UsageOrFile);
     const ExitStatus status =
         run.run([&run] { run.dialogue().askSerialNumber(); }, kSerialNumberDeadlineMs);
+    if (run.outcome() && run.outcome()->kind == TransferOutcomeKind::NoResult)
+        CliStreams::complain(u"the module gave no serial number"_s);
     if (status != ExitStatus::Success)
         return exitCode(status);
-    const QString number = run.host().serialNumber();
-    if (number.isEmpty()) {
-        CliStreams::complain(u"the module gave no serial number"_s);
-        return exitCode(ExitStatus::NoAnswer);
-    }
-    CliStreams::out(number + u'\n');
+    CliStreams::out(run.listener().serialNumber() + u'\n');
     return exitCode(ExitStatus::Success);
 }

@@ -6,14 +6,14 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config ccache clang-format libxcb1-dev
-  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-pdf-dev
+  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libpoppler-qt6-dev poppler-utils
   libqscintilla2-qt6-dev libqt6opengl6-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-translations-l10n
+  qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
   fonts-ipafont-gothic fonts-dejavu-core
   xvfb xauth openbox x11-utils
   clang libclang-rt-14-dev
-  desktop-file-utils shared-mime-info groff-base dpkg-dev
+  desktop-file-utils shared-mime-info groff-base groff dpkg-dev
 )
 
 if [ "$(id -u)" -eq 0 ]; then

@@ -9,7 +9,7 @@ if [ ! -f build/build.ninja ]; then
   cmake --preset default >/dev/null
 fi
 # Only what the package holds is built; the tests and benchmarks are not needed for it.
-cmake --build build -- Vessik Vessik2 vessik-cli dalvo1-sim vessik-pdfpages vessik_data \
+cmake --build build -- Vessik Vessik2 vessik-cli dalvo1-sim vessik_data \
   vessik_icons vessik_manpages
 rm -rf build/package
 log=$(mktemp)

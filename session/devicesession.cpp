@@ -20,9 +20,8 @@ DeviceSession::DeviceSession(SerialPortComponent::LinkFactory factory, QObject* 
     port_.setObjectName(u"ApdComPort1"_s);
     connect(&port_, &SerialLink::dataAvailable, this, &DeviceSession::receiveAvailable);
     connect(&port_, &SerialLink::connectionLost, this, [this](const QString& reason) {
-        workCutByLoss_ = workUnderWay(cmdMode_, flags_);
+        workCutByLoss_ = workUnderWay(dialogueUnderWay(), flags_);
         flags_.clear();
-        cmdMode_ = 0;
         Q_EMIT lost(reason);
     });
 }
@@ -46,7 +45,6 @@ bool DeviceSession::close() {
     if (port_.isOpen())
         return false;
     flags_.clear();
-    cmdMode_ = 0;
     Q_EMIT closed();
     return true;
 }
@@ -177,7 +175,6 @@ void DeviceSession::readAwayAvailable() {
 void DeviceSession::stopOnError(const QString& line) {
     const QString message = errorStopMessage(line, flags_.sendFlag);
     flags_.clear();
-    cmdMode_ = 0;
     Q_EMIT dialogueReset();
     Q_EMIT errorStopped(message);
 }

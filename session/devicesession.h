@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // One connection to the module and everything that lives as long as it: the port, the pending
@@ -46,10 +47,14 @@ public:
     // The flags of a request or transfer; the transfer dialogue sets them.
     LinkFlags& flags() { return flags_; }
     const LinkFlags& flags() const { return flags_; }
-    int cmdMode() const { return cmdMode_; }
-    void setCmdMode(int mode) { cmdMode_ = mode; }
     // The user's open or close clears the flags whatever runs.
     void clearFlags() { flags_.clear(); }
+    // Whether a dialogue with the module is under way. The dialogue is the front end's; it
+    // answers, and the session asks when the line is lost.
+    void setDialogueUnderWay(std::function<bool()> underWay) {
+        dialogueUnderWay_ = std::move(underWay);
+    }
+    bool dialogueUnderWay() const { return dialogueUnderWay_ && dialogueUnderWay_(); }
 
     // Sends a text with the chosen line end (none after a lone ETX) in the module's code page.
     // The pending received line is dropped first; the grid shows the text unless a transfer or
@@ -123,7 +128,7 @@ Q_SIGNALS:
     // The block ended with the module's prompt: ">" shown as a line, or the edit prompt ">>"
     // left pending while program lines go out. The module is ready for the next line.
     void promptEndedBlock();
-    // Any request or transfer is over (CmdMode 0, flags cleared); the transfer's display resets.
+    // Any request or transfer is over (flags cleared); the front end ends its dialogue.
     void dialogueReset();
     // An error line stopped work; the message is what the error box shows.
     void errorStopped(const QString& message);
@@ -139,7 +144,7 @@ private:
     LinkFlags flags_;
     LineEndChoice lineEnd_;
     bool testMode_ = false;
-    int cmdMode_ = 0;
+    std::function<bool()> dialogueUnderWay_;
     // Blocks are handled one at a time in arrival order, even when handling one lets events run.
     bool handling_ = false;
     // Blocks that arrive are dropped unhandled.

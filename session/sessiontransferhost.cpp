@@ -18,14 +18,6 @@ LinkFlags& SessionTransferHost::flags() {
     return session_.flags();
 }
 
-int SessionTransferHost::cmdMode() const {
-    return session_.cmdMode();
-}
-
-void SessionTransferHost::setCmdMode(int mode) {
-    session_.setCmdMode(mode);
-}
-
 bool SessionTransferHost::sendString(const QString& text) {
     return session_.sendString(text);
 }

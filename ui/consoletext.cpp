@@ -1,6 +1,7 @@
 #include <ui/consoletext.h>
 
 #include <core/device/receiveassembler.h>
+#include <ui/consolestamps.h>
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -15,6 +16,16 @@ ConsoleText::ConsoleText(QPlainTextEdit& edit)
 
 void ConsoleText::append(const QString& line) {
     waiting_ << line;
+    waitingTimes_ << now();
+}
+
+QTime ConsoleText::now() {
+    constexpr qint64 kRereadMs = 60'000;
+    if (!sinceBase_.isValid() || sinceBase_.elapsed() >= kRereadMs) {
+        clockBase_ = QTime::currentTime();
+        sinceBase_.start();
+    }
+    return clockBase_.addMSecs(int(sinceBase_.elapsed()));
 }
 
 void ConsoleText::show() {
@@ -24,6 +35,7 @@ void ConsoleText::show() {
     const bool promptLast = isShownPrompt(waiting_.constLast());
     const QString text = waiting_.join(u'\n');
     waiting_.clear();
+    const QList<QTime> times = std::exchange(waitingTimes_, {});
     const QTextBlock last = document->lastBlock();
     if (freshLine_ && !last.text().isEmpty()) {
         // The user is typing on the fresh line: the new lines go above it, the caret stays.
@@ -37,6 +49,7 @@ void ConsoleText::show() {
         freshLine_ = !promptLast;
         edit_.setTextCursor(end);
     }
+    stampArrivalTimes(freshLine_ ? document->lastBlock().previous() : document->lastBlock(), times);
     QScrollBar* bar = edit_.verticalScrollBar();
     bar->setValue(bar->maximum());
 }
@@ -62,6 +75,7 @@ QString ConsoleText::line(int index) const {
 void ConsoleText::clear() {
     edit_.clear();
     waiting_.clear();
+    waitingTimes_.clear();
     freshLine_ = false;
 }
 

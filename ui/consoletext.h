@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 
 class QPlainTextEdit;
 class QTextBlock;
@@ -43,6 +46,13 @@ private:
 
     QPlainTextEdit& edit_;
     QStringList waiting_;
+    // When each waiting line came; the lines carry it once shown (consolestamps.h).
+    QList<QTime> waitingTimes_;
+    // Reading the wall clock for every line of a flood costs more than showing it: the time is
+    // the last reading of it plus a cheap monotonic count, read again once a minute.
+    QTime now();
+    QTime clockBase_;
+    QElapsedTimer sinceBase_;
     // The document's last line is the fresh line the caret was put on.
     bool freshLine_ = false;
 };

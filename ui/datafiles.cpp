@@ -30,15 +30,6 @@ QString findRefFile(const QString& programFolder) {
     return pickRefFilePath(listings);
 }
 
-QString findHelperProgram(const QString& programFolder, const QString& name) {
-    for (const QString& folder : helperFolders(programFolder)) {
-        const QFileInfo program(QDir(folder).filePath(name));
-        if (program.isFile() && program.isExecutable())
-            return program.filePath();
-    }
-    return {};
-}
-
 QString madeFilesFolder(const QString& programFolder) {
     const QFileInfo folder(programFolder);
     return folderForMadeFiles(programFolder, folder.isDir() && folder.isWritable(),

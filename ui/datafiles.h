@@ -16,9 +16,6 @@ QString findDataFile(const QString& programFolder, const QString& name);
 // there is none.
 QString findRefFile(const QString& programFolder);
 
-// A helper program the programs start themselves; empty when none is found.
-QString findHelperProgram(const QString& programFolder, const QString& name);
-
 // The folder for a file made for the user, such as a manual text from a PDF: the programs' own
 // folder when it can be written, else the user's data folder (which may not exist yet).
 QString madeFilesFolder(const QString& programFolder);

@@ -2,23 +2,42 @@
 
 #include <utility>
 
-FrameThrottle::FrameThrottle(std::function<void()> update, QObject* parent)
+FrameThrottle::FrameThrottle(std::function<void()> update, QObject* parent, int frameMs)
     : QObject(parent)
     , update_(std::move(update)) {
     frame_.setSingleShot(true);
-    frame_.setInterval(kFrameMs);
-    connect(&frame_, &QTimer::timeout, this, [this] {
-        if (pending_) {
-            pending_ = false;
-            update_();
-            frame_.start();
+    frame_.setInterval(frameMs);
+    connect(&frame_, &QTimer::timeout, this, &FrameThrottle::runMerged);
+    // The quiet spell is checked once per spell, not restarted by every request: a flood makes
+    // thousands of them.
+    quiet_.setSingleShot(true);
+    quiet_.setTimerType(Qt::PreciseTimer);
+    quiet_.setInterval(kQuietMs);
+    connect(&quiet_, &QTimer::timeout, this, [this] {
+        if (heardMore_) {
+            heardMore_ = false;
+            quiet_.start();
+            return;
         }
+        runMerged();
     });
+}
+
+void FrameThrottle::runMerged() {
+    if (!pending_)
+        return;
+    pending_ = false;
+    update_();
+    frame_.start();
 }
 
 void FrameThrottle::request() {
     if (frame_.isActive()) {
         pending_ = true;
+        if (quiet_.isActive())
+            heardMore_ = true;
+        else
+            quiet_.start();
         return;
     }
     update_();

@@ -4,13 +4,10 @@
 #include <ui/messageboxes.h>
 #include <ui/pdfpages.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QThread>
-
-#include <algorithm>
 
 namespace {
 
@@ -22,19 +19,13 @@ PdfExtraction failed(PdfFailure failure, const QString& path, const QString& tex
 
 } // namespace
 
-PdfExtraction extractPdfToText(const QString& pdfPath, const QString& programFolder,
-                               const QString& pageReader) {
+PdfExtraction extractPdfToText(const QString& pdfPath, const QString& programFolder) {
     const QString textFolder = madeFilesFolder(programFolder);
     const QString textPath = pdfTextFilePath(pdfPath, textFolder);
 
-    // The engine serialises every call within a process behind one lock (bench/pdf_extract), so
-    // a long PDF is read by page readers side by side, one a core, not by threads.
-    const QString reader = pageReader.isEmpty()
-                               ? findHelperProgram(QCoreApplication::applicationDirPath(),
-                                                   QStringLiteral("vessik-pdfpages"))
-                               : pageReader;
-    const PdfPageTexts texts =
-        readPdfPageTextsSideBySide(pdfPath, reader, std::max(2, QThread::idealThreadCount()));
+    // A reader a core: where the cores are free the pages are read that much sooner, and where
+    // they are busy the second reader costs next to nothing (bench/pdf_extract).
+    const PdfPageTexts texts = readPdfPageTexts(pdfPath, QThread::idealThreadCount());
     if (texts.failure)
         return failed(*texts.failure, pdfPath, textPath);
 

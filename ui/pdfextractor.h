@@ -22,7 +22,4 @@ struct PdfExtraction {
 // written (madeFilesFolder), and tells the user it is made, and where when not beside the
 // programs. Failures are shown and nothing
 // is written. Every box goes through messageBoxes().
-// pageReader is the page reader program that reads a long PDF's pages side by side; empty means
-// the one installed with this program (findHelperProgram).
-PdfExtraction extractPdfToText(const QString& pdfPath, const QString& programFolder,
-                               const QString& pageReader = QString());
+PdfExtraction extractPdfToText(const QString& pdfPath, const QString& programFolder);

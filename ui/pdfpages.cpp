@@ -1,14 +1,12 @@
 #include <ui/pdfpages.h>
 
+#include <poppler-qt6.h>
+
 #include <QFile>
-#include <QFileInfo>
-#include <QPdfDocument>
-#include <QPdfSelection>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QtEndian>
+#include <QRectF>
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <memory>
 #include <thread>
@@ -16,144 +14,92 @@
 
 namespace {
 
-PdfFailure failureOf(QPdfDocument::Error error) {
-    switch (error) {
-    case QPdfDocument::Error::FileNotFound:
-        return PdfFailure::NotFound;
-    case QPdfDocument::Error::InvalidFileFormat:
+using Document = std::unique_ptr<Poppler::Document>;
+
+// Fewer pages than this for each reader, and opening its document costs more than it saves.
+constexpr int kPagesPerReader = 16;
+
+// The engine reports what it finds wrong with a file on the debug output; the user is told
+// through the command's own message instead.
+void quietEngine() {
+    static const bool quiet = [] {
+        Poppler::setDebugErrorFunction([](const QString&, const QVariant&) {}, QVariant());
+        return true;
+    }();
+    Q_UNUSED(quiet);
+}
+
+// Opens the PDF held in bytes; why not, when the engine will not read it. The engine tells a
+// locked document from one it cannot read, but not a password from a security scheme it does not
+// know, so a locked document is taken to need a password, as nearly all do.
+std::optional<PdfFailure> openPdf(Document& document, const QByteArray& bytes) {
+    document = Poppler::Document::loadFromData(bytes);
+    if (!document)
         return PdfFailure::NotPdf;
-    case QPdfDocument::Error::IncorrectPassword:
+    if (document->isLocked())
         return PdfFailure::PasswordProtected;
-    case QPdfDocument::Error::UnsupportedSecurityScheme:
-        return PdfFailure::UnsupportedSecurity;
-    default:
-        return PdfFailure::Unreadable;
-    }
-}
-
-// Reads pages [first, last) into their places; false when this document would not load, which
-// can only happen when the file changed after the first reader opened it.
-bool readPages(const QString& pdfPath, int first, int last, std::vector<QString>& pages) {
-    QPdfDocument document;
-    if (document.load(pdfPath) != QPdfDocument::Error::None)
-        return false;
-    last = std::min(last, document.pageCount());
-    for (int page = first; page < last; ++page)
-        pages[page] = document.getAllText(page).text();
-    return true;
-}
-
-// Opens the PDF; why not, when the engine will not read it.
-std::optional<PdfFailure> openPdf(QPdfDocument& document, const QString& pdfPath) {
-    const QPdfDocument::Error error = document.load(pdfPath);
-    if (error != QPdfDocument::Error::None)
-        return failureOf(error);
     return std::nullopt;
+}
+
+// The engine's text of a page laid out as on the page, so a line of the page stays one line
+// however far apart its words stand; a page the engine cannot load has no text.
+QString pageText(const Poppler::Document& document, int page) {
+    const std::unique_ptr<Poppler::Page> loaded = document.page(page);
+    return loaded ? pageTextFromLayout(loaded->text(QRectF())) : QString();
 }
 
 } // namespace
 
 PdfPageTexts readPdfPageTexts(const QString& pdfPath, int threads) {
+    quietEngine();
     PdfPageTexts result;
-    QPdfDocument document;
-    if ((result.failure = openPdf(document, pdfPath)))
+    // The engine reads a file a few hundred bytes at a time, each a call to the system, tens of
+    // thousands for a manual; from memory it reads without them. The readers share the bytes.
+    QFile file(pdfPath);
+    if (!file.exists()) {
+        result.failure = PdfFailure::NotFound;
         return result;
-    const int pageCount = document.pageCount();
-    // A plain vector, not the implicitly shared list, so that threads filling different slots
-    // never touch a shared reference count.
-    std::vector<QString> pages(pageCount);
-    threads = std::clamp(threads, 1, std::max(pageCount, 1));
-
-    // The first run of pages is read here through the document already open; the others each
-    // get a thread and a document of their own, since one document must not be shared.
-    std::vector<std::thread> workers;
-    std::vector<char> loaded(threads, 1);
-    for (int run = 1; run < threads; ++run) {
-        workers.emplace_back([&, run] {
-            loaded[run] = readPages(pdfPath, run * pageCount / threads,
-                                    (run + 1) * pageCount / threads, pages);
-        });
     }
-    for (int page = 0; page < pageCount / threads; ++page)
-        pages[page] = document.getAllText(page).text();
-    for (std::thread& worker : workers)
-        worker.join();
-
-    if (std::find(loaded.begin(), loaded.end(), 0) != loaded.end())
+    if (!file.open(QIODevice::ReadOnly)) {
         result.failure = PdfFailure::Unreadable;
-    else
-        result.pages = QStringList(std::make_move_iterator(pages.begin()),
-                                   std::make_move_iterator(pages.end()));
-    return result;
-}
-
-namespace {
-
-// Below this many pages another process costs more to start than it saves.
-constexpr int kPagesWorthSharing = 40;
-
-// The page texts a reader wrote: length-prefixed UTF-8, exactly count of them.
-bool readRunFile(const QString& path, int first, int count, std::vector<QString>& pages) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    qsizetype at = 0;
-    for (int page = first; page < first + count; ++page) {
-        if (bytes.size() - at < 4)
-            return false;
-        const quint32 length = qFromBigEndian<quint32>(bytes.constData() + at);
-        at += 4;
-        if (quint64(bytes.size() - at) < length)
-            return false;
-        pages[size_t(page)] = QString::fromUtf8(bytes.constData() + at, qsizetype(length));
-        at += qsizetype(length);
-    }
-    return at == bytes.size();
-}
-
-} // namespace
-
-PdfPageTexts readPdfPageTextsSideBySide(const QString& pdfPath, const QString& pageReader,
-                                        int processes) {
-    PdfPageTexts result;
-    QPdfDocument document;
-    if ((result.failure = openPdf(document, pdfPath)))
         return result;
-    const int pageCount = document.pageCount();
-    QTemporaryDir runs;
-    // A short PDF, or no reader to share with: every page is read here, from this document.
-    const bool share = processes >= 2 && pageCount >= kPagesWorthSharing &&
-                       QFileInfo(pageReader).isExecutable() && runs.isValid();
-    if (!share)
-        processes = 1;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    Document first;
+    if ((result.failure = openPdf(first, bytes)))
+        return result;
+    const int pageCount = first->numPages();
 
+    // Every reader gets a document of its own, since one document must not be shared between
+    // threads. They are opened and closed on this thread: the engine sets up its shared state
+    // with the first document and takes it down with the last.
+    std::vector<Document> documents;
+    documents.push_back(std::move(first));
+    const int readers = std::clamp(threads, 1, std::max(pageCount / kPagesPerReader, 1));
+    while (int(documents.size()) < readers) {
+        Document another;
+        if (openPdf(another, bytes))
+            break;
+        documents.push_back(std::move(another));
+    }
+
+    // A plain vector, not the implicitly shared list, so that threads filling different slots
+    // never touch a shared reference count. Each reader takes the next page not yet taken, so a
+    // run of heavy pages does not hold the others up.
     std::vector<QString> pages(static_cast<size_t>(pageCount));
-    std::vector<std::unique_ptr<QProcess>> readers;
-    for (int run = 1; run < processes; ++run) {
-        auto reader = std::make_unique<QProcess>();
-        reader->start(pageReader, {pdfPath, QString::number(run * pageCount / processes),
-                                   QString::number((run + 1) * pageCount / processes),
-                                   runs.filePath(QString::number(run))});
-        readers.push_back(std::move(reader));
-    }
-    for (int page = 0; page < pageCount / processes; ++page)
-        pages[size_t(page)] = document.getAllText(page).text();
-    for (int run = 1; run < processes; ++run) {
-        QProcess& reader = *readers[size_t(run - 1)];
-        const int first = run * pageCount / processes;
-        const int last = (run + 1) * pageCount / processes;
-        const bool done =
-            reader.waitForFinished(120000) && reader.exitStatus() == QProcess::NormalExit &&
-            reader.exitCode() == 0 &&
-            readRunFile(runs.filePath(QString::number(run)), first, last - first, pages);
-        if (!done) {
-            // Whatever went wrong there, these pages are read here after all.
-            reader.kill();
-            for (int page = first; page < last; ++page)
-                pages[size_t(page)] = document.getAllText(page).text();
-        }
-    }
+    std::atomic<int> next = 0;
+    auto read = [&](const Poppler::Document& document) {
+        for (int page = next++; page < pageCount; page = next++)
+            pages[size_t(page)] = pageText(document, page);
+    };
+    std::vector<std::thread> others;
+    for (size_t reader = 1; reader < documents.size(); ++reader)
+        others.emplace_back(read, std::cref(*documents[reader]));
+    read(*documents.front());
+    for (std::thread& reader : others)
+        reader.join();
+
     result.pages =
         QStringList(std::make_move_iterator(pages.begin()), std::make_move_iterator(pages.end()));
     return result;

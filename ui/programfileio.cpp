@@ -4,6 +4,7 @@
 
 #include <ui/messageboxes.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -34,8 +35,11 @@ std::optional<ProgramText> readProgramFile(const QString& path) {
 
 bool mayOverwrite(QWidget* owner, const QString& path) {
     return !QFileInfo::exists(path) ||
-           messageBoxes().ask(owner, u"すでに同名のファイルが存在します．\r上書きしますか？"_s,
-                              MessageBoxes::Buttons::YesNo) == MessageBoxes::Answer::Yes;
+           messageBoxes().ask(
+               owner,
+               QCoreApplication::translate("ProgramFileIo",
+                                           "すでに同名のファイルが存在します．\r上書きしますか？"),
+               MessageBoxes::Buttons::YesNo) == MessageBoxes::Answer::Yes;
 }
 
 bool writeProgramFile(const QString& path, const QStringList& lines,

@@ -22,12 +22,12 @@ QPushButton* button(const QString& name, const QString& caption, QWidget* parent
 
 TchikanKakuninForm::TchikanKakuninForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
-    , Button1(button(u"Button1"_s, u"置換する (&Y)"_s, this))
-    , Button2(button(u"Button2"_s, u"しない (&N)"_s, this))
-    , Button3(button(u"Button3"_s, u"中止 (ESC)"_s, this))
-    , Button4(button(u"Button4"_s, u"すべて置換 (&A)"_s, this)) {
+    , Button1(button(u"Button1"_s, tr("置換する (&Y)"), this))
+    , Button2(button(u"Button2"_s, tr("しない (&N)"), this))
+    , Button3(button(u"Button3"_s, tr("中止 (ESC)"), this))
+    , Button4(button(u"Button4"_s, tr("すべて置換 (&A)"), this)) {
     setObjectName(u"TchikanKakuninForm"_s);
-    setWindowTitle(u"置換確認"_s);
+    setWindowTitle(tr("置換確認"));
     setFont(windowFont());
 
     auto* row = new QHBoxLayout(this);

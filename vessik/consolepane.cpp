@@ -9,6 +9,7 @@
 #include <session/devicesession.h>
 #include <ui/consolesearchtarget.h>
 #include <ui/consoletext.h>
+#include <ui/consoleview.h>
 #include <ui/fonts.h>
 #include <ui/framethrottle.h>
 #include <ui/messageboxes.h>
@@ -41,7 +42,7 @@ ConsolePane::ConsolePane(DeviceSession& session, SearchSettings& searchSettings,
     , keywordKeys_(std::move(keywordKeys))
     , window_(window) {
     setObjectName(u"ConsolePane"_s);
-    console_ = named(new QPlainTextEdit(), u"Memo2"_s);
+    console_ = named(new ConsoleView(), u"Memo2"_s);
     text_ = std::make_unique<ConsoleText>(*console_);
     console_->setLineWrapMode(QPlainTextEdit::NoWrap);
     // The module's output would otherwise pile up in the undo history as well.

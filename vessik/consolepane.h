@@ -36,6 +36,8 @@ public:
     FrameThrottle* frame() const { return frame_; }
 
     void createMenu();
+    // PopupMenu1, the console's context menu.
+    QMenu& menu() const { return *menu_; }
 
     // One console line per received line or prompt.
     void appendLine(const QString& line);

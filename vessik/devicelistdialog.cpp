@@ -22,18 +22,18 @@ DeviceListDialog::DeviceListDialog(QWidget* parent)
     : QDialog(parent)
     , table_(new QTableWidget(this)) {
     setObjectName(u"DeviceListDialog"_s);
-    setWindowTitle(u"デバイスマネージャ"_s);
+    setWindowTitle(tr("デバイスマネージャ"));
     table_->setObjectName(u"DeviceTable"_s);
     table_->setColumnCount(7);
-    table_->setHorizontalHeaderLabels(
-        {u"ポート"_s, u"説明"_s, u"製造元"_s, u"シリアル番号"_s, u"VID"_s, u"PID"_s, u"場所"_s});
+    table_->setHorizontalHeaderLabels({tr("ポート"), tr("説明"), tr("製造元"), tr("シリアル番号"),
+                                       u"VID"_s, u"PID"_s, tr("場所")});
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->horizontalHeader()->setStretchLastSection(true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* again = buttons->addButton(u"再検出"_s, QDialogButtonBox::ActionRole);
+    QPushButton* again = buttons->addButton(tr("再検出"), QDialogButtonBox::ActionRole);
     connect(again, &QPushButton::clicked, this, &DeviceListDialog::refresh);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

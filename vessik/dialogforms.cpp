@@ -26,7 +26,7 @@ VessikForms theForms;
 // The program's name and version, which users quote when they report a problem.
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent) {
-    setUp(this, u"TAboutBox"_s, u"バージョン情報"_s);
+    setUp(this, u"TAboutBox"_s, tr("バージョン情報"));
     auto* rows = new QVBoxLayout(this);
     auto* title = new QLabel(applicationTitle(), this);
     title->setTextInteractionFlags(Qt::TextSelectableByMouse);

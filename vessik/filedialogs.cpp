@@ -52,6 +52,20 @@ public:
         return chosenFile(dialog);
     }
 
+    std::optional<QString> saveGraphPicture(QWidget* owner, const QString& proposedName) override {
+        QFileDialog& dialog =
+            keptFileDialog(picture_, owner, QFileDialog::AcceptSave, {u"*.png"_s, u"*.*"_s});
+        dialog.selectFile(proposedName);
+        return chosenFile(dialog);
+    }
+
+    std::optional<QString> saveGraphTable(QWidget* owner, const QString& proposedName) override {
+        QFileDialog& dialog =
+            keptFileDialog(table_, owner, QFileDialog::AcceptSave, {u"*.csv"_s, u"*.*"_s});
+        dialog.selectFile(proposedName);
+        return chosenFile(dialog);
+    }
+
     void showAbout(QWidget* owner) override {
         if (TAboutBox* box = forms().AboutBox) {
             box->exec();
@@ -67,6 +81,8 @@ private:
     QPointer<QFileDialog> pdf_;
     QPointer<QFileDialog> console_;
     QPointer<QFileDialog> log_;
+    QPointer<QFileDialog> picture_;
+    QPointer<QFileDialog> table_;
 };
 
 ModalFileDialogs& modalDialogs() {

@@ -38,6 +38,12 @@ public:
     virtual std::optional<QString> chooseConsoleLog(QWidget* owner,
                                                     const QString& proposedName) = 0;
 
+    // The plot window's save dialogs: its picture ("*.png") and its readings ("*.csv"), with a
+    // proposed file name; nothing on Cancel. The program asks about overwriting itself.
+    virtual std::optional<QString> saveGraphPicture(QWidget* owner,
+                                                    const QString& proposedName) = 0;
+    virtual std::optional<QString> saveGraphTable(QWidget* owner, const QString& proposedName) = 0;
+
     virtual void showAbout(QWidget* owner) = 0;
 };
 

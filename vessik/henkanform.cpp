@@ -16,14 +16,14 @@ using namespace Qt::Literals::StringLiterals;
 
 ThenkanForm::ThenkanForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
-    , Label1(named(new QLabel(u"整数化倍率"_s, this), u"Label1"_s))
+    , Label1(named(new QLabel(tr("整数化倍率"), this), u"Label1"_s))
     , Edit1(named(new QLineEdit(u"100"_s, this), u"Edit1"_s))
-    , CheckBox1(named(new QCheckBox(u" 16 ビット整数 × 2 で格納する"_s, this), u"CheckBox1"_s))
-    , Label2(named(new QLabel(u"(0 ～ 65535, -32767～32767）"_s, this), u"Label2"_s))
-    , Button1(namedButton(u"Button1"_s, u"変換"_s, this))
-    , Button2(namedButton(u"Button2"_s, u"中止"_s, this)) {
+    , CheckBox1(named(new QCheckBox(tr(" 16 ビット整数 × 2 で格納する"), this), u"CheckBox1"_s))
+    , Label2(named(new QLabel(tr("(0 ～ 65535, -32767～32767）"), this), u"Label2"_s))
+    , Button1(namedButton(u"Button1"_s, tr("変換"), this))
+    , Button2(namedButton(u"Button2"_s, tr("中止"), this)) {
     setObjectName(u"ThenkanForm"_s);
-    setWindowTitle(u"@[ ] 配列データに変換"_s);
+    setWindowTitle(tr("@[ ] 配列データに変換"));
     setFont(windowFont());
 
     Edit1->setAlignment(Qt::AlignRight);

@@ -15,13 +15,13 @@ using namespace Qt::Literals::StringLiterals;
 
 TkansanForm::TkansanForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
-    , Label1(named(new QLabel(u"加減算数"_s, this), u"Label1"_s))
+    , Label1(named(new QLabel(tr("加減算数"), this), u"Label1"_s))
     , Edit1(named(new QLineEdit(u"0"_s, this), u"Edit1"_s))
     , Button1(namedButton(u"Button1"_s, u"@ [ ] "_s, this))
     , Button2(namedButton(u"Button2"_s, u"I2cD [ ]"_s, this))
-    , Button3(namedButton(u"Button3"_s, u"取り消し"_s, this)) {
+    , Button3(namedButton(u"Button3"_s, tr("取り消し"), this)) {
     setObjectName(u"TkansanForm"_s);
-    setWindowTitle(u"配列変数の添字を加減算"_s);
+    setWindowTitle(tr("配列変数の添字を加減算"));
     setFont(windowFont());
 
     Edit1->setAlignment(Qt::AlignRight);

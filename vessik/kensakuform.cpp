@@ -39,24 +39,24 @@ bool isEnter(const QKeyEvent* event) {
 
 TkensakuForm::TkensakuForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
-    , Label1(named(new QLabel(u"検索文字列"_s, this), u"Label1"_s))
+    , Label1(named(new QLabel(tr("検索文字列"), this), u"Label1"_s))
     , ComboBox1(textBox(u"ComboBox1"_s, this))
-    , Label2(named(new QLabel(u"置換文字列"_s, this), u"Label2"_s))
+    , Label2(named(new QLabel(tr("置換文字列"), this), u"Label2"_s))
     , ComboBox2(textBox(u"ComboBox2"_s, this))
     , GroupBox1(named(new QGroupBox(this), u"GroupBox1"_s))
-    , CheckBox1(named(new QCheckBox(u"大文字/小文字を区別"_s, GroupBox1), u"CheckBox1"_s))
-    , CheckBox2(named(new QCheckBox(u"単語単位で検索"_s, GroupBox1), u"CheckBox2"_s))
-    , CheckBox3(named(new QCheckBox(u"カーソル位置から検索"_s, GroupBox1), u"CheckBox3"_s))
-    , CheckBox4(named(new QCheckBox(u"選択部分のみ検索"_s, GroupBox1), u"CheckBox4"_s))
-    , CheckBox5(named(new QCheckBox(u"正規表現"_s, GroupBox1), u"CheckBox5"_s))
-    , RadioGroup1(named(new RadioGroup({u"前方検索 (F3)"_s, u"後方検索 (Shift + F3)"_s}, this),
+    , CheckBox1(named(new QCheckBox(tr("大文字/小文字を区別"), GroupBox1), u"CheckBox1"_s))
+    , CheckBox2(named(new QCheckBox(tr("単語単位で検索"), GroupBox1), u"CheckBox2"_s))
+    , CheckBox3(named(new QCheckBox(tr("カーソル位置から検索"), GroupBox1), u"CheckBox3"_s))
+    , CheckBox4(named(new QCheckBox(tr("選択部分のみ検索"), GroupBox1), u"CheckBox4"_s))
+    , CheckBox5(named(new QCheckBox(tr("正規表現"), GroupBox1), u"CheckBox5"_s))
+    , RadioGroup1(named(new RadioGroup({tr("前方検索 (F3)"), tr("後方検索 (Shift + F3)")}, this),
                         u"RadioGroup1"_s))
-    , Button1(named(new QPushButton(u"実行"_s, this), u"Button1"_s))
-    , Button2(named(new QPushButton(u"中止"_s, this), u"Button2"_s))
+    , Button1(named(new QPushButton(tr("実行"), this), u"Button1"_s))
+    , Button2(named(new QPushButton(tr("中止"), this), u"Button2"_s))
     , SearchF3(named(new QAction(this), u"SearchF3"_s))
     , SEarchShiftF3(named(new QAction(this), u"SEarchShiftF3"_s)) {
     setObjectName(u"TkensakuForm"_s);
-    setWindowTitle(u"検索"_s);
+    setWindowTitle(tr("検索"));
     setFont(windowFont());
 
     auto* texts = new QGridLayout();
@@ -119,7 +119,7 @@ void TkensakuForm::fillFrom(const SearchSettings& settings, bool replace) {
     ComboBox2->setEditText(replace ? settings.replaceText : QString());
     ComboBox2->setEnabled(replace);
     Label2->setEnabled(replace);
-    setWindowTitle(replace ? u"置換"_s : u"検索"_s);
+    setWindowTitle(replace ? tr("置換") : tr("検索"));
     ComboBox1->setFocus();
     ComboBox1->lineEdit()->selectAll();
 }

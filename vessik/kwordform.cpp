@@ -14,7 +14,7 @@ using namespace Qt::Literals::StringLiterals;
 TkWordForm::TkWordForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(u"TkWordForm"_s);
-    setWindowTitle(u"入力候補"_s);
+    setWindowTitle(tr("入力候補"));
     resize(480, 230);
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(0, 0, 0, 0);

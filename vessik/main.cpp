@@ -1,12 +1,13 @@
 #include <core/appinfo.h>
 #include <ui/appicons.h>
+#include <ui/facetranslations.h>
 #include <ui/fonts.h>
 #include <ui/link/windowlink.h>
 #include <ui/messageboxes.h>
-#include <ui/toolkittranslations.h>
 #include <ui/unixsignals.h>
 #include <vessik/dialogforms.h>
 #include <vessik/mainform.h>
+#include <vessik/settingsstore.h>
 #include <vessik/stdindriver.h>
 
 #include <QApplication>
@@ -28,7 +29,6 @@ int main(int argc, char** argv) {
     QApplication::setStyle(u"Fusion"_s);
     setMessageBoxCaption(applicationTitle());
     installFontSubstitutions();
-    installToolkitTranslations();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(applicationTitle());
@@ -50,6 +50,13 @@ int main(int argc, char** argv) {
     StartOptions options;
     options.extraPorts = parser.values(port);
     options.settingsPath = parser.value(settings);
+    // Before any window is built: captions take the face's language as they are made.
+    const SettingsStore store(
+        options.settingsPath.isEmpty()
+            ? SettingsStore::defaultPath(QCoreApplication::applicationDirPath())
+            : options.settingsPath);
+    installFace(startingFace(
+        store.peekValue(QString::fromLatin1(kFaceSection), QString::fromLatin1(kFaceKey))));
 
     std::unique_ptr<StdinDriver> driver;
     if (parser.isSet(drive))

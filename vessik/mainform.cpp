@@ -14,6 +14,7 @@
 #include <vessik/editorsearch.h>
 #include <vessik/filedialogs.h>
 #include <vessik/keywordhelper.h>
+#include <vessik/mainformgraph.h>
 #include <vessik/mainformtransferhost.h>
 #include <vessik/programfiles.h>
 #include <vessik/programtools.h>
@@ -42,7 +43,8 @@ TVessik_MainForm::TVessik_MainForm(const StartOptions& options, QWidget* parent)
         new DeviceSession(options.linkFactory ? options.linkFactory : defaultLinkFactory(), this);
     session_->setObjectName(u"DeviceSession"_s);
     transferHost_ = std::make_unique<MainFormTransferHost>(*this);
-    transfer_ = std::make_unique<TransferDialogue>(*transferHost_);
+    transfer_ = std::make_unique<TransferDialogue>(*transferHost_, *transferHost_);
+    session_->setDialogueUnderWay([this] { return transfer_->mode() != CmdMode::Idle; });
     Timer1 = new QTimer(this);
     Timer1->setObjectName(u"Timer1"_s);
     keeper_ = new ConnectionKeeper(
@@ -62,6 +64,7 @@ TVessik_MainForm::TVessik_MainForm(const StartOptions& options, QWidget* parent)
     createContextMenus();
     createActions();
     connectHandlers();
+    graph_ = new MainFormGraph(*this, *session_, console_->menu(), *Memo2);
     FormCreate();
 }
 
@@ -118,7 +121,11 @@ void TVessik_MainForm::connectHandlers() {
         connect(interval, &QAction::triggered, this, &TVessik_MainForm::N50msec1Click);
     connect(devicePacedItem_, &QAction::triggered, this, &TVessik_MainForm::DevicePacedClick);
     connect(verifyItem_, &QAction::triggered, this, &TVessik_MainForm::VerifyAfterSendClick);
-    // Queued: the dialogue's step lets events run, which it must not do inside block handling.
+    for (const auto signal : {&DeviceSession::lineReceived, &DeviceSession::promptSeen})
+        connect(session_, signal, this,
+                [this](const QString& line) { transfer_->lineReceived(line); });
+    // Queued: a step runs once the receive path is done with the block, never inside its
+    // handling.
     connect(
         session_, &DeviceSession::promptEndedBlock, this, [this] { transfer_->promptArrived(); },
         Qt::QueuedConnection);

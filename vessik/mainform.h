@@ -41,6 +41,7 @@ class QStatusBar;
 class SendControls;
 class StatusPanels;
 class TransferDialogue;
+class MainFormGraph;
 
 // The workbench's main window, made of parts that each own their controls and handlers: the
 // connection bar, direct sending, the console, the byte monitor, and the program editor with its
@@ -246,5 +247,7 @@ private:
     StartOptions options_;
     QString programFolder_;
     QString settingsPath_;
+    // The plot window and the console's arrival times (mainformgraph.h).
+    MainFormGraph* graph_ = nullptr;
     bool destroyed_ = false;
 };

@@ -7,6 +7,7 @@
 #include <vessik/consolepane.h>
 #include <vessik/editorpane.h>
 #include <vessik/keywordhelper.h>
+#include <vessik/mainformgraph.h>
 #include <vessik/programfiles.h>
 #include <vessik/programtools.h>
 #include <vessik/sendcontrols.h>
@@ -46,6 +47,7 @@ void TVessik_MainForm::applySettings(const VessikSettings& s) {
     sendControls_->applySettings(s);
     console_->applySettings(s);
     keywordHelper_->applySettings(s);
+    graph_->applySettings(s);
 }
 
 VessikSettings TVessik_MainForm::collectSettings() const {
@@ -65,5 +67,6 @@ VessikSettings TVessik_MainForm::collectSettings() const {
     sendControls_->collectSettings(s);
     console_->collectSettings(s);
     keywordHelper_->collectSettings(s);
+    graph_->collectSettings(s);
     return s;
 }

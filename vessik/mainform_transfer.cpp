@@ -2,6 +2,7 @@
 
 #include <core/device/sendtimer.h>
 #include <core/device/transferdialogue.h>
+#include <core/device/transfertexts.h>
 #include <ui/codeeditor.h>
 #include <ui/colourpanel.h>
 #include <vessik/consolepane.h>
@@ -20,7 +21,7 @@ void TVessik_MainForm::Timer1Timer() {
 }
 
 void TVessik_MainForm::endDialogue() {
-    session_->setCmdMode(0);
+    transfer_->portClosed();
     Timer1->stop();
 }
 
@@ -29,7 +30,7 @@ void TVessik_MainForm::showDialogueIdle() {
     // The error line is on the console before anything else can run.
     console_->showLines();
     Timer1->stop();
-    SpeedButton4->setText(u"送信"_s);
+    SpeedButton4->setText(TransferTexts::kSendCaption);
     Panel2->setColour(QColor(Qt::green));
     Label3->clear();
 }
@@ -44,7 +45,10 @@ void TVessik_MainForm::showPortLook(bool open) {
 }
 
 void TVessik_MainForm::SpeedButton4Click() {
-    transfer_->sendOrAbort();
+    if (transfer_->running())
+        transfer_->abort();
+    else
+        transfer_->send();
 }
 
 void TVessik_MainForm::SpeedButton8Click() {

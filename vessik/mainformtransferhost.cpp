@@ -1,48 +1,24 @@
 #include <vessik/mainformtransferhost.h>
 
-#include <ui/framethrottle.h>
-
 #include <core/appinfo.h>
+#include <core/device/transfertexts.h>
 #include <ui/codeeditor.h>
 #include <ui/colourpanel.h>
-#include <ui/consoletext.h>
 #include <ui/messageboxes.h>
 #include <vessik/mainform.h>
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextBlock>
 #include <QTimer>
+
+using namespace TransferTexts;
 
 MainFormTransferHost::MainFormTransferHost(TVessik_MainForm& form)
     : SessionTransferHost(form.session())
     , form_(form) {}
-
-// Lines of the block being handled count before they are painted: the dialogue reads the module's
-// answers as soon as they have arrived.
-int MainFormTransferHost::consoleLineCount() const {
-    return form_.consoleText_->lineCount();
-}
-
-QString MainFormTransferHost::consoleLine(int index) const {
-    return form_.consoleText_->line(index);
-}
-
-void MainFormTransferHost::focusConsole() {
-    form_.Memo2->setFocus();
-}
-
-int MainFormTransferHost::editorLineCount() const {
-    return int(form_.editorLines().size());
-}
-
-QString MainFormTransferHost::editorLine(int index) const {
-    return form_.SynEdit1->lineText(index);
-}
 
 QStringList MainFormTransferHost::editorLines() const {
     return form_.editorLines();
@@ -52,7 +28,7 @@ void MainFormTransferHost::replaceEditorLines(const QStringList& lines) {
     form_.replaceEditorLines(lines);
 }
 
-QString MainFormTransferHost::lineNumberBoxText() const {
+QString MainFormTransferHost::firstLineNumberText() const {
     return form_.Edit1->text();
 }
 
@@ -60,12 +36,10 @@ bool MainFormTransferHost::leaveCommentsOut() const {
     return form_.CheckBox1->isChecked();
 }
 
+// No file is current any more, so the window's caption becomes the application title.
 void MainFormTransferHost::loadListing(const QStringList& lines) {
     form_.loadText(lines);
     form_.setWindowTitle(applicationTitle());
-}
-
-void MainFormTransferHost::focusEditor() {
     form_.SynEdit1->setFocus();
 }
 
@@ -86,10 +60,31 @@ void MainFormTransferHost::stopTimer() {
     form_.Timer1->stop();
 }
 
-TransferAnswer MainFormTransferHost::ask(const QString& question, bool withCancel) {
-    switch (messageBoxes().ask(&form_, question,
-                               withCancel ? MessageBoxes::Buttons::YesNoCancel
-                                          : MessageBoxes::Buttons::YesNo)) {
+// The console has the focus while the lines go out, so a key typed meanwhile is not typed into
+// the program being sent.
+void MainFormTransferHost::phaseChanged(TransferPhase phase) {
+    form_.SpeedButton4->setText(phase == TransferPhase::Sending ? kAbortCaption : kSendCaption);
+    form_.Panel2->setColour(phase == TransferPhase::Idle ? QColor(Qt::green) : QColor(Qt::cyan));
+    if (phase == TransferPhase::Idle)
+        form_.Label3->clear();
+    if (phase == TransferPhase::Sending)
+        form_.Memo2->setFocus();
+}
+
+void MainFormTransferHost::progress(int lineIndex, int lineCount) {
+    form_.Label3->setText(transferProgress(lineIndex, lineCount));
+}
+
+void MainFormTransferHost::serialNumber(const QString& number) {
+    form_.Edit2->setText(number);
+}
+
+TransferAnswer MainFormTransferHost::question(TransferQuestion question,
+                                              const QList<ProgramFinding>& findings) {
+    const MessageBoxes::Buttons buttons = transferQuestionOffersCancel(question)
+                                              ? MessageBoxes::Buttons::YesNoCancel
+                                              : MessageBoxes::Buttons::YesNo;
+    switch (messageBoxes().ask(&form_, transferQuestionText(question, findings), buttons)) {
     case MessageBoxes::Answer::Yes:
         return TransferAnswer::Yes;
     case MessageBoxes::Answer::No:
@@ -99,31 +94,13 @@ TransferAnswer MainFormTransferHost::ask(const QString& question, bool withCance
     }
 }
 
-void MainFormTransferHost::showMessage(const QString& text) {
-    messageBoxes().showMessage(text);
-}
-
-void MainFormTransferHost::processEvents() {
-    form_.consoleFrame_->request();
-    QCoreApplication::processEvents();
-}
-
-QString MainFormTransferHost::sendButtonCaption() const {
-    return form_.SpeedButton4->text();
-}
-
-void MainFormTransferHost::setSendButtonCaption(const QString& caption) {
-    form_.SpeedButton4->setText(caption);
-}
-
-void MainFormTransferHost::setPanelRunning(bool running) {
-    form_.Panel2->setColour(running ? QColor(Qt::cyan) : QColor(Qt::green));
-}
-
-void MainFormTransferHost::setProgressText(const QString& text) {
-    form_.Label3->setText(text);
-}
-
-void MainFormTransferHost::setSerialNumber(const QString& number) {
-    form_.Edit2->setText(number);
+void MainFormTransferHost::finished(const TransferOutcome& outcome) {
+    if (const std::optional<QString> message = transferOutcomeMessage(outcome)) {
+        // The module's error line is on the console before the box shows.
+        form_.showConsoleLines();
+        messageBoxes().showMessage(*message);
+    }
+    // The user lands on the first fault the checks found, to mend it.
+    if (outcome.kind == TransferOutcomeKind::ChecksRefused)
+        form_.SynEdit1->setFocus();
 }

@@ -66,7 +66,7 @@ TsetColorForm::TsetColorForm(QWidget* parent)
     , samples_{SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5}
     , ColorDialog1(&systemColourChooser()) {
     setObjectName(u"TsetColorForm"_s);
-    setWindowTitle(u"色設定"_s);
+    setWindowTitle(tr("色設定"));
     setFont(windowFont());
     setFixedSize(232, 153);
 

@@ -58,12 +58,13 @@ FileReading readSettingsFile(const QString& path) {
         return reading;
     }
     if (bytes.size() > kLargestSettingsFile) {
-        reading.reason = u"64 MiB を超えていて、設定ファイルではありません．"_s;
+        reading.reason = QCoreApplication::translate(
+            "SettingsStore", "64 MiB を超えていて、設定ファイルではありません．");
         return reading;
     }
     std::optional<ProfileFile> profile = ProfileFile::parse(bytes);
     if (!profile) {
-        reading.reason = u"テキストではありません．"_s;
+        reading.reason = QCoreApplication::translate("SettingsStore", "テキストではありません．");
         return reading;
     }
     reading.state = FileReading::State::Read;
@@ -90,10 +91,14 @@ QString setAside(const QString& path) {
 void reportUnreadable(const QString& path, const QString& reason, const QString& aside) {
     QString text = fileProblemMessage(FileProblemTexts::kSettingsNotRead, path, reason) + u'\r';
     if (aside.isEmpty())
-        text += u"このファイルはそのまま残し、上書きしません．\r"_s;
+        text += QCoreApplication::translate("SettingsStore",
+                                            "このファイルはそのまま残し、上書きしません．") +
+                u'\r';
     else
-        text += u"このファイルは次の名前で残しました．\r"_s + aside + u"\r"_s;
-    text += u"設定は初期値で始めます．"_s;
+        text +=
+            QCoreApplication::translate("SettingsStore", "このファイルは次の名前で残しました．") +
+            u'\r' + aside + u'\r';
+    text += QCoreApplication::translate("SettingsStore", "設定は初期値で始めます．");
     messageBoxes().showMessage(text);
 }
 
@@ -151,16 +156,31 @@ ProfileFile SettingsStore::load() const {
 }
 
 bool SettingsStore::save(const VessikSettings& settings, QString* error) const {
+    return update([&](ProfileFile& profile) { writeSettings(profile, settings); }, error);
+}
+
+QString SettingsStore::peekValue(const QString& section, const QString& key) const {
+    const FileReading reading = readSettingsFile(readPath());
+    return reading.profile.value(section, key).value_or(QString());
+}
+
+bool SettingsStore::saveValue(const QString& section, const QString& key, const QString& value,
+                              QString* error) const {
+    return update([&](ProfileFile& profile) { profile.writeString(section, key, value); }, error);
+}
+
+bool SettingsStore::update(const std::function<void(ProfileFile&)>& change, QString* error) const {
     // Read again, quietly: what else the file holds is kept, and a file that cannot be read
     // (it could not be put aside at start) is not written over.
     const QString from = readPath();
     const FileReading existing = readSettingsFile(from);
     if (existing.state == FileReading::State::Unreadable && from == path_) {
-        *error = u"このファイルは読み込めないため、上書きしません．"_s;
+        *error = QCoreApplication::translate("SettingsStore",
+                                             "このファイルは読み込めないため、上書きしません．");
         return false;
     }
     ProfileFile profile = existing.profile;
-    writeSettings(profile, settings);
+    change(profile);
 
     QDir().mkpath(QFileInfo(path_).absolutePath());
     QSaveFile file(path_);

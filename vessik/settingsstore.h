@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Where the settings file lives and how it is read and written.
 //
 // The program's own file sits beside the program under the program's name with ".ini". Where
@@ -41,6 +43,13 @@ public:
 
     // Writes the settings into the file as it stands, keeping whatever else it holds.
     bool save(const VessikSettings& settings, QString* error) const;
+    // One value read quietly, before the window is built; empty when the file or value is not
+    // there or cannot be read (load() tells the user about such a file later).
+    QString peekValue(const QString& section, const QString& key) const;
+    // One value written at once, the rest of the file kept as it is: a choice that takes effect
+    // at the next start must not wait for the window to close.
+    bool saveValue(const QString& section, const QString& key, const QString& value,
+                   QString* error) const;
 
     // Where the settings are written.
     const QString& path() const { return path_; }
@@ -50,6 +59,7 @@ public:
 
 private:
     SettingsStore(QString path, QString seedPath);
+    bool update(const std::function<void(ProfileFile&)>& change, QString* error) const;
 
     QString path_;
     QString seedPath_;

@@ -1,11 +1,14 @@
 #include <vessik/stdindriver.h>
 
+#include <core/device/transfertexts.h>
 #include <ui/codeeditor.h>
 #include <ui/messageboxes.h>
 #include <vessik/editordialogs.h>
 #include <vessik/filedialogs.h>
+#include <vessik/graphform.h>
 #include <vessik/mainform.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -31,9 +34,17 @@ public:
     std::optional<QString> chooseConsoleLog(QWidget*, const QString&) override {
         return std::exchange(log, {});
     }
+    std::optional<QString> saveGraphPicture(QWidget*, const QString&) override {
+        return std::exchange(picture, {});
+    }
+    std::optional<QString> saveGraphTable(QWidget*, const QString&) override {
+        return std::exchange(table, {});
+    }
     void showAbout(QWidget*) override {}
     std::optional<QString> pdf;
     std::optional<QString> log;
+    std::optional<QString> picture;
+    std::optional<QString> table;
 };
 
 // The editor's dialogs are declined; the keyword popup reports what it would offer.
@@ -146,7 +157,7 @@ void StdinDriver::run(const QString& command, const QString& argument) {
         const auto* progress = form_->findChild<QLabel*>(u"Label3"_s);
         reportLine(
             u"state open=%1 sending=%2 progress=%3 lines=%4"_s.arg(int(form_->session().isOpen()))
-                .arg(int(button->text() != u"送信"_s))
+                .arg(int(button->text() != TransferTexts::kSendCaption.text()))
                 .arg(progress->text().isEmpty() ? u"-"_s : progress->text().remove(u' '))
                 .arg(console->blockCount()));
         return;
@@ -159,6 +170,28 @@ void StdinDriver::run(const QString& command, const QString& argument) {
     } else if (command == u"manual") {
         reportLine(u"manual "_s + form_->refFileName());
         return;
+    } else if (command == u"click") {
+        // A button by its name, in the main window or one of its own windows, as a click on it.
+        if (auto* button = form_->findChild<QAbstractButton*>(argument))
+            button->click();
+    } else if (command == u"graph") {
+        reportGraph();
+        return;
+    } else if (command == u"graphgrab" || command == u"graphpng" || command == u"graphcsv") {
+        auto* graph = form_->findChild<GraphForm*>();
+        if (!graph) {
+            reportLine(u"unknown "_s + command);
+            return;
+        }
+        if (command == u"graphgrab") {
+            graph->grab().save(argument);
+        } else if (command == u"graphpng") {
+            dialogs_->picture = argument;
+            graph->SavePictureButtonClick();
+        } else {
+            dialogs_->table = argument;
+            graph->SaveTableButtonClick();
+        }
     } else if (command == u"quit") {
         form_->close();
     } else {
@@ -166,4 +199,21 @@ void StdinDriver::run(const QString& command, const QString& argument) {
         return;
     }
     reportLine(u"done "_s + command);
+}
+
+// "graph 501 1=501:500 2=501:500": the lines counted, then each series' points and last value.
+void StdinDriver::reportGraph() {
+    const auto* graph = form_->findChild<GraphForm*>();
+    if (!graph) {
+        reportLine(u"graph none"_s);
+        return;
+    }
+    const SeriesStore& store = graph->store();
+    QString text = u"graph "_s + QString::number(store.lineCount());
+    for (qsizetype s = 0; s < store.seriesCount(); ++s) {
+        const PlotSeries& series = store.series(s);
+        text += u' ' + series.name() + u'=' + QString::number(series.size()) + u':' +
+                (series.isEmpty() ? QString() : QString::number(series.last().value, 'g', 10));
+    }
+    reportLine(text);
 }

@@ -1,25 +1,35 @@
 #include <viewer/indexgrid.h>
 
+#include <core/manual/refindexmodel.h>
+
 #include <QHeaderView>
 
 IndexGrid::IndexGrid(const QString& name, QWidget* parent)
-    : QTableWidget(0, 3, parent) {
+    : QTableView(parent)
+    , model_(new RefIndexModel(this)) {
     setObjectName(name);
+    setModel(model_);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(20);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setColumnHidden(1, true);
-    setColumnHidden(2, true);
+}
+
+int IndexGrid::currentRow() const {
+    return currentIndex().row();
+}
+
+void IndexGrid::setCurrentRow(int row) {
+    setCurrentIndex(model_->index(row, 0));
 }
 
 // Only the keys tell: a row made current by the search or by a mouse press is followed up by
 // whoever made it so.
 void IndexGrid::keyPressEvent(QKeyEvent* event) {
     const int before = currentRow();
-    QTableWidget::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
     if (currentRow() != before)
         Q_EMIT movedByKey();
 }

@@ -1,7 +1,7 @@
 #include <ui/appicons.h>
+#include <ui/facetranslations.h>
 #include <ui/fonts.h>
 #include <ui/link/windowlink.h>
-#include <ui/toolkittranslations.h>
 #include <ui/unixsignals.h>
 #include <viewer/vessik2form.h>
 #include <viewer/viewerdriver.h>
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(appIcon(AppIcon::Viewer));
     QApplication::setStyle(u"Fusion"_s);
     installFontSubstitutions();
-    installToolkitTranslations();
+    installFace(startingFace(workbenchFaceChoice()));
     endProgramOnTerminationSignals();
 
     ViewerOptions options;

@@ -2,6 +2,7 @@
 
 #include <core/basic/keywordset.h>
 #include <core/manual/reffile.h>
+#include <core/manual/refindexmodel.h>
 #include <core/manual/viewersearch.h>
 #include <ui/basiclexer.h>
 #include <ui/codeeditor.h>
@@ -31,25 +32,16 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+constexpr char kCategoryTerm[] = "categoryTerm";
+
 QString viewerTitle() {
     return u"Vessik2 (2023/04/13)"_s;
-}
-
-void setRow(QTableWidget* grid, int row, const RefIndexRow& entry) {
-    const QString cells[] = {entry.title, entry.number, entry.page};
-    for (int column = 0; column < 3; ++column) {
-        QTableWidgetItem* item = grid->item(row, column);
-        if (!item)
-            grid->setItem(row, column, item = new QTableWidgetItem());
-        item->setText(cells[column]);
-    }
 }
 
 } // namespace
@@ -75,20 +67,20 @@ void TVessik2_Form::createControls() {
     rows->setContentsMargins(4, 4, 4, 2);
     rows->setSpacing(3);
 
-    Label2 = named(new QLabel(u"検索"_s), u"Label2"_s);
+    Label2 = named(new QLabel(tr("検索")), u"Label2"_s);
     // The search box is the window's first edit: the other program finds it by that.
     Edit1 = named(new QLineEdit(), u"Edit1"_s);
     Edit1->setFixedWidth(117);
     Edit1->setAttribute(Qt::WA_InputMethodEnabled, true);
-    SpeedButton3 = named(new CaptionButton(u"全文検索"_s), u"SpeedButton3"_s);
+    SpeedButton3 = named(new CaptionButton(tr("全文検索")), u"SpeedButton3"_s);
     SpeedButton12 = named(new CaptionButton(u"＜"_s), u"SpeedButton12"_s);
     SpeedButton4 = named(new CaptionButton(u"＞"_s), u"SpeedButton4"_s);
     SpeedButton12->setEnabled(false);
     SpeedButton4->setEnabled(false);
     Label3 = named(new QLabel(u"(0/0)"_s), u"Label3"_s);
     SpeedButton15 = named(new CaptionButton(u"PDF"_s), u"SpeedButton15"_s);
-    SpeedButton1 = named(new CaptionButton(u"評価ボード PIN 配置"_s), u"SpeedButton1"_s);
-    SpeedButton2 = named(new CaptionButton(u"ウィンドウ整列"_s), u"SpeedButton2"_s);
+    SpeedButton1 = named(new CaptionButton(tr("評価ボード PIN 配置")), u"SpeedButton1"_s);
+    SpeedButton2 = named(new CaptionButton(tr("ウィンドウ整列")), u"SpeedButton2"_s);
     auto* top = new QHBoxLayout();
     for (QWidget* w : {static_cast<QWidget*>(Label2), static_cast<QWidget*>(Edit1),
                        static_cast<QWidget*>(SpeedButton3), static_cast<QWidget*>(SpeedButton12),
@@ -100,16 +92,23 @@ void TVessik2_Form::createControls() {
     top->addWidget(SpeedButton2);
     rows->addLayout(top);
 
-    const QList<std::pair<QString, QString>> categories = {
-        {u"SpeedButton5"_s, u"代入文"_s},        {u"SpeedButton6"_s, u"ビット演算子"_s},
-        {u"SpeedButton7"_s, u"単項演算子"_s},    {u"SpeedButton8"_s, u"比較演算子"_s},
-        {u"SpeedButton9"_s, u"算術演算子"_s},    {u"SpeedButton10"_s, u"論理演算子"_s},
-        {u"SpeedButton14"_s, u"シフト演算子"_s}, {u"SpeedButton11"_s, u"定数"_s},
-        {u"SpeedButton13"_s, u"外部ピン"_s},
+    // Each button searches the manual's index for its category's word, which stays the manual's
+    // own whatever language the caption is in.
+    const QList<std::pair<QString, const char*>> categories = {
+        {u"SpeedButton5"_s, QT_TR_NOOP("代入文")},
+        {u"SpeedButton6"_s, QT_TR_NOOP("ビット演算子")},
+        {u"SpeedButton7"_s, QT_TR_NOOP("単項演算子")},
+        {u"SpeedButton8"_s, QT_TR_NOOP("比較演算子")},
+        {u"SpeedButton9"_s, QT_TR_NOOP("算術演算子")},
+        {u"SpeedButton10"_s, QT_TR_NOOP("論理演算子")},
+        {u"SpeedButton14"_s, QT_TR_NOOP("シフト演算子")},
+        {u"SpeedButton11"_s, QT_TR_NOOP("定数")},
+        {u"SpeedButton13"_s, QT_TR_NOOP("外部ピン")},
     };
     auto* categoryRow = new QHBoxLayout();
-    for (const auto& [name, caption] : categories) {
-        auto* button = named(new CaptionButton(caption), name);
+    for (const auto& [name, term] : categories) {
+        auto* button = named(new CaptionButton(tr(term)), name);
+        button->setProperty(kCategoryTerm, QString::fromUtf8(term));
         connect(button, &QPushButton::clicked, this, &TVessik2_Form::SpeedButton5Click);
         categoryButtons << button;
         categoryRow->addWidget(button);
@@ -118,10 +117,8 @@ void TVessik2_Form::createControls() {
     rows->addLayout(categoryRow);
 
     StringGrid1 = new IndexGrid(u"StringGrid1"_s);
-    // Room for the first entries before any manual has been read.
-    StringGrid1->setRowCount(5);
     StringGrid1->setFixedHeight(99);
-    StringGrid1->setStyleSheet(u"QTableWidget { background: white; }"_s);
+    StringGrid1->setStyleSheet(u"QTableView { background: white; }"_s);
     rows->addWidget(StringGrid1);
 
     PageControl1 = named(new QTabWidget(), u"PageControl1"_s);
@@ -140,19 +137,19 @@ void TVessik2_Form::createControls() {
     auto* listLayout = new QVBoxLayout(TabSheet1);
     listLayout->setContentsMargins(0, 0, 0, 0);
     listLayout->addWidget(ListBox1);
-    PageControl1->addTab(TabSheet1, u"ソフトウェアリファレンスマニュアル"_s);
+    PageControl1->addTab(TabSheet1, tr("ソフトウェアリファレンスマニュアル"));
 
     TabSheet2 = named(new QWidget(), u"TabSheet2"_s);
     SynEdit1 = named(new CodeEditor(TabSheet2), u"SynEdit1"_s);
     auto* workLayout = new QVBoxLayout(TabSheet2);
     workLayout->setContentsMargins(0, 0, 0, 0);
     workLayout->addWidget(SynEdit1);
-    PageControl1->addTab(TabSheet2, u"作業エリア"_s);
+    PageControl1->addTab(TabSheet2, tr("作業エリア"));
     setUpWorkArea();
     rows->addWidget(PageControl1, 1);
 
     PopupMenu1 = named(new QMenu(this), u"PopupMenu1"_s);
-    auto* copy = named(new QAction(u"コピー"_s, PopupMenu1), u"N1"_s);
+    auto* copy = named(new QAction(tr("コピー"), PopupMenu1), u"N1"_s);
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     PopupMenu1->addAction(copy);
     connect(copy, &QAction::triggered, this, &TVessik2_Form::N1Click);
@@ -169,7 +166,7 @@ void TVessik2_Form::createControls() {
     Vessik2_PIN_Form = new TVessik2_PIN_Form(this);
 
     connect(Edit1, &QLineEdit::textChanged, this, &TVessik2_Form::Edit1Change);
-    connect(StringGrid1, &QTableWidget::cellClicked, this, &TVessik2_Form::StringGrid1Click);
+    connect(StringGrid1, &QAbstractItemView::clicked, this, &TVessik2_Form::StringGrid1Click);
     connect(StringGrid1, &IndexGrid::movedByKey, this, &TVessik2_Form::StringGrid1Click);
     connect(SpeedButton3, &QPushButton::clicked, this, &TVessik2_Form::SpeedButton3Click);
     connect(SpeedButton4, &QPushButton::clicked, this, &TVessik2_Form::SpeedButton4Click);
@@ -244,16 +241,10 @@ void TVessik2_Form::showKeyword(const QString& keyword, bool restore) {
 
 void TVessik2_Form::showIndexRows(const QList<RefIndexRow>& rows) {
     const int current = StringGrid1->currentRow();
-    if (rows.isEmpty()) {
-        StringGrid1->setRowCount(1);
-        setRow(StringGrid1, 0, {});
-    } else {
-        StringGrid1->setRowCount(int(rows.size()));
-        for (int row = 0; row < rows.size(); ++row)
-            setRow(StringGrid1, row, rows[row]);
-    }
+    RefIndexModel& entries = StringGrid1->entries();
+    entries.showEntries(rows);
     // The current row stays where it was, brought back within the rows.
-    StringGrid1->setCurrentCell(std::clamp(current, 0, StringGrid1->rowCount() - 1), 0);
+    StringGrid1->setCurrentRow(std::clamp(current, 0, entries.rowCount() - 1));
 }
 
 void TVessik2_Form::Edit1Change() {
@@ -267,12 +258,12 @@ void TVessik2_Form::Edit1Change() {
 
 void TVessik2_Form::StringGrid1Click() {
     PageControl1->setCurrentIndex(0);
-    const int row = std::max(StringGrid1->currentRow(), 0);
-    const QTableWidgetItem* number = StringGrid1->item(row, 1);
-    if (!number || number->text().isEmpty())
+    const QString number =
+        StringGrid1->entries().entryAt(std::max(StringGrid1->currentRow(), 0)).number;
+    if (number.isEmpty())
         return;
     ListBox1->clearSelection();
-    const qsizetype line = refHeadingLine(contents_.list, number->text());
+    const qsizetype line = refHeadingLine(contents_.list, number);
     if (line < 0)
         return;
     QListWidgetItem* item = ListBox1->item(int(line));
@@ -286,7 +277,7 @@ void TVessik2_Form::SpeedButton5Click() {
     if (!button)
         return;
     PageControl1->setCurrentIndex(0);
-    Edit1->setText(button->text());
+    Edit1->setText(button->property(kCategoryTerm).toString());
 }
 
 void TVessik2_Form::SpeedButton3Click() {

@@ -1,6 +1,7 @@
 #include <viewer/vessik2form.h>
 
 #include <core/desktop/windowarrangement.h>
+#include <core/files/fileproblem.h>
 #include <ui/datafiles.h>
 #include <ui/link/programlink.h>
 #include <ui/messageboxes.h>
@@ -42,7 +43,7 @@ void TVessik2_Form::SpeedButton1Click() {
     pins.setWindowState(Qt::WindowNoState);
     // Read on every press, so a picture replaced beside the program shows at once.
     if (!pins.Image1->load(path)) {
-        messageBoxes().showMessage(u"ファイルを読み込めませんでした．\r"_s + path);
+        messageBoxes().showMessage(FileProblemTexts::kNotRead.text() + u'\r' + path);
         return;
     }
     const QMargins margins = frameMargins(pins, *this);

@@ -23,14 +23,15 @@ using namespace Qt::Literals::StringLiterals;
 void TVessik2_Form::setUpWorkArea() {
     SynEdit1->setEdgeMode(QsciScintilla::EdgeNone);
     SynEdit1->setFreeCursor(true);
-    SynEdit1->setText(u"ドラッグ＆ドロップ、マウス右クリックでファイル読み込み。\r\n\r\n"_s);
+    SynEdit1->setText(tr("ドラッグ＆ドロップ、マウス右クリックでファイル読み込み。") +
+                      u"\r\n\r\n"_s);
     SynEdit1->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     SynEdit1->installEventFilter(this);
     connect(SynEdit1, &CodeEditor::filesDropped, this, &TVessik2_Form::SynEdit1DropFiles);
 
     PopupMenu2 = named(new QMenu(this), u"PopupMenu2"_s);
-    auto* load = named(new QAction(u"ファイル読み込み ..."_s, PopupMenu2), u"N2"_s);
-    auto* save = named(new QAction(u"ファイル保存 ..."_s, PopupMenu2), u"N3"_s);
+    auto* load = named(new QAction(tr("ファイル読み込み ..."), PopupMenu2), u"N2"_s);
+    auto* save = named(new QAction(tr("ファイル保存 ..."), PopupMenu2), u"N3"_s);
     PopupMenu2->addAction(load);
     PopupMenu2->addAction(save);
     connect(load, &QAction::triggered, this, &TVessik2_Form::N2Click);

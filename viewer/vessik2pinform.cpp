@@ -41,7 +41,7 @@ void FittedPicture::paintEvent(QPaintEvent*) {
 TVessik2_PIN_Form::TVessik2_PIN_Form(QWidget* parent)
     : QMainWindow(parent, Qt::Window) {
     setObjectName(u"TVessik2_PIN_Form"_s);
-    setWindowTitle(u"Dalvo1 評価ボード PIN 配置"_s);
+    setWindowTitle(tr("Dalvo1 評価ボード PIN 配置"));
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);

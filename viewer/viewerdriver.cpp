@@ -2,8 +2,8 @@
 
 #include <viewer/vessik2form.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
-#include <QTableWidget>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -32,11 +32,10 @@ void ViewerDriver::run(const QString& command, const QString& argument) {
         return;
     }
     if (command == u"index") {
-        const auto* grid = form_->findChild<QTableWidget*>(u"StringGrid1"_s);
-        for (int row = 0; row < grid->rowCount(); ++row) {
-            const QTableWidgetItem* title = grid->item(row, 0);
-            reportLine(u"row "_s + (title ? title->text() : QString()));
-        }
+        const QAbstractItemModel* entries =
+            form_->findChild<QAbstractItemView*>(u"StringGrid1"_s)->model();
+        for (int row = 0; row < entries->rowCount(); ++row)
+            reportLine(u"row "_s + entries->index(row, 0).data().toString());
     } else if (command == u"pins") {
         form_->SpeedButton1Click();
         bool shown = false;

@@ -3,6 +3,7 @@
 #include <core/basic/datafields.h>
 #include <core/text/floattext.h>
 
+#include <QCoreApplication>
 #include <QStringView>
 
 #include <cmath>
@@ -16,15 +17,17 @@ namespace {
 constexpr int arraySize = 256;
 
 QString notAnIntegerMessage() {
-    return u"データを整数にできません．処理を中止しました．"_s;
+    return QCoreApplication::translate("ArrayConversion",
+                                       "データを整数にできません．処理を中止しました．");
 }
 
 QString tooManyMessage() {
-    return u"データ数が配列の上限 256 を超えました．"_s;
+    return QCoreApplication::translate("ArrayConversion",
+                                       "データ数が配列の上限 256 を超えました．");
 }
 
 QString tooManyPairsMessage() {
-    return u"データ数が配列の上限を超えました．"_s;
+    return QCoreApplication::translate("ArrayConversion", "データ数が配列の上限を超えました．");
 }
 
 class Converter {

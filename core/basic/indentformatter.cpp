@@ -3,6 +3,8 @@
 #include <core/basic/linenumbers.h>
 #include <core/text/textrules.h>
 
+#include <QCoreApplication>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -31,7 +33,9 @@ QString indented(int level, const QString& text) {
 } // namespace
 
 QString indentQuestionText() {
-    return u"行番号を削除してインデントを調整します．\rUNDO できませんが、実行しますか？"_s;
+    return QCoreApplication::translate(
+        "IndentFormatter",
+        "行番号を削除してインデントを調整します．\rUNDO できませんが、実行しますか？");
 }
 
 QStringList formatIndentation(const QStringList& lines) {

@@ -4,6 +4,7 @@
 #include <core/basic/scanner.h>
 #include <core/text/ansicodepage.h>
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -153,13 +154,17 @@ QList<ProgramFinding> checkProgram(const QStringList& editorLines, TransferChoic
         if (const std::optional<NumberedText> numbered = splitLineNumber(text)) {
             number = numbered->number;
             if (stored.contains(*number)) {
-                findings.append({index, number, ProgramFindingKind::DuplicateNumber,
-                                 u"行番号 %1 が重複しています"_s.arg(*number)});
+                findings.append(
+                    {index, number, ProgramFindingKind::DuplicateNumber,
+                     QCoreApplication::translate("ProgramChecks", "行番号 %1 が重複しています")
+                         .arg(*number)});
             }
             if (previousNumber && *number < *previousNumber) {
-                findings.append(
-                    {index, number, ProgramFindingKind::NumberOutOfOrder,
-                     u"行番号の順序が逆です (%1 の後に %2)"_s.arg(*previousNumber).arg(*number)});
+                findings.append({index, number, ProgramFindingKind::NumberOutOfOrder,
+                                 QCoreApplication::translate("ProgramChecks",
+                                                             "行番号の順序が逆です (%1 の後に %2)")
+                                     .arg(*previousNumber)
+                                     .arg(*number)});
             }
             stored.insert(*number, !numbered->text.isEmpty());
             previousNumber = number;
@@ -171,14 +176,17 @@ QList<ProgramFinding> checkProgram(const QStringList& editorLines, TransferChoic
         if (bytes > kModuleLineBytes) {
             findings.append(
                 {index, number, ProgramFindingKind::LineTooLong,
-                 u"行が長すぎます (%1 バイト、最大 %2)"_s.arg(bytes).arg(kModuleLineBytes)});
+                 QCoreApplication::translate("ProgramChecks", "行が長すぎます (%1 バイト、最大 %2)")
+                     .arg(bytes)
+                     .arg(kModuleLineBytes)});
         }
         // A line sent in UTF-8 carries anything; only one sent in the code page can lose some.
         if (!sendsInUtf8(text)) {
             if (const QStringList missing = charactersMissingFromAnsi(text); !missing.isEmpty()) {
-                findings.append(
-                    {index, number, ProgramFindingKind::UnsendableCharacters,
-                     u"シフトJISで送れない文字があります: "_s + missingCharactersText(missing)});
+                findings.append({index, number, ProgramFindingKind::UnsendableCharacters,
+                                 QCoreApplication::translate(
+                                     "ProgramChecks", "シフトJISで送れない文字があります: %1")
+                                     .arg(missingCharactersText(missing))});
             }
         }
 
@@ -187,7 +195,9 @@ QList<ProgramFinding> checkProgram(const QStringList& editorLines, TransferChoic
         // in another encoding than the same strings on lines without a comment.
         if (sendsInUtf8(text) && holdsNonAsciiOutsideComments(text, runs)) {
             findings.append({index, number, ProgramFindingKind::TextSentInUtf8,
-                             u"コメント付きの行のため、コメント前の文字も UTF-8 で送られます"_s});
+                             QCoreApplication::translate(
+                                 "ProgramChecks",
+                                 "コメント付きの行のため、コメント前の文字も UTF-8 で送られます")});
         }
         for (size_t i = 0; i < runs.size(); ++i) {
             const std::optional<Jump> jump = jumpAt(text, runs[i]);
@@ -210,8 +220,9 @@ QList<ProgramFinding> checkProgram(const QStringList& editorLines, TransferChoic
         if (stored.value(jump.target, false))
             continue;
         findings.append({jump.editorLine, jump.lineNumber, ProgramFindingKind::MissingJumpTarget,
-                         jump.word.toString() + u' ' + QString::number(jump.target) +
-                             u" の飛び先がありません"_s});
+                         QCoreApplication::translate("ProgramChecks", "%1 %2 の飛び先がありません")
+                             .arg(jump.word.toString())
+                             .arg(jump.target)});
     }
     std::inplace_merge(findings.begin(), findings.begin() + numberingFindings, findings.end(),
                        [](const ProgramFinding& a, const ProgramFinding& b) {
@@ -221,10 +232,18 @@ QList<ProgramFinding> checkProgram(const QStringList& editorLines, TransferChoic
 }
 
 QString programChecksQuestion(const QList<ProgramFinding>& findings) {
-    QString text = u"送信前の確認で問題が見つかりました．\r"_s;
+    QString text =
+        QCoreApplication::translate("ProgramChecks", "送信前の確認で問題が見つかりました．") +
+        u'\r';
     for (qsizetype i = 0; i < std::min(findings.size(), kFindingsListed); ++i)
-        text += u"\r%1 行目: %2"_s.arg(findings[i].editorLine + 1).arg(findings[i].message);
+        text += u'\r' + QCoreApplication::translate("ProgramChecks", "%1 行目: %2")
+                            .arg(findings[i].editorLine + 1)
+                            .arg(findings[i].message);
     if (findings.size() > kFindingsListed)
-        text += u"\rほか %1 件"_s.arg(findings.size() - kFindingsListed);
-    return text + u"\r\r[はい  (Y)] ＝ このまま送信\r[いいえ(N)] ＝ 中止して最初の問題の行へ"_s;
+        text += u'\r' + QCoreApplication::translate("ProgramChecks", "ほか %1 件")
+                            .arg(findings.size() - kFindingsListed);
+    return text + u"\r\r"_s +
+           QCoreApplication::translate(
+               "ProgramChecks",
+               "[はい  (Y)] ＝ このまま送信\r[いいえ(N)] ＝ 中止して最初の問題の行へ");
 }

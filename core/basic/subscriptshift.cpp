@@ -3,6 +3,7 @@
 #include <core/text/integertext.h>
 #include <core/text/textrules.h>
 
+#include <QCoreApplication>
 #include <QStringView>
 
 using namespace Qt::Literals::StringLiterals;
@@ -34,7 +35,7 @@ void appendShifted(QStringView piece, SubscriptArray array, int amount, QString&
 } // namespace
 
 QString subscriptShiftNeedsSelectionMessage() {
-    return u"対象範囲が選択されていません. "_s;
+    return QCoreApplication::translate("SubscriptShift", "対象範囲が選択されていません. ");
 }
 
 std::optional<QString> shiftSubscripts(const QString& selection,

@@ -2,6 +2,8 @@
 
 #include <core/text/textrules.h>
 
+#include <QCoreApplication>
+
 #include <array>
 
 using namespace Qt::Literals::StringLiterals;
@@ -67,5 +69,5 @@ QStringList usedVariableLines(const QStringList& lines) {
         if (used[i])
             names.append(QString(QChar(kNameOrder[i])));
     }
-    return {u"使用変数 = "_s + names.join(u", "_s)};
+    return {QCoreApplication::translate("UsedVariables", "使用変数 = %1").arg(names.join(u", "_s))};
 }

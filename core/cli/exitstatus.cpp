@@ -1,7 +1,26 @@
 #include <core/cli/exitstatus.h>
 
-#include <core/device/transfertexts.h>
-
-ExitStatus exitStatusOfMessage(const QString& message) {
-    return message == TransferTexts::kNoAnswer ? ExitStatus::NoAnswer : ExitStatus::ModuleError;
+ExitStatus exitStatusOf(TransferOutcomeKind outcome) {
+    switch (outcome) {
+    case TransferOutcomeKind::Done:
+    case TransferOutcomeKind::ComparedSame:
+        return ExitStatus::Success;
+    case TransferOutcomeKind::ModuleError:
+    case TransferOutcomeKind::StoppedByError:
+        return ExitStatus::ModuleError;
+    case TransferOutcomeKind::NotOpen:
+    case TransferOutcomeKind::NoAnswer:
+    case TransferOutcomeKind::LineLost:
+    case TransferOutcomeKind::NoResult:
+    case TransferOutcomeKind::ComparedDifferent:
+    case TransferOutcomeKind::NoListingToCompare:
+        return ExitStatus::NoAnswer;
+    case TransferOutcomeKind::NothingToSend:
+    case TransferOutcomeKind::ChecksRefused:
+    case TransferOutcomeKind::Cancelled:
+        return ExitStatus::UsageOrFile;
+    case TransferOutcomeKind::Aborted:
+        return ExitStatus::Interrupted;
+    }
+    return ExitStatus::NoAnswer;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <core/device/transferlistener.h>
 
 // How the command-line program ends, for the scripts that run it.
 enum class ExitStatus : int {
@@ -20,6 +20,6 @@ inline int exitCode(ExitStatus status) {
     return static_cast<int>(status);
 }
 
-// What a message of the dialogues with the module means for the exit: the no-answer message is
-// a module that did not answer; any other reports an error line of the module.
-ExitStatus exitStatusOfMessage(const QString& message);
+// What the outcome of a dialogue with the module means for the exit. The command line aborts a
+// transfer only when it is interrupted.
+ExitStatus exitStatusOf(TransferOutcomeKind outcome);

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <core/text/uitext.h>
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
 // The console menu's log item, while not logging and while logging.
-inline const QString kStartLogCaption = QStringLiteral("ログ記録を開始...");
-inline const QString kStopLogCaption = QStringLiteral("ログ記録を停止");
+inline constexpr UiText kStartLogCaption{"ConsoleLog",
+                                         QT_TRANSLATE_NOOP("ConsoleLog", "ログ記録を開始...")};
+inline constexpr UiText kStopLogCaption{"ConsoleLog",
+                                        QT_TRANSLATE_NOOP("ConsoleLog", "ログ記録を停止")};
 
 // The console's log file: one line per console line, stamped with when it was shown, in UTF-8.
 // "2026-12-13 09:41:07.250<TAB>>LIST". A line of the module's own never holds a line break, so

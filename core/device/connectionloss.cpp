@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-bool workUnderWay(int cmdMode, const LinkFlags& flags) {
-    return cmdMode != 0 || flags.transferFlag || flags.sendFlag;
+bool workUnderWay(bool dialogueUnderWay, const LinkFlags& flags) {
+    return dialogueUnderWay || flags.transferFlag || flags.sendFlag;
 }
 
 LossOutcome lossOutcome(bool autoReconnect, bool portKnown, bool workCut) {

@@ -8,10 +8,9 @@
 
 // A line that went away by itself: what it cut short, what becomes of it, when it is back.
 
-// A request or transfer of ours is under way: a dialogue waits for the module (cmdMode is not
-// idle), or program lines go out. A listing typed in the console is not one: its lines simply
-// stop coming.
-bool workUnderWay(int cmdMode, const LinkFlags& flags);
+// A request or transfer of ours is under way: a dialogue waits for the module, or program lines
+// go out. A listing typed in the console is not one: its lines simply stop coming.
+bool workUnderWay(bool dialogueUnderWay, const LinkFlags& flags);
 
 struct LossOutcome {
     // The port is looked for and opened again, with the same settings, once it is back.

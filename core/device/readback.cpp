@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <map>
 
+#include <QCoreApplication>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -79,27 +81,24 @@ std::optional<ReadbackDifference> firstReadbackDifference(const QStringList& edi
 
 QStringList readbackReport(const std::optional<ReadbackDifference>& difference) {
     if (!difference)
-        return {u"照合 OK"_s};
+        return {QCoreApplication::translate("Readback", "照合 OK")};
     const QString number = QString::number(difference->lineNumber);
     QString headline;
     switch (difference->kind) {
     case ReadbackDifferenceKind::MissingOnModule:
-        headline = u"行 %1 が本体にありません"_s.arg(number);
+        headline = QCoreApplication::translate("Readback", "行 %1 が本体にありません").arg(number);
         break;
     case ReadbackDifferenceKind::Changed:
-        headline = u"行 %1 が違います"_s.arg(number);
+        headline = QCoreApplication::translate("Readback", "行 %1 が違います").arg(number);
         break;
     case ReadbackDifferenceKind::ExtraOnModule:
-        headline = u"行 %1 は送信していません"_s.arg(number);
+        headline = QCoreApplication::translate("Readback", "行 %1 は送信していません").arg(number);
         break;
     }
     const auto shown = [](const QString& line) {
-        return line.isEmpty() ? u"(なし)"_s : line;
+        return line.isEmpty() ? QCoreApplication::translate("Readback", "(なし)") : line;
     };
-    return {u"照合 NG: "_s + headline, u"送信: "_s + shown(difference->sent),
-            u"本体: "_s + shown(difference->module)};
-}
-
-bool isReadbackFailure(const QString& note) {
-    return note.startsWith(u"照合 NG"_s);
+    return {QCoreApplication::translate("Readback", "照合 NG: %1").arg(headline),
+            QCoreApplication::translate("Readback", "送信: %1").arg(shown(difference->sent)),
+            QCoreApplication::translate("Readback", "本体: %1").arg(shown(difference->module))};
 }

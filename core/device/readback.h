@@ -44,7 +44,3 @@ std::optional<ReadbackDifference> firstReadbackDifference(const QStringList& edi
 // The console lines that report a comparison: "照合 OK", or "照合 NG: …" followed by the line as
 // sent ("送信: …") and as the module holds it ("本体: …").
 QStringList readbackReport(const std::optional<ReadbackDifference>& difference);
-
-// Whether a console note of the comparison reports that the module holds something else than
-// was sent, or gave no listing to compare.
-bool isReadbackFailure(const QString& note);

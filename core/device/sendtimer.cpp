@@ -3,12 +3,14 @@
 #include <core/text/integertext.h>
 #include <core/text/textrules.h>
 
+#include <QCoreApplication>
+
 using namespace Qt::Literals::StringLiterals;
 
 QString sendTimerCaptionAtStart(int intervalMs) {
-    return u"タイマー = "_s + QString::number(intervalMs) + u" msec"_s;
+    return QCoreApplication::translate("SendTimer", "タイマー = %1 msec").arg(intervalMs);
 }
 
 QString sendTimerCaptionChosen(const QString& itemCaption) {
-    return u"送信タイマー = "_s + itemCaption;
+    return QCoreApplication::translate("SendTimer", "送信タイマー = %1").arg(itemCaption);
 }

@@ -1,32 +1,38 @@
 #pragma once
 
 #include <core/device/transferhost.h>
+#include <core/device/transferlistener.h>
 #include <core/device/transfertexts.h>
 
 #include <QString>
 #include <QStringList>
 
-// The states of CmdMode; 0 is idle.
-namespace CmdMode {
-inline constexpr int Idle = 0;
-inline constexpr int SerialNumberWake = 101;  // a line end was sent to wake the prompt
-inline constexpr int SerialNumberAsked = 102; // "? SN" was sent
-inline constexpr int ListingWake = 201;       // a line end was sent
-inline constexpr int ListingAsked = 202;      // "LIST" was sent
-inline constexpr int TransferWake = 301;      // a line end was sent
-inline constexpr int TransferStart = 302;     // "EDIT 1" was sent (or test mode)
-inline constexpr int TransferLines = 303;     // program lines are going out
-} // namespace CmdMode
+// The step the dialogue is at.
+enum class CmdMode {
+    Idle = 0,
+    SerialNumberWake = 101,  // a line end was sent to wake the prompt
+    SerialNumberAsked = 102, // "? SN" was sent
+    ListingWake = 201,       // a line end was sent
+    ListingAsked = 202,      // "LIST" was sent
+    TransferWake = 301,      // a line end was sent
+    TransferStart = 302,     // "EDIT 1" was sent (or test mode)
+    TransferLines = 303,     // program lines are going out
+};
 
 // The dialogues with the module: the serial number ("SN>"), reading its program back ("Load
-// LIST") and sending the editor's program ("送信"), one step per tick of Timer1. A step looks at
-// the console lines that arrived since the last request went out; a request counts as answered
-// as soon as the console has grown, whatever the new lines say. A program line (and "NEW" before
-// them) is answered only by a line other than a bare prompt, since the second half of a prompt
-// split across reads, or one that came late, belongs to the line before.
+// LIST") and sending the editor's program ("送信"), one step per tick of Timer1. The lines the
+// module sends come in as events, and a step looks at those that arrived since the last request
+// went out; a request counts as answered as soon as one has, whatever it says. A program line
+// (and "NEW" before them) is answered only by a line other than a bare prompt, since the second
+// half of a prompt split across reads, or one that came late, belongs to the line before.
 //
 // Every wait for the module gets the same time, one tick and kAnswerGraceMs, before the dialogue
 // gives up: a slow adapter or a busy module answers late, a module running a program not at all.
+//
+// A step never lets other events run: it decides on what has arrived and returns, and whatever
+// comes meanwhile (an abort, more lines, the receive path's error stop) is seen by the next event
+// or tick. The dialogue keeps its own state; what the front end shows follows from what it tells
+// the listener.
 //
 // The same ticks carry the editor lines of "選択行をそのまま送信", one per tick, so the window
 // stays responsive while they go out. While such lines are pending they take the ticks and a
@@ -40,7 +46,7 @@ public:
     // Timer1's interval until the window or the command line sets its own.
     static constexpr int kDefaultTickMs = 50;
 
-    explicit TransferDialogue(TransferHost& host);
+    TransferDialogue(TransferHost& host, TransferListener& listener);
 
     // Device-paced sending: each program line goes out as soon as the module's prompt for it has
     // come instead of at the next tick; the ticks only watch for a module that stopped answering.
@@ -53,6 +59,10 @@ public:
     // was sent; the console shows the outcome and the editor the first line that differs.
     void setVerifyAfterSend(bool verify) { verify_ = verify; }
     bool verifyAfterSend() const { return verify_; }
+
+    // A line from the module as the console shows it: a received line, or a prompt shown as a
+    // line of its own.
+    void lineReceived(const QString& line);
     // The module's prompt ended the last block that arrived (the session saw ">" or ">>" with
     // nothing after it). Only device-paced sending acts on it.
     void promptArrived();
@@ -61,63 +71,85 @@ public:
     // command line) is not held up by the tick; ticks still bound a module that stays silent.
     // Sending is left to its ticks or prompts.
     void answerArrived();
+    // Timer1Timer.
+    void tick();
+    // The receive path's error stop ended any dialogue (and stopped Timer1): only pending selected
+    // lines still want ticks.
+    void dialogueReset();
+    // The port closed or went away: whatever ran is over, and lines waiting to go as they are
+    // are dropped.
+    void portClosed();
 
-    // "送信" (SpeedButton4Click): starts a transfer, or aborts the running one while the button
-    // reads "送信を中止".
-    void sendOrAbort();
+    // "送信" (SpeedButton4Click while no transfer runs).
+    void send();
+    // "送信を中止" (SpeedButton4Click while one runs): stops it and ends the module's line with a
+    // bare line end. Nothing while no transfer runs.
+    void abort();
     // "SN>" (SpeedButton8Click).
     void askSerialNumber();
     // "Load LIST" (SpeedButton10Click).
     void askListing();
-    // Timer1Timer.
-    void tick();
-
     // "現在行をそのまま送信" (N39Click): the caret's line as it is.
     void sendLineAsItIs(const QString& editorLine);
     // "選択行をそのまま送信" (N40Click): the selected lines as they are, the first at once and the
     // rest one per tick. A second selection queues behind the first.
     void sendLinesAsTheyAre(const QStringList& editorLines);
 
-    // The receive path's error stop ended any dialogue (and stopped Timer1): only pending selected
-    // lines still want ticks.
-    void dialogueReset();
-
-    // Memo2LastRow: the console's line count minus 1 when the last request or line went out.
-    int memo2LastRow() const { return memo2LastRow_; }
+    CmdMode mode() const { return mode_; }
+    TransferPhase phase() const { return phase_; }
+    // A transfer sends its lines: the user's ask is to abort it.
+    bool running() const { return phase_ == TransferPhase::Sending; }
     int sendIdx() const { return sendIdx_; }
     QString lastCommand() const { return lastCommand_; }
     qsizetype pendingLines() const { return pendingLines_.size(); }
 
 private:
+    // The dialogue's view of the module's lines (transferdialogue.cpp).
     bool answered() const;
     bool lineAcknowledged() const;
+    int findBack(bool (*matches)(const QString& line)) const;
+    void markRequest();
+    bool waiting() const;
     bool waitForAnswer();
     bool waitQuietly();
     void giveUpUnanswered();
-    void markConsole();
     void wantTick();
     void stopDialogueTicks();
     void syncTimer();
-
+    void setPhase(TransferPhase phase);
+    void finish(const TransferOutcome& outcome);
+    void finish(TransferOutcomeKind kind);
     void step();
     void stepNow();
-    void wakeAnswered(int mode);
-    void serialNumberStep();
-    void listingStep();
-    bool programPassesChecks();
-    void startSending();
-    void startVerification();
-    void finishVerification(const QStringList& listing);
-    void SendList();
-    void linesStep();
-    void scanForErrors();
-    void sendProgramLine();
-    void endTransfer();
-    void abort();
+    void wakeAnswered();
     void sendNextPendingLine();
 
+    // "SN>" and "Load LIST", and the read-back after a transfer (transferrequests.cpp).
+    void startListing();
+    void serialNumberStep();
+    void listingStep();
+    void startVerification();
+    void finishVerification(const QStringList& listing);
+
+    // The program transfer (transfersending.cpp).
+    bool programPassesChecks();
+    void startSending();
+    void SendList();
+    void linesStep();
+    bool scanForErrors();
+    void sendProgramLine(const QStringList& editorLines);
+    void endTransfer();
+
     TransferHost& host_;
-    int memo2LastRow_ = -1;
+    TransferListener& listener_;
+    CmdMode mode_ = CmdMode::Idle;
+    TransferPhase phase_ = TransferPhase::Idle;
+    // A dialogue was asked for and has no outcome yet.
+    bool active_ = false;
+    // The module's lines from the last one before the request that went out last (Memo2LastRow,
+    // at mark_; -1 when none had come) to the newest.
+    QStringList lines_;
+    int mark_ = -1;
     int sendIdx_ = 0;
     QString lastCommand_;
     // A dialogue step asked for the next tick.
@@ -126,12 +158,12 @@ private:
     // Ticks spent waiting since the last request or line went out, or since the reply last grew.
     int waitingTicks_ = 0;
     int graceTicks_ = 0;
-    int linesSeen_ = 0;
+    qsizetype linesSeen_ = 0;
     QStringList pendingLines_;
     bool paced_ = false;
     // Device-paced: the prompt for the line sent last has come.
     bool prompted_ = false;
-    // A dialogue step is running; a prompt arriving while it lets events run is only noted.
+    // A step is running; a listener's box may let events run inside it, which must not step.
     bool stepping_ = false;
     bool verify_ = false;
     // The listing under way is the read-back of the transfer that sent these lines.

@@ -1,10 +1,14 @@
 #include <core/device/transfertexts.h>
 
+#include <core/basic/programchecks.h>
 #include <core/device/controltokens.h>
+#include <core/device/transferlistener.h>
 #include <core/text/ansicodepage.h>
 #include <core/text/textrules.h>
 
 #include <algorithm>
+
+#include <QCoreApplication>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -57,22 +61,72 @@ QString lineAsItIs(const QString& editorLine, bool testMode) {
 }
 
 QString transferErrorMessage(const QString& lastCommand, const QString& errorLine) {
-    return lastCommand + u" は"_s + u'\r' + errorLine + u" です"_s + u'\r' +
-           u"送信を中止しました．"_s;
+    return QCoreApplication::translate("TransferTexts", "%1 は\r%2 です\r送信を中止しました．")
+        .arg(lastCommand, errorLine);
 }
 
 QString transferProgress(int sendIdx, int lineCount) {
     return QString::number(sendIdx + 1) + u" / "_s + QString::number(lineCount);
 }
 
-std::optional<TransferProgressCount> readTransferProgress(const QString& text) {
-    const QStringList parts = text.split(u" / "_s);
-    if (parts.size() != 2)
-        return std::nullopt;
-    bool lineOk = false;
-    bool countOk = false;
-    const TransferProgressCount count{parts[0].toInt(&lineOk), parts[1].toInt(&countOk)};
-    if (!lineOk || !countOk)
-        return std::nullopt;
-    return count;
+namespace {
+
+struct QuestionRow {
+    TransferQuestion question;
+    bool offersCancel;
+    QString (*text)(const QList<ProgramFinding>& findings);
+};
+
+// Every question the dialogues ask, with its text and buttons.
+const QuestionRow kQuestions[] = {
+    {TransferQuestion::ProgramChecks, false, programChecksQuestion},
+    {TransferQuestion::NoLineNumbers, true,
+     [](const QList<ProgramFinding>&) -> QString {
+         return TransferTexts::kNoLineNumbers;
+     }},
+    {TransferQuestion::LoadListing, false,
+     [](const QList<ProgramFinding>&) -> QString {
+         return TransferTexts::kLoadListing;
+     }},
+};
+
+const QuestionRow& rowOf(TransferQuestion question) {
+    return *std::find_if(std::begin(kQuestions), std::end(kQuestions),
+                         [question](const QuestionRow& row) { return row.question == question; });
+}
+
+} // namespace
+
+QString transferQuestionText(TransferQuestion question, const QList<ProgramFinding>& findings) {
+    return rowOf(question).text(findings);
+}
+
+bool transferQuestionOffersCancel(TransferQuestion question) {
+    return rowOf(question).offersCancel;
+}
+
+std::optional<QString> transferOutcomeMessage(const TransferOutcome& outcome) {
+    switch (outcome.kind) {
+    case TransferOutcomeKind::NotOpen:
+        return TransferTexts::kNotOpen;
+    case TransferOutcomeKind::NoAnswer:
+        return TransferTexts::kNoAnswer;
+    case TransferOutcomeKind::ModuleError:
+        return transferErrorMessage(outcome.lastCommand, outcome.errorLine);
+    // The receive path's error stop shows its own message; the others speak for themselves or
+    // in the console.
+    case TransferOutcomeKind::StoppedByError:
+    case TransferOutcomeKind::Done:
+    case TransferOutcomeKind::NothingToSend:
+    case TransferOutcomeKind::ChecksRefused:
+    case TransferOutcomeKind::Cancelled:
+    case TransferOutcomeKind::Aborted:
+    case TransferOutcomeKind::LineLost:
+    case TransferOutcomeKind::NoResult:
+    case TransferOutcomeKind::ComparedSame:
+    case TransferOutcomeKind::ComparedDifferent:
+    case TransferOutcomeKind::NoListingToCompare:
+        break;
+    }
+    return std::nullopt;
 }

@@ -1,27 +1,39 @@
 #pragma once
 
+#include <core/text/uitext.h>
+
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <optional>
+
+enum class TransferQuestion;
+struct TransferOutcome;
+struct ProgramFinding;
 
 // The words of the dialogues with the module ("SN>", "Load LIST", "送信") and the rules by which
 // they read the console and prepare a program line.
 
 namespace TransferTexts {
 
-inline const QString kSendCaption = QStringLiteral("送信");
-inline const QString kAbortCaption = QStringLiteral("送信を中止");
-inline const QString kNotOpen = QStringLiteral("OPEN されていません．");
-inline const QString kNoAnswer = QStringLiteral(
-    "Dalvo1 から反応がありません．\rRUN 中であれば、[BREAK] で中断後、再度実行して下さい．");
-inline const QString kNoLineNumbers =
-    QStringLiteral("行番号が見つかりません．\r\r[はい  (Y)] ＝ 追加して送信\r[いいえ(N)] ＝ "
-                   "そのまま送信\r[キャンセル] ＝ 中止");
-inline const QString kLoadListing = QStringLiteral("LIST を編集エリアにロードしますか？");
-inline const QString kNoListingForVerification =
-    QStringLiteral("照合 NG: 本体から LIST が返りませんでした");
+inline constexpr char kContext[] = "TransferTexts";
 
+inline constexpr UiText kSendCaption{kContext, QT_TR_NOOP("送信")};
+inline constexpr UiText kAbortCaption{kContext, QT_TR_NOOP("送信を中止")};
+inline constexpr UiText kNotOpen{kContext, QT_TR_NOOP("OPEN されていません．")};
+inline constexpr UiText kNoAnswer{
+    kContext,
+    QT_TR_NOOP(
+        "Dalvo1 から反応がありません．\rRUN 中であれば、[BREAK] で中断後、再度実行して下さい．")};
+inline constexpr UiText kNoLineNumbers{
+    kContext, QT_TR_NOOP("行番号が見つかりません．\r\r[はい  (Y)] ＝ 追加して送信\r[いいえ(N)] ＝ "
+                         "そのまま送信\r[キャンセル] ＝ 中止")};
+inline constexpr UiText kLoadListing{kContext, QT_TR_NOOP("LIST を編集エリアにロードしますか？")};
+inline constexpr UiText kNoListingForVerification{
+    kContext, QT_TR_NOOP("照合 NG: 本体から LIST が返りませんでした")};
+
+// What goes to the module: never translated.
 inline const QString kSerialNumberRequest = QStringLiteral("? SN");
 inline const QString kListRequest = QStringLiteral("LIST");
 inline const QString kEditRequest = QStringLiteral("EDIT 1");
@@ -73,10 +85,11 @@ QString transferErrorMessage(const QString& lastCommand, const QString& errorLin
 // The progress of a transfer, "12 / 40", for the line at index sendIdx (from 0).
 QString transferProgress(int sendIdx, int lineCount);
 
-// The line (from 1) and line count a progress text shows; nothing for any other text, such as
-// the empty one a finished transfer leaves.
-struct TransferProgressCount {
-    int line = 0;
-    int lineCount = 0;
-};
-std::optional<TransferProgressCount> readTransferProgress(const QString& text);
+// A question of the dialogues as its box shows it (a CR breaks the line); the checks' question
+// lists the findings. Whether the box offers Cancel besides Yes and No.
+QString transferQuestionText(TransferQuestion question, const QList<ProgramFinding>& findings);
+bool transferQuestionOffersCancel(TransferQuestion question);
+
+// The message box a dialogue's outcome shows, if it shows one: the port not open, no answer,
+// the module's error for a program line.
+std::optional<QString> transferOutcomeMessage(const TransferOutcome& outcome);

@@ -4,9 +4,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-// The build says where an installation puts these (VESSIK_DATA_FROM_PROGRAMS, "../share/vessik",
-// and VESSIK_HELPERS_FROM_PROGRAMS), relative to the programs' folder, so a prefix chosen only
-// at install time, or a package unpacked anywhere, still finds them.
+// The build says where an installation puts these (VESSIK_DATA_FROM_PROGRAMS, "../share/vessik"),
+// relative to the programs' folder, so a prefix chosen only at install time, or a package
+// unpacked anywhere, still finds them.
 
 namespace {
 
@@ -23,10 +23,6 @@ QString userDataFolderIn(const QString& dataLocation) {
 QStringList dataFolders(const QString& programFolder, const QString& userDataFolder) {
     return {programFolder, userDataFolder,
             besidePrograms(programFolder, VESSIK_DATA_FROM_PROGRAMS)};
-}
-
-QStringList helperFolders(const QString& programFolder) {
-    return {programFolder, besidePrograms(programFolder, VESSIK_HELPERS_FROM_PROGRAMS)};
 }
 
 QString folderForMadeFiles(const QString& programFolder, bool programFolderWritable,

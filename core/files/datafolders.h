@@ -17,10 +17,6 @@ QString userDataFolderIn(const QString& dataLocation);
 // A file in an earlier folder hides one of the same name in a later one.
 QStringList dataFolders(const QString& programFolder, const QString& userDataFolder);
 
-// The folders a helper program the user never starts is looked for in: the programs' own folder
-// (as the build leaves it), then the installation's private folder (P/lib/vessik).
-QStringList helperFolders(const QString& programFolder);
-
 // Where a file the programs make for the user goes (a manual text made from a PDF): the
 // programs' own folder when it can be written, else the user's data folder.
 QString folderForMadeFiles(const QString& programFolder, bool programFolderWritable,

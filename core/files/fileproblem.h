@@ -1,5 +1,7 @@
 #pragma once
 
+#include <core/text/uitext.h>
+
 #include <QString>
 
 // What a box says when a file cannot be opened, read or written: what went wrong, the file, and
@@ -7,17 +9,21 @@
 
 namespace FileProblemTexts {
 
-inline const QString kNotOpened = QStringLiteral("ファイルを開けませんでした．");
-inline const QString kNotRead = QStringLiteral("ファイルを読み込めませんでした．");
-inline const QString kNotSaved = QStringLiteral("ファイルを保存できませんでした．");
-inline const QString kNotWritten = QStringLiteral("ファイルに書き込めませんでした．");
-inline const QString kLogNotOpened = QStringLiteral("ログファイルを開けませんでした．");
-inline const QString kLogNotWritten =
-    QStringLiteral("ログファイルに書き込めませんでした．記録を停止しました．");
-inline const QString kSettingsNotRead = QStringLiteral("設定ファイルを読み込めませんでした．");
-inline const QString kSettingsNotSaved = QStringLiteral("設定ファイルを保存できませんでした．");
-inline const QString kCommandListNotRead =
-    QStringLiteral("コマンドリストファイルを読み込めませんでした．");
+inline constexpr char kContext[] = "FileProblemTexts";
+
+inline constexpr UiText kNotOpened{kContext, QT_TR_NOOP("ファイルを開けませんでした．")};
+inline constexpr UiText kNotRead{kContext, QT_TR_NOOP("ファイルを読み込めませんでした．")};
+inline constexpr UiText kNotSaved{kContext, QT_TR_NOOP("ファイルを保存できませんでした．")};
+inline constexpr UiText kNotWritten{kContext, QT_TR_NOOP("ファイルに書き込めませんでした．")};
+inline constexpr UiText kLogNotOpened{kContext, QT_TR_NOOP("ログファイルを開けませんでした．")};
+inline constexpr UiText kLogNotWritten{
+    kContext, QT_TR_NOOP("ログファイルに書き込めませんでした．記録を停止しました．")};
+inline constexpr UiText kSettingsNotRead{kContext,
+                                         QT_TR_NOOP("設定ファイルを読み込めませんでした．")};
+inline constexpr UiText kSettingsNotSaved{kContext,
+                                          QT_TR_NOOP("設定ファイルを保存できませんでした．")};
+inline constexpr UiText kCommandListNotRead{
+    kContext, QT_TR_NOOP("コマンドリストファイルを読み込めませんでした．")};
 
 } // namespace FileProblemTexts
 

@@ -15,10 +15,12 @@ QString extensionOf(const QString& path) {
 
 } // namespace
 
+QString withExtension(const QString& chosen, const QString& extension) {
+    return extensionOf(chosen).isEmpty() ? chosen + extension : chosen;
+}
+
 QString savedFileName(const QString& chosen, ProgramFilter filter) {
-    if (!extensionOf(chosen).isEmpty())
-        return chosen;
-    return chosen + (filter == ProgramFilter::Bas ? u".bas"_s : u".txt"_s);
+    return withExtension(chosen, filter == ProgramFilter::Bas ? u".bas"_s : u".txt"_s);
 }
 
 std::optional<SaveProposal> saveProposal(const QString& title) {

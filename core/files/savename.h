@@ -7,6 +7,10 @@
 // The choices of the program file dialogs' filter list, numbered as the dialogs count them.
 enum class ProgramFilter { Bas = 1, Txt = 2, All = 3 };
 
+// A file name chosen without an extension, with the given one (".png") added; a name with an
+// extension of its own is kept.
+QString withExtension(const QString& chosen, const QString& extension);
+
 // The name a program is saved under: a name chosen without an extension gets ".bas" under the
 // "*.bas" choice and ".txt" under the others; a name with an extension of its own is kept.
 QString savedFileName(const QString& chosen, ProgramFilter filter);

@@ -2,6 +2,7 @@
 
 #include <core/text/textfile.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -23,6 +24,34 @@ QString pdfCreatedMessage(const QString& textPath, bool besidePrograms) {
     return PdfTexts::kCreated + u'\r' + QDir::toNativeSeparators(textPath);
 }
 
+QString pageTextFromLayout(QStringView laidOut) {
+    QString text;
+    text.reserve(laidOut.size());
+    for (const QStringView line : laidOut.tokenize(u'\n')) {
+        bool started = false;
+        bool blankBefore = false;
+        for (const QChar c : line) {
+            if (c == u' ') {
+                blankBefore = started;
+                continue;
+            }
+            if (!started && !text.isEmpty())
+                text += u"\r\n"_s;
+            else if (blankBefore)
+                text += u' ';
+            // A typesetter sets "fi", "ffl" and the like as one glyph; they read as their letters,
+            // so that a search for "first" finds the word.
+            if (c.unicode() >= 0xFB00 && c.unicode() <= 0xFB06)
+                text += c.decomposition();
+            else
+                text += c;
+            started = true;
+            blankBefore = false;
+        }
+    }
+    return text;
+}
+
 QByteArray pdfTextFileBytes(const QStringList& pageTexts) {
     QByteArray bytes = byteOrderMark(TextEncoding::Utf8);
     for (const QString& page : pageTexts) {
@@ -37,17 +66,21 @@ namespace {
 QString failureText(PdfFailure failure) {
     switch (failure) {
     case PdfFailure::NotFound:
-        return u"PDF ファイルが見つかりません．"_s;
+        return QCoreApplication::translate("PdfText", "PDF ファイルが見つかりません．");
     case PdfFailure::NotPdf:
-        return u"PDF ファイルとして読めません．ファイルが壊れているか，PDF ファイルではありません．"_s;
+        return QCoreApplication::translate(
+            "PdfText",
+            "PDF ファイルとして読めません．ファイルが壊れているか，PDF ファイルではありません．");
     case PdfFailure::PasswordProtected:
-        return u"パスワードで保護された PDF ファイルからは文字列を抽出できません．"_s;
+        return QCoreApplication::translate(
+            "PdfText", "パスワードで保護された PDF ファイルからは文字列を抽出できません．");
     case PdfFailure::UnsupportedSecurity:
-        return u"この PDF ファイルのセキュリティ方式には対応していません．"_s;
+        return QCoreApplication::translate(
+            "PdfText", "この PDF ファイルのセキュリティ方式には対応していません．");
     case PdfFailure::Unreadable:
-        return u"PDF ファイルを読み込めませんでした．"_s;
+        return QCoreApplication::translate("PdfText", "PDF ファイルを読み込めませんでした．");
     case PdfFailure::NotWritten:
-        return u"TEXT ファイルを書き込めませんでした．"_s;
+        return QCoreApplication::translate("PdfText", "TEXT ファイルを書き込めませんでした．");
     }
     return {};
 }

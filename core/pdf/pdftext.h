@@ -33,6 +33,13 @@ QString pdfTextFileName(const QString& pdfPath);
 // the PDF.
 QString pdfTextFilePath(const QString& pdfPath, const QString& folder);
 
+// A page's text as the file keeps it, from the engine's text laid out as on the page: each line
+// without the blanks the layout pads it with (none at its ends, a run of them between two words
+// as one blank, so a heading reads the same in the contents and above its section), lines of
+// blanks alone dropped, the others broken by CR LF with none after the last. Only the ASCII
+// blank is padding; a full-width blank is text. Latin ligatures (ﬁ, ﬄ…) are spelt out.
+QString pageTextFromLayout(QStringView laidOut);
+
 // The file's bytes: a UTF-8 byte-order mark, then each page's text followed by CR LF, also the
 // last; the engine's line breaks inside a page are kept. No pages give the mark alone.
 QByteArray pdfTextFileBytes(const QStringList& pageTexts);

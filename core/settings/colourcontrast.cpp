@@ -20,10 +20,12 @@ double luminance(ColourValue colour) {
 
 } // namespace
 
+double contrastRatio(ColourValue first, ColourValue second) {
+    const double a = luminance(first) + 0.05;
+    const double b = luminance(second) + 0.05;
+    return a > b ? a / b : b / a;
+}
+
 ColourValue textColourOn(ColourValue fill) {
-    // Contrast ratios (L1 + 0.05) / (L2 + 0.05) against black (luminance 0) and white (1).
-    const double l = luminance(fill) + 0.05;
-    const double againstBlack = l / 0.05;
-    const double againstWhite = 1.05 / l;
-    return againstBlack >= againstWhite ? kBlack : kWhite;
+    return contrastRatio(fill, kBlack) >= contrastRatio(fill, kWhite) ? kBlack : kWhite;
 }

@@ -14,7 +14,7 @@ constexpr SettingRow recentRow(const char16_t* key, int index) {
     return {u"FileList", key, SettingKind::RecentFile, {}, INT_MIN, INT_MAX, index};
 }
 
-const std::array<SettingRow, 40> kTable{{
+const std::array<SettingRow, 46> kTable{{
     {u"Comport", u"ComName", SettingKind::Text, &S::comName},
     {u"Form", u"Top", SettingKind::Integer, &S::top},
     {u"Form", u"Left", SettingKind::Integer, &S::left},
@@ -44,9 +44,16 @@ const std::array<SettingRow, 40> kTable{{
     {u"Color", u"String", SettingKind::Colour, &S::stringColour},
     {u"Color", u"Search", SettingKind::Colour, &S::searchColour},
     {u"ComRead", u"ErrorMessage", SettingKind::Truth, &S::errorMessage},
+    {u"ComRead", u"ArrivalTimes", SettingKind::Truth, &S::arrivalTimes},
     {u"Vessik2", u"AutoOff", SettingKind::Truth, &S::autoOff},
     {u"Helper", u"N58", SettingKind::Truth, &S::n58},
     {u"Helper", u"N61", SettingKind::Truth, &S::n61},
+    {u"Graph", u"Left", SettingKind::Integer, &S::graphLeft},
+    {u"Graph", u"Top", SettingKind::Integer, &S::graphTop},
+    // A window has no negative size; an edited file's nonsense reads as never opened.
+    {u"Graph", u"Width", SettingKind::Integer, &S::graphWidth, 0, 100000},
+    {u"Graph", u"Height", SettingKind::Integer, &S::graphHeight, 0, 100000},
+    {u"Graph", u"Axis", SettingKind::Integer, &S::graphAxis, 0, 1},
     recentRow(u"File1", 0),
     recentRow(u"File2", 1),
     recentRow(u"File3", 2),

@@ -43,11 +43,20 @@ struct VessikSettings {
     ColourValue stringColour = 0x00FF00; // clLime
     ColourValue searchColour = 0x000080FF;
     bool errorMessage = true;
+    // The console shows when each line came, in a margin beside it.
+    bool arrivalTimes = false;
     bool autoOff = true;
     bool n58 = false;
     bool n61 = false;
     // The values of the keys File1 to File10, empty where a key is empty or missing.
     std::array<QString, 10> recentFiles;
+    // The plot window's frame as the user left it; no width until it has been opened.
+    int graphLeft = 0;
+    int graphTop = 0;
+    int graphWidth = 0;
+    int graphHeight = 0;
+    // What the plot's x axis counts: 0 seconds, 1 lines.
+    int graphAxis = 0;
 };
 
 // The defaults that depend on the machine: the centred window position and the program's folder.

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+#include <csignal>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -163,6 +165,7 @@ public:
         QProcess process;
         startCli(process, arguments + QStringList{u"--port"_s, far.slavePath()});
         if (process.waitForStarted(5000)) {
+            pid = process.processId();
             waitUntil(
                 [&] {
                     sent += far.readAvailable();
@@ -170,12 +173,16 @@ public:
                     return process.state() == QProcess::NotRunning;
                 },
                 30'000);
+            // What it wrote as it ended.
+            sent += far.readAvailable();
         }
         return collectCli(process, process.state() == QProcess::NotRunning);
     }
 
     PseudoTerminal far;
     QByteArray sent;
+    // The command line's process, for a signal sent to it.
+    qint64 pid = 0;
 };
 
 // A module busy in a program: what it printed before is still waiting on the line, and it takes
@@ -212,6 +219,32 @@ TEST_F(CliDialogues, ARequestIsAnsweredOnlyAfterItsEcho) {
     EXPECT_EQ(run.exitCode, 2) << utf8(run.err);
     EXPECT_TRUE(run.err.startsWith(u"Dalvo1 から反応がありません．"_s)) << utf8(run.err);
     EXPECT_FALSE(module.sent.contains("NEW")) << module.sent.toStdString();
+}
+
+// Ctrl+C while the lines go out: the transfer is aborted as its button would, so a bare line end
+// ends the line the module was taking, and the run ends as interrupted.
+TEST_F(CliDialogues, AnInterruptAbortsATransfer) {
+    FakeModule module;
+    const QString program = files_.write(u"prog.bas"_s, kProgram);
+    const QByteArray firstLine = kProgram[0].toUtf8() + "\r\n";
+    // Each request answered once, with its echo and the prompt; the first program line not.
+    const std::pair<QByteArray, QByteArray> answers[] = {
+        {"\r\n", "\r\n>"}, {"EDIT 1\r\n", "EDIT 1\r\n>>"}, {"NEW\r\n", "NEW\r\n>"}};
+    qsizetype answered = 0;
+    bool interrupted = false;
+    const CliRun run = module.serve({u"send"_s, program}, [&](const QByteArray& sent) {
+        if (answered < std::ssize(answers) && sent.endsWith(answers[answered].first))
+            module.far.write(answers[answered++].second);
+        if (!interrupted && sent.endsWith(firstLine)) {
+            interrupted = true;
+            ::kill(pid_t(module.pid), SIGINT);
+        }
+    });
+    ASSERT_TRUE(run.finished);
+    ASSERT_TRUE(interrupted) << module.sent.toStdString();
+    EXPECT_EQ(run.exitCode, 130) << utf8(run.err);
+    EXPECT_TRUE(run.err.contains(u"interrupted"_s)) << utf8(run.err);
+    EXPECT_TRUE(module.sent.endsWith(firstLine + "\r\n")) << module.sent.toStdString();
 }
 
 TEST_F(CliDialogues, ExitCodesAndTheirMessages) {

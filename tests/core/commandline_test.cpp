@@ -1,7 +1,6 @@
 #include <core/cli/exitstatus.h>
 #include <core/cli/portargument.h>
 #include <core/cli/progressbar.h>
-#include <core/device/transfertexts.h>
 
 #include <utf8text.h>
 
@@ -49,8 +48,25 @@ TEST(CommandLine, ProgressBarFillsWithTheLines) {
         EXPECT_EQ(progressBar(c.line, c.count, 8), c.bar);
 }
 
-TEST(CommandLine, ExitStatusOfADialogueMessage) {
-    EXPECT_EQ(exitStatusOfMessage(TransferTexts::kNoAnswer), ExitStatus::NoAnswer);
-    EXPECT_EQ(exitStatusOfMessage(transferErrorMessage(u"20 PRINT ("_s, u"Syntax error in 20"_s)),
-              ExitStatus::ModuleError);
+// Scripts tell from the exit code what became of the dialogue, never from its messages.
+TEST(CommandLine, ExitStatusOfADialogueOutcome) {
+    using enum TransferOutcomeKind;
+    const std::pair<TransferOutcomeKind, ExitStatus> cases[] = {
+        {Done, ExitStatus::Success},
+        {ComparedSame, ExitStatus::Success},
+        {ModuleError, ExitStatus::ModuleError},
+        {StoppedByError, ExitStatus::ModuleError},
+        {NotOpen, ExitStatus::NoAnswer},
+        {NoAnswer, ExitStatus::NoAnswer},
+        {LineLost, ExitStatus::NoAnswer},
+        {NoResult, ExitStatus::NoAnswer},
+        {ComparedDifferent, ExitStatus::NoAnswer},
+        {NoListingToCompare, ExitStatus::NoAnswer},
+        {NothingToSend, ExitStatus::UsageOrFile},
+        {ChecksRefused, ExitStatus::UsageOrFile},
+        {Cancelled, ExitStatus::UsageOrFile},
+        {Aborted, ExitStatus::Interrupted},
+    };
+    for (const auto& [kind, status] : cases)
+        EXPECT_EQ(exitCode(exitStatusOf(kind)), exitCode(status)) << int(kind);
 }

@@ -1,5 +1,4 @@
 #include <core/device/connectionloss.h>
-#include <core/device/transferdialogue.h>
 
 #include <gtest/gtest.h>
 
@@ -8,22 +7,22 @@ using namespace Qt::Literals::StringLiterals;
 TEST(ConnectionLoss, WorkUnderWay) {
     struct Case {
         const char* name;
-        int cmdMode;
+        bool dialogueUnderWay;
         LinkFlags flags;
         bool underWay;
     };
     const Case cases[] = {
-        {"idle", CmdMode::Idle, {}, false},
-        {"a serial number asked", CmdMode::SerialNumberAsked, {}, true},
-        {"a listing asked", CmdMode::ListingAsked, {false, true, false}, true},
-        // Lines go out with CmdMode back at idle.
-        {"a transfer sending lines", CmdMode::Idle, {true, false, true}, true},
-        {"a transfer asking about line numbers", CmdMode::Idle, {true, false, false}, true},
-        {"a listing typed in the console", CmdMode::Idle, {false, true, false}, false},
+        {"idle", false, {}, false},
+        {"a serial number asked", true, {}, true},
+        {"a listing asked", true, {false, true, false}, true},
+        // Lines go out once the dialogue is past its requests.
+        {"a transfer sending lines", false, {true, false, true}, true},
+        {"a transfer asking about line numbers", false, {true, false, false}, true},
+        {"a listing typed in the console", false, {false, true, false}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(workUnderWay(c.cmdMode, c.flags), c.underWay);
+        EXPECT_EQ(workUnderWay(c.dialogueUnderWay, c.flags), c.underWay);
     }
 }
 

@@ -18,20 +18,17 @@ TEST(DataFolders, TheProgramsFolderComesFirstThenTheUsersThenTheInstallations) {
     struct Case {
         QString programFolder;
         QString shared;
-        QString helpers;
     };
     const Case cases[] = {
-        {u"/usr/bin"_s, u"/usr/share/vessik"_s, u"/usr/lib/vessik"_s},
-        {u"/opt/vessik/bin/"_s, u"/opt/vessik/share/vessik"_s, u"/opt/vessik/lib/vessik"_s},
-        // The build's folder has neither beside it: everything is in the programs' folder.
-        {u"/w/build/bin"_s, u"/w/build/share/vessik"_s, u"/w/build/lib/vessik"_s},
+        {u"/usr/bin"_s, u"/usr/share/vessik"_s},
+        {u"/opt/vessik/bin/"_s, u"/opt/vessik/share/vessik"_s},
+        // The build's folder has none beside it: everything is in the programs' folder.
+        {u"/w/build/bin"_s, u"/w/build/share/vessik"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(utf8(c.programFolder));
         EXPECT_EQ(utf8(dataFolders(c.programFolder, kUser)),
                   utf8(QStringList{c.programFolder, kUser, c.shared}));
-        EXPECT_EQ(utf8(helperFolders(c.programFolder)),
-                  utf8(QStringList{c.programFolder, c.helpers}));
     }
 }
 

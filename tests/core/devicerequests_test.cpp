@@ -12,10 +12,10 @@ protected:
     // "SN>", the prompt, "? SN" sent: the next tick reads the answer.
     void ask() {
         dialogue->askSerialNumber();
-        EXPECT_TRUE(host.serialNumber.isEmpty()) << "the box is emptied first";
+        EXPECT_TRUE(host.serialNumberShown.isEmpty()) << "the box is emptied first";
         answer({u">"_s});
         ASSERT_TRUE(tick());
-        ASSERT_EQ(host.mode, CmdMode::SerialNumberAsked);
+        ASSERT_EQ(dialogue->mode(), CmdMode::SerialNumberAsked);
         ASSERT_EQ(host.sent, (QList<QByteArray>{"\r\n", "? SN\r\n"}));
     }
 };
@@ -26,7 +26,7 @@ protected:
         dialogue->askListing();
         answer({u">"_s});
         ASSERT_TRUE(tick());
-        ASSERT_EQ(host.mode, CmdMode::ListingAsked);
+        ASSERT_EQ(dialogue->mode(), CmdMode::ListingAsked);
         ASSERT_EQ(host.sent, (QList<QByteArray>{"\r\n", "LIST\r\n"}));
         EXPECT_TRUE(host.linkFlags.listFlag);
         EXPECT_EQ(host.gridClears, 1);
@@ -53,8 +53,8 @@ TEST_F(SerialNumber, TheLineAfterTheEchoTrimmedGoesToTheBox) {
         ask();
         answer(c.answer);
         ASSERT_TRUE(tick());
-        EXPECT_EQ(utf8(host.serialNumber), utf8(c.box));
-        EXPECT_EQ(host.mode, CmdMode::Idle);
+        EXPECT_EQ(utf8(host.serialNumberShown), utf8(c.box));
+        EXPECT_EQ(dialogue->mode(), CmdMode::Idle);
         EXPECT_FALSE(host.timer);
         EXPECT_FALSE(host.linkFlags.listFlag);
     }
@@ -66,10 +66,10 @@ TEST_F(SerialNumber, LateAnswersAreWaitedFor) {
     ASSERT_TRUE(tick());
     answer({u"? SN"_s});
     ASSERT_TRUE(tick());
-    EXPECT_EQ(host.mode, CmdMode::SerialNumberAsked);
+    EXPECT_EQ(dialogue->mode(), CmdMode::SerialNumberAsked);
     answer({u"DV1-0042"_s});
     ASSERT_TRUE(tick());
-    EXPECT_EQ(host.serialNumber, u"DV1-0042"_s);
+    EXPECT_EQ(host.serialNumberShown, u"DV1-0042"_s);
 }
 
 // The bounded wait: the grace's ticks without anything new, then the no-answer message.
@@ -78,7 +78,7 @@ TEST_F(SerialNumber, SilenceEndsWithTheNoAnswerMessage) {
     for (int i = 0; i <= dialogue->graceTicks(); ++i)
         ASSERT_TRUE(tick()) << "tick " << i;
     EXPECT_FALSE(host.timer);
-    EXPECT_TRUE(host.serialNumber.isEmpty());
+    EXPECT_TRUE(host.serialNumberShown.isEmpty());
     EXPECT_EQ(host.messages, QStringList{kNoAnswer});
     // The last allowed tick still takes an answer.
     restart();
@@ -87,7 +87,7 @@ TEST_F(SerialNumber, SilenceEndsWithTheNoAnswerMessage) {
         ASSERT_TRUE(tick());
     answer({u"? SN"_s, u"DV1-0042"_s});
     ASSERT_TRUE(tick());
-    EXPECT_EQ(host.serialNumber, u"DV1-0042"_s);
+    EXPECT_EQ(host.serialNumberShown, u"DV1-0042"_s);
 }
 
 TEST_F(SerialNumber, AnotherAnswerThanTheEchoGivesNothing) {
@@ -95,7 +95,7 @@ TEST_F(SerialNumber, AnotherAnswerThanTheEchoGivesNothing) {
     answer({u"xyz>? SN"_s, u"DV1-0042"_s});
     while (tick()) {
     }
-    EXPECT_TRUE(host.serialNumber.isEmpty());
+    EXPECT_TRUE(host.serialNumberShown.isEmpty());
 }
 
 TEST_F(Listing, TheListingIsOfferedAndLoaded) {
@@ -127,7 +127,7 @@ TEST_F(Listing, TheListingIsOfferedAndLoaded) {
         ask();
         answer(c.answer);
         ASSERT_TRUE(tick());
-        EXPECT_EQ(host.mode, CmdMode::Idle);
+        EXPECT_EQ(dialogue->mode(), CmdMode::Idle);
         EXPECT_FALSE(host.timer);
         EXPECT_TRUE(host.linkFlags.listFlag) << "the flag stays after the listing";
         if (c.listing.isEmpty()) {
@@ -160,7 +160,7 @@ TEST_F(Listing, ALateMarkerKeepsTheDialogueWaiting) {
         ASSERT_TRUE(tick());
         answer({u"20 PRINT 2"_s});
     }
-    EXPECT_EQ(host.mode, CmdMode::ListingAsked);
+    EXPECT_EQ(dialogue->mode(), CmdMode::ListingAsked);
     host.answers = {TransferAnswer::Yes};
     answer({u"[99 bytes]"_s});
     ASSERT_TRUE(tick());
@@ -238,12 +238,11 @@ TEST_F(LinesAsTheyAre, ShareTheTicksWithADialogue) {
     answer({u">"_s, u"10 A"_s});
     ASSERT_TRUE(tick());
     EXPECT_EQ(lastSent(), "20 B\r\n");
-    EXPECT_EQ(host.mode, CmdMode::ListingWake);
+    EXPECT_EQ(dialogue->mode(), CmdMode::ListingWake);
     ASSERT_TRUE(tick());
     EXPECT_EQ(lastSent(), "LIST\r\n");
 
     dialogue->sendLinesAsTheyAre({u"30 C"_s, u"40 D"_s});
-    host.mode = CmdMode::Idle;
     dialogue->dialogueReset();
     EXPECT_TRUE(host.timer);
     ASSERT_TRUE(tick());
@@ -264,12 +263,12 @@ protected:
 TEST_F(AnswerArrival, RequestsFinishWithoutATick) {
     dialogue->askSerialNumber();
     arrive({u">"_s});
-    EXPECT_EQ(host.mode, CmdMode::SerialNumberAsked);
+    EXPECT_EQ(dialogue->mode(), CmdMode::SerialNumberAsked);
     arrive({u"? SN"_s});
-    EXPECT_EQ(host.mode, CmdMode::SerialNumberAsked);
+    EXPECT_EQ(dialogue->mode(), CmdMode::SerialNumberAsked);
     arrive({u"D1-0042"_s});
-    EXPECT_EQ(host.serialNumber, u"D1-0042"_s);
-    EXPECT_EQ(host.mode, CmdMode::Idle);
+    EXPECT_EQ(host.serialNumberShown, u"D1-0042"_s);
+    EXPECT_EQ(dialogue->mode(), CmdMode::Idle);
     EXPECT_FALSE(host.timer);
 
     restart();
@@ -277,7 +276,7 @@ TEST_F(AnswerArrival, RequestsFinishWithoutATick) {
     dialogue->askListing();
     arrive({u">"_s});
     arrive({u"LIST"_s, u"10 PRINT 1"_s});
-    EXPECT_EQ(host.mode, CmdMode::ListingAsked);
+    EXPECT_EQ(dialogue->mode(), CmdMode::ListingAsked);
     arrive({u"[12 bytes]"_s});
     EXPECT_EQ(host.editor, QStringList{u"10 PRINT 1"_s});
     EXPECT_FALSE(host.timer);
@@ -291,14 +290,14 @@ TEST_F(AnswerArrival, NothingNewLeavesTheQuietTicksWhole) {
         dialogue->answerArrived();
     for (int i = 0; i < dialogue->graceTicks(); ++i)
         ASSERT_TRUE(tick()) << "tick " << i;
-    EXPECT_EQ(host.mode, CmdMode::ListingAsked);
+    EXPECT_EQ(dialogue->mode(), CmdMode::ListingAsked);
     EXPECT_TRUE(host.timer);
 }
 
 TEST_F(AnswerArrival, SendingIsNotStepped) {
     host.editor = {u"10 PRINT 1"_s};
-    dialogue->sendOrAbort();
+    dialogue->send();
     arrive({u">"_s});
-    EXPECT_EQ(host.mode, CmdMode::TransferWake);
+    EXPECT_EQ(dialogue->mode(), CmdMode::TransferWake);
     EXPECT_EQ(host.sent, QList<QByteArray>{"\r\n"});
 }

@@ -23,15 +23,15 @@ protected:
     }
     // "送信" up to "NEW" answered, without a single tick.
     void start() {
-        dialogue->sendOrAbort();
+        dialogue->send();
         prompt({u">"_s});
         ASSERT_EQ(lastSent(), "EDIT 1\r\n");
         prompt({u"EDIT 1"_s, u">>"_s});
         ASSERT_EQ(lastSent(), "NEW\r\n");
     }
     void expectIdle() {
-        EXPECT_EQ(host.mode, CmdMode::Idle);
-        EXPECT_EQ(utf8(host.caption), utf8(kSendCaption));
+        EXPECT_EQ(dialogue->mode(), CmdMode::Idle);
+        EXPECT_EQ(utf8(host.caption), utf8(kSendCaption.text()));
         EXPECT_FALSE(host.linkFlags.transferFlag);
         EXPECT_FALSE(host.timer);
     }
@@ -51,7 +51,7 @@ TEST_F(PacedTransfer, EachPromptSendsTheNextLineOnceAndInOrder) {
     EXPECT_EQ(lastSent(), "20 PRINT \">\"\r\n");
     prompt({u"20 PRINT \">\""_s});
     EXPECT_EQ(lastSent(), QByteArray("30 B=2 '行\r\n"));
-    EXPECT_EQ(host.progress, QString());
+    EXPECT_EQ(host.progressShown, QString());
     expectIdle();
     EXPECT_TRUE(host.messages.isEmpty());
 }
@@ -99,7 +99,7 @@ TEST_F(PacedTransfer, ErrorLineStopsWithTheTransferMessage) {
 // With the option off, or in test mode, prompts change nothing: the ticks send.
 TEST_F(PacedTransfer, PromptsAreIgnoredUnlessPaced) {
     dialogue->setDevicePaced(false, 50);
-    dialogue->sendOrAbort();
+    dialogue->send();
     prompt({u">"_s});
     EXPECT_EQ(host.sent.size(), 1);
     ASSERT_TRUE(tick());

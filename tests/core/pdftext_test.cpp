@@ -35,6 +35,34 @@ TEST(PdfText, PagesFollowEachOtherEachEndedByCrLfAfterTheMark) {
     EXPECT_EQ(pdfTextFileBytes({}), rawBytes("\xEF\xBB\xBF"));
 }
 
+// What the engine lays out as on the page becomes the lines the manual list and index read: a
+// contents line and the heading it points to must match blank for blank.
+TEST(PdfText, APageKeepsTheEnginesLinesWithoutTheLayoutsPadding) {
+    struct Case {
+        const char* what;
+        QString laidOut;
+        QString text;
+    };
+    const Case cases[] = {
+        {"columns far apart", u"  BASH(1)        General Commands Manual         BASH(1)\n"_s,
+         u"BASH(1) General Commands Manual BASH(1)"_s},
+        {"contents line", u"3.2.1    PRINT 文   ..............   25\n"_s,
+         u"3.2.1 PRINT 文 .............. 25"_s},
+        {"lines", u"第1章 概要\n    変数は 32 ビット\n12\n"_s,
+         u"第1章 概要\r\n変数は 32 ビット\r\n12"_s},
+        {"blank lines", u"\n   \nA\n\n      \nB\n   \n"_s, u"A\r\nB"_s},
+        {"ligatures", u"ﬁrst oﬃce ﬂow aﬀine ﬀ ﬄ ﬅ ﬆ\n"_s,
+         u"first office flow affine ff ffl ſt st"_s},
+        {"full-width blank is text", u"　字下げ　の行　\n"_s, u"　字下げ　の行　"_s},
+        {"no line end", u"10 PRINT \"こんにちは\" ' コメント"_s,
+         u"10 PRINT \"こんにちは\" ' コメント"_s},
+        {"empty page", QString(), QString()},
+        {"blanks alone", u"    \n  \n"_s, QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(utf8(pageTextFromLayout(c.laidOut)), utf8(c.text)) << c.what;
+}
+
 TEST(PdfText, EachFailureHasItsOwnMessageNamingTheFile) {
     const PdfFailure failures[] = {PdfFailure::NotFound,          PdfFailure::NotPdf,
                                    PdfFailure::PasswordProtected, PdfFailure::UnsupportedSecurity,

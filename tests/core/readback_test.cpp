@@ -137,13 +137,8 @@ TEST(ReadbackReport, ConsoleLines) {
         {{ReadbackDifferenceKind::ExtraOnModule, 40, std::nullopt, QString(), u"40 END"_s},
          {u"照合 NG: 行 40 は送信していません"_s, u"送信: (なし)"_s, u"本体: 40 END"_s}},
     };
-    for (const Report& r : reports) {
+    for (const Report& r : reports)
         EXPECT_EQ(utf8(readbackReport(r.difference)), utf8(r.lines));
-        EXPECT_TRUE(isReadbackFailure(r.lines.first()));
-        EXPECT_FALSE(isReadbackFailure(r.lines.last())) << "only the headline says so";
-    }
-    EXPECT_FALSE(isReadbackFailure(u"照合 OK"_s));
-    EXPECT_TRUE(isReadbackFailure(TransferTexts::kNoListingForVerification));
 }
 
 } // namespace

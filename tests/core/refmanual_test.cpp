@@ -1,5 +1,6 @@
 #include <core/manual/reffile.h>
 #include <core/manual/refindex.h>
+#include <core/manual/refindexmodel.h>
 #include <core/text/textfile.h>
 
 #include <gtest/gtest.h>
@@ -169,6 +170,21 @@ TEST(RefIndexSearch, NarrowsByUpperCasedTitleContainment) {
             expected.append(rows[i]);
         EXPECT_EQ(matchingRefRows(rows, c.search), expected);
     }
+}
+
+// A click asks the model for the entry behind a row; with nothing found the one empty row leads
+// nowhere, and a row beyond the entries (a stale current row) reads as empty rather than crashing.
+TEST(RefIndexModel, ShowsTitlesAndHandsBackTheEntryBehindARow) {
+    RefIndexModel model;
+    model.showEntries({{u"PRINT 文"_s, u"3.2.1 "_s, u"25"_s}, {u"GOTO 文"_s, u"3.4 "_s, u"30"_s}});
+    ASSERT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.index(1, 0).data().toString(), u"GOTO 文"_s);
+    EXPECT_EQ(model.entryAt(0).number, u"3.2.1 "_s);
+    EXPECT_EQ(model.entryAt(2), RefIndexRow{});
+
+    model.showEntries({});
+    ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_TRUE(model.entryAt(0).number.isEmpty());
 }
 
 TEST(RefFile, LinesAreUtf8UnlessAByteOrderMarkSaysOtherwise) {

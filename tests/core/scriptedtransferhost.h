@@ -12,20 +12,17 @@
 #include <QStringList>
 
 #include <deque>
-#include <functional>
 #include <optional>
 
-// The window and the link as plain values: the console is a list the test appends the module's
-// answers to between ticks, every send is kept as the bytes that went on the line, and questions
-// are answered from a script.
-class ScriptedTransferHost final : public TransferHost {
+// The window and the link as plain values: every send is kept as the bytes that went on the
+// line, questions are answered from a script, and what the dialogue tells is shown as the window
+// shows it (the button's caption, the panel, the progress text, the boxes).
+class ScriptedTransferHost final : public TransferHost, public TransferListener {
 public:
     bool open = true;
     bool test = false;
     LineEndChoice ending{false, true};
     LinkFlags linkFlags;
-    int mode = CmdMode::Idle;
-    QStringList console;
     QStringList editor;
     QString numberBox;
     bool commentsOut = false;
@@ -38,12 +35,11 @@ public:
     std::deque<TransferAnswer> answers;
     QStringList questions;
     QStringList messages;
-    // Runs whenever the dialogue lets events run: a click or a block arriving meanwhile.
-    std::function<void()> onEvents;
+    QList<TransferOutcome> outcomes;
     QString caption = TransferTexts::kSendCaption;
     bool panelRunning = false;
-    QString progress;
-    QString serialNumber = QStringLiteral("old");
+    QString progressShown;
+    QString serialNumberShown = QStringLiteral("old");
     bool untitled = false;
     QString focus;
     int editorLineShown = -1;
@@ -53,8 +49,6 @@ public:
     bool testMode() const override { return test; }
     LineEndChoice lineEnd() const override { return ending; }
     LinkFlags& flags() override { return linkFlags; }
-    int cmdMode() const override { return mode; }
-    void setCmdMode(int m) override { mode = m; }
     bool sendString(const QString& text) override {
         sent << sendBytes(text, ending);
         if (linkFlags.recordsInGrid())
@@ -69,64 +63,72 @@ public:
     void showSentInGrid(const QString& text) override { grid << text; }
     void clearGrid() override { ++gridClears; }
 
-    int consoleLineCount() const override { return int(console.size()); }
-    QString consoleLine(int index) const override { return console.at(index); }
-    void focusConsole() override { focus = QStringLiteral("console"); }
-
-    int editorLineCount() const override { return int(editor.size()); }
-    QString editorLine(int index) const override { return editor.at(index); }
     QStringList editorLines() const override { return editor; }
     void replaceEditorLines(const QStringList& lines) override { editor = lines; }
-    QString lineNumberBoxText() const override { return numberBox; }
+    QString firstLineNumberText() const override { return numberBox; }
     bool leaveCommentsOut() const override { return commentsOut; }
     void loadListing(const QStringList& lines) override {
         editor = lines;
         untitled = true;
+        focus = QStringLiteral("editor");
     }
-    void focusEditor() override { focus = QStringLiteral("editor"); }
     void showEditorLine(int index) override { editorLineShown = index; }
-    // Notes go to the console like the module's lines, and are kept apart as well.
-    void appendConsoleNote(const QString& text) override {
-        console << text;
-        notes << text;
-    }
+    void appendConsoleNote(const QString& text) override { notes << text; }
 
     void startTimer() override { timer = true; }
     void stopTimer() override { timer = false; }
 
-    TransferAnswer ask(const QString& question, bool withCancel) override {
-        questions << question;
+    void phaseChanged(TransferPhase phase) override {
+        caption = phase == TransferPhase::Sending ? TransferTexts::kAbortCaption
+                                                  : TransferTexts::kSendCaption;
+        panelRunning = phase != TransferPhase::Idle;
+        if (phase == TransferPhase::Idle)
+            progressShown.clear();
+        if (phase == TransferPhase::Sending)
+            focus = QStringLiteral("console");
+    }
+    void progress(int lineIndex, int lineCount) override {
+        progressShown = transferProgress(lineIndex, lineCount);
+    }
+    void serialNumber(const QString& number) override { serialNumberShown = number; }
+    TransferAnswer question(TransferQuestion question,
+                            const QList<ProgramFinding>& findings) override {
+        questions << transferQuestionText(question, findings);
         if (answers.empty()) {
-            ADD_FAILURE() << "unexpected question: " << question.toStdString();
-            return withCancel ? TransferAnswer::Cancel : TransferAnswer::No;
+            ADD_FAILURE() << "unexpected question: " << questions.last().toStdString();
+            return transferQuestionOffersCancel(question) ? TransferAnswer::Cancel
+                                                          : TransferAnswer::No;
         }
         const TransferAnswer answer = answers.front();
         answers.pop_front();
         return answer;
     }
-    void showMessage(const QString& text) override { messages << text; }
-    void processEvents() override {
-        if (onEvents)
-            onEvents();
+    void finished(const TransferOutcome& outcome) override {
+        outcomes << outcome;
+        if (const std::optional<QString> message = transferOutcomeMessage(outcome))
+            messages << *message;
+        if (outcome.kind == TransferOutcomeKind::ChecksRefused)
+            focus = QStringLiteral("editor");
     }
 
-    QString sendButtonCaption() const override { return caption; }
-    void setSendButtonCaption(const QString& c) override { caption = c; }
-    void setPanelRunning(bool running) override { panelRunning = running; }
-    void setProgressText(const QString& text) override { progress = text; }
-    void setSerialNumber(const QString& number) override { serialNumber = number; }
+    // The kind of the last outcome, if there was one.
+    std::optional<TransferOutcomeKind> lastOutcome() const {
+        if (outcomes.isEmpty())
+            return std::nullopt;
+        return outcomes.last().kind;
+    }
 };
 
 // A dialogue over a scripted host, ticked only while it keeps the timer running, as Timer1 would.
 class DialogueFixture : public ::testing::Test {
 protected:
     ScriptedTransferHost host;
-    std::optional<TransferDialogue> dialogue{std::in_place, host};
+    std::optional<TransferDialogue> dialogue{std::in_place, host, host};
 
     // A fresh host and dialogue, for each case of a table.
     void restart() {
         host = ScriptedTransferHost();
-        dialogue.emplace(host);
+        dialogue.emplace(host, host);
     }
 
     // One tick if the timer runs; false when it is off and no tick would come.
@@ -136,6 +138,10 @@ protected:
         dialogue->tick();
         return true;
     }
-    void answer(const QStringList& lines) { host.console << lines; }
+    // The module's lines arrive, as the console shows them.
+    void answer(const QStringList& lines) {
+        for (const QString& line : lines)
+            dialogue->lineReceived(line);
+    }
     QByteArray lastSent() const { return host.sent.isEmpty() ? QByteArray() : host.sent.last(); }
 };

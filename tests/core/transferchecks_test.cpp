@@ -14,7 +14,7 @@ class TransferChecks : public DialogueFixture {
 protected:
     // Runs a transfer of the editor's lines to its end; the module echoes each line.
     void sendAll() {
-        dialogue->sendOrAbort();
+        dialogue->send();
         answer({u">"_s});
         ASSERT_TRUE(tick()); // EDIT 1
         answer({u"EDIT 1"_s});
@@ -41,7 +41,7 @@ TEST_F(TransferChecks, FoundProblemsAreAskedAboutBeforeAByteGoesOut) {
     host.editor = {u"10 GOTO 500"_s, u"20 END"_s, u"20 STOP"_s};
     // Cancel: nothing is sent and the caret lands on the first problem.
     host.answers = {TransferAnswer::No};
-    dialogue->sendOrAbort();
+    dialogue->send();
     ASSERT_EQ(host.questions.size(), 1);
     EXPECT_TRUE(host.questions[0].contains(u"1 行目: GOTO 500 の飛び先がありません"_s))
         << utf8(host.questions[0]);
@@ -53,9 +53,9 @@ TEST_F(TransferChecks, FoundProblemsAreAskedAboutBeforeAByteGoesOut) {
     EXPECT_FALSE(host.panelRunning);
     // Send anyway: the transfer starts as it always does.
     host.answers = {TransferAnswer::Yes};
-    dialogue->sendOrAbort();
+    dialogue->send();
     EXPECT_EQ(host.sent, QList<QByteArray>{"\r\n"});
-    EXPECT_EQ(host.mode, CmdMode::TransferWake);
+    EXPECT_EQ(dialogue->mode(), CmdMode::TransferWake);
 }
 
 TEST_F(TransferChecks, ManyFindingsAreListedUpToALimit) {
@@ -74,18 +74,25 @@ TEST_F(TransferChecks, ReadBackAfterTheTransfer) {
         QStringList listing;
         QStringList notes;
         int lineShown;
+        TransferOutcomeKind outcome;
     };
     const QStringList program = {u"10 A=1 'よし"_s, u"20 PRINT A"_s};
     const Case cases[] = {
-        {"the same program", {u"10 A=1 'よし"_s, u"20 PRINT A"_s}, {u"照合 OK"_s}, -1},
+        {"the same program",
+         {u"10 A=1 'よし"_s, u"20 PRINT A"_s},
+         {u"照合 OK"_s},
+         -1,
+         TransferOutcomeKind::ComparedSame},
         {"a line changed",
          {u"10 A=1 'よし"_s, u"20 PRINT B"_s},
          {u"照合 NG: 行 20 が違います"_s, u"送信: 20 PRINT A"_s, u"本体: 20 PRINT B"_s},
-         1},
+         1,
+         TransferOutcomeKind::ComparedDifferent},
         {"a line dropped",
          {u"20 PRINT A"_s},
          {u"照合 NG: 行 10 が本体にありません"_s, u"送信: 10 A=1 'よし"_s, u"本体: (なし)"_s},
-         0},
+         0,
+         TransferOutcomeKind::ComparedDifferent},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,7 +107,11 @@ TEST_F(TransferChecks, ReadBackAfterTheTransfer) {
         // The listing is compared, never loaded over the editor's program.
         EXPECT_EQ(host.editor, program);
         EXPECT_TRUE(host.questions.isEmpty());
-        EXPECT_EQ(host.mode, CmdMode::Idle);
+        EXPECT_EQ(dialogue->mode(), CmdMode::Idle);
+        // One outcome for the transfer and its comparison, carrying the difference.
+        ASSERT_EQ(host.outcomes.size(), 1);
+        EXPECT_EQ(host.outcomes[0].kind, c.outcome);
+        EXPECT_EQ(host.outcomes[0].difference.has_value(), c.lineShown >= 0);
     }
 }
 
@@ -113,7 +124,8 @@ TEST_F(TransferChecks, ReadBackThatNeverComesIsReported) {
     while (tick()) {
     }
     EXPECT_EQ(utf8(host.notes), utf8(QStringList{kNoListingForVerification}));
-    EXPECT_EQ(host.mode, CmdMode::Idle);
+    EXPECT_EQ(dialogue->mode(), CmdMode::Idle);
+    EXPECT_EQ(host.lastOutcome(), TransferOutcomeKind::NoListingToCompare);
     // Off, a transfer ends without a read-back.
     restart();
     host.editor = {u"10 A=1"_s};

@@ -20,10 +20,10 @@ protected:
     }
     // "送信" and the prompt: "EDIT 1" has gone out and waits for its answer.
     void reachEditRequest() {
-        dialogue->sendOrAbort();
+        dialogue->send();
         answer({u">"_s});
         ASSERT_TRUE(tick());
-        ASSERT_EQ(host.mode, CmdMode::TransferStart);
+        ASSERT_EQ(dialogue->mode(), CmdMode::TransferStart);
     }
     // Up to "NEW" sent and not yet answered.
     void reachNewRequest() {
@@ -39,10 +39,11 @@ protected:
         ASSERT_EQ(dialogue->sendIdx(), 1);
     }
     void expectIdle() {
-        EXPECT_EQ(host.mode, CmdMode::Idle);
-        EXPECT_EQ(utf8(host.caption), utf8(kSendCaption));
+        EXPECT_EQ(dialogue->mode(), CmdMode::Idle);
+        EXPECT_FALSE(dialogue->running());
+        EXPECT_EQ(utf8(host.caption), utf8(kSendCaption.text()));
         EXPECT_FALSE(host.panelRunning);
-        EXPECT_TRUE(host.progress.isEmpty());
+        EXPECT_TRUE(host.progressShown.isEmpty());
         EXPECT_FALSE(host.linkFlags.transferFlag);
         EXPECT_FALSE(host.linkFlags.listFlag);
         EXPECT_FALSE(host.linkFlags.sendFlag);
@@ -54,9 +55,9 @@ protected:
 
 // The bytes of a transfer of two lines, the first with a comment, with " CR+LF" chosen.
 TEST_F(ProgramTransfer, SendsTheDialogueAndTheLinesInTheirEncodings) {
-    dialogue->sendOrAbort();
+    dialogue->send();
     EXPECT_EQ(host.sent, QList<QByteArray>{"\r\n"});
-    EXPECT_EQ(host.mode, CmdMode::TransferWake);
+    EXPECT_EQ(dialogue->mode(), CmdMode::TransferWake);
     EXPECT_TRUE(host.panelRunning);
 
     answer({u">"_s});
@@ -69,7 +70,7 @@ TEST_F(ProgramTransfer, SendsTheDialogueAndTheLinesInTheirEncodings) {
     answer({u"EDIT 1"_s, u">>"_s});
     ASSERT_TRUE(tick());
     EXPECT_EQ(lastSent(), "NEW\r\n");
-    EXPECT_EQ(utf8(host.caption), utf8(kAbortCaption));
+    EXPECT_EQ(utf8(host.caption), utf8(kAbortCaption.text()));
     EXPECT_TRUE(host.linkFlags.transferFlag);
     EXPECT_TRUE(host.linkFlags.sendFlag);
     EXPECT_EQ(host.focus, u"console"_s);
@@ -81,7 +82,7 @@ TEST_F(ProgramTransfer, SendsTheDialogueAndTheLinesInTheirEncodings) {
     answer({u"NEW"_s, u">"_s});
     ASSERT_TRUE(tick());
     EXPECT_EQ(lastSent(), QByteArray("10 PRINT A 'コメント\r\n"));
-    EXPECT_EQ(host.progress, u"1 / 2"_s);
+    EXPECT_EQ(host.progressShown, u"1 / 2"_s);
     EXPECT_EQ(utf8(dialogue->lastCommand()), utf8(kTwoLines[0]));
 
     answer({u"10 PRINT A 'コメント"_s});
@@ -104,7 +105,7 @@ TEST_F(ProgramTransfer, EveryWaitLastsTheGraceThenEndsWithTheNoAnswerMessage) {
         QStringList answer;
     };
     const Case cases[] = {
-        {"wake-up of 送信", [this] { dialogue->sendOrAbort(); }, {u">"_s}},
+        {"wake-up of 送信", [this] { dialogue->send(); }, {u">"_s}},
         {"wake-up of SN>", [this] { dialogue->askSerialNumber(); }, {u">"_s}},
         {"wake-up of Load LIST", [this] { dialogue->askListing(); }, {u">"_s}},
         {"? SN",
@@ -135,12 +136,12 @@ TEST_F(ProgramTransfer, EveryWaitLastsTheGraceThenEndsWithTheNoAnswerMessage) {
                 dialogue->setDevicePaced(false, interval);
                 c.reach();
                 ASSERT_TRUE(host.messages.isEmpty());
-                const int mode = host.mode;
+                const CmdMode mode = dialogue->mode();
                 const qsizetype sent = host.sent.size();
                 const int ticks = 1 + (TransferDialogue::kAnswerGraceMs + interval - 1) / interval;
                 for (int i = 0; i < ticks; ++i) {
                     ASSERT_TRUE(tick()) << "tick " << i;
-                    ASSERT_EQ(host.mode, mode) << "tick " << i;
+                    ASSERT_EQ(dialogue->mode(), mode) << "tick " << i;
                     ASSERT_EQ(host.sent.size(), sent) << "tick " << i;
                 }
                 if (answers)
@@ -148,14 +149,14 @@ TEST_F(ProgramTransfer, EveryWaitLastsTheGraceThenEndsWithTheNoAnswerMessage) {
                 ASSERT_TRUE(tick());
                 if (answers) {
                     EXPECT_TRUE(host.messages.isEmpty());
-                    EXPECT_TRUE(host.mode != mode || host.sent.size() > sent);
+                    EXPECT_TRUE(dialogue->mode() != mode || host.sent.size() > sent);
                     continue;
                 }
                 EXPECT_EQ(host.messages, QStringList{kNoAnswer});
                 EXPECT_EQ(host.sent.size(), sent);
                 // As after a listing, the list flag stays until another command.
-                EXPECT_EQ(host.mode, CmdMode::Idle);
-                EXPECT_EQ(utf8(host.caption), utf8(kSendCaption));
+                EXPECT_EQ(dialogue->mode(), CmdMode::Idle);
+                EXPECT_EQ(utf8(host.caption), utf8(kSendCaption.text()));
                 EXPECT_FALSE(host.panelRunning);
                 EXPECT_FALSE(host.linkFlags.transferFlag);
                 EXPECT_FALSE(host.linkFlags.sendFlag);
@@ -188,14 +189,14 @@ TEST_F(ProgramTransfer, BarePromptsAreNoAnswerToALine) {
 
 TEST_F(ProgramTransfer, ClosedPortOrEmptyEditorStartsNothing) {
     host.open = false;
-    dialogue->sendOrAbort();
+    dialogue->send();
     EXPECT_EQ(host.messages, QStringList{kNotOpen});
     host.open = true;
     host.editor.clear();
-    dialogue->sendOrAbort();
+    dialogue->send();
     EXPECT_TRUE(host.sent.isEmpty());
     EXPECT_FALSE(host.timer);
-    EXPECT_EQ(host.mode, CmdMode::Idle);
+    EXPECT_EQ(dialogue->mode(), CmdMode::Idle);
 }
 
 TEST_F(ProgramTransfer, ErrorLineFoundByTheScanStopsWithTheMessage) {
@@ -211,8 +212,9 @@ TEST_F(ProgramTransfer, ErrorLineFoundByTheScanStopsWithTheMessage) {
 
 TEST_F(ProgramTransfer, AbortSendsOneLineEndThatTheGridShows) {
     reachFirstLine();
+    ASSERT_TRUE(dialogue->running());
     const qsizetype before = host.sent.size();
-    dialogue->sendOrAbort();
+    dialogue->abort();
     EXPECT_EQ(host.sent.size(), before + 1);
     EXPECT_EQ(lastSent(), "\r\n");
     EXPECT_EQ(host.grid.last(), u"\r\n"_s);
@@ -221,27 +223,27 @@ TEST_F(ProgramTransfer, AbortSendsOneLineEndThatTheGridShows) {
     EXPECT_FALSE(tick());
 }
 
-// An abort clicked while the scan lets events run ends the scan before the next line goes out.
-TEST_F(ProgramTransfer, AbortDuringTheScan) {
+// An abort clicked after the module answered but before the step that reads the answer: the
+// step finds nothing running, and no further line goes out.
+TEST_F(ProgramTransfer, AbortBetweenTheAnswerAndItsStep) {
     reachFirstLine();
-    host.onEvents = [this] {
-        host.onEvents = nullptr;
-        dialogue->sendOrAbort();
-    };
     answer({u"10 PRINT A"_s, u">"_s});
     const qsizetype before = host.sent.size();
-    ASSERT_TRUE(tick());
+    dialogue->abort();
+    EXPECT_FALSE(tick());
+    dialogue->promptArrived();
     EXPECT_EQ(host.sent.size(), before + 1);
     EXPECT_EQ(lastSent(), "\r\n");
     expectIdle();
+    EXPECT_EQ(host.lastOutcome(), TransferOutcomeKind::Aborted);
 }
 
 TEST_F(ProgramTransfer, TestModeSendsNoDialogueAndOneLinePerTick) {
     host.test = true;
     host.editor = {u"10 PRINT <$41>"_s, u"20 END"_s};
-    dialogue->sendOrAbort();
+    dialogue->send();
     EXPECT_TRUE(host.sent.isEmpty());
-    EXPECT_EQ(host.mode, CmdMode::TransferStart);
+    EXPECT_EQ(dialogue->mode(), CmdMode::TransferStart);
     ASSERT_TRUE(tick());
     EXPECT_TRUE(host.sent.isEmpty()) << "no NEW in test mode";
     ASSERT_TRUE(tick());

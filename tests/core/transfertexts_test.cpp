@@ -1,6 +1,8 @@
 #include <core/device/transfertexts.h>
 
+#include <core/basic/programchecks.h>
 #include <core/device/receiveassembler.h>
+#include <core/device/transferlistener.h>
 
 #include <utf8text.h>
 
@@ -92,12 +94,55 @@ TEST(TransferTexts, MessagesAndProgress) {
     EXPECT_EQ(transferProgress(11, 40), u"12 / 40"_s);
 }
 
-TEST(TransferTexts, ProgressReadBack) {
-    const std::optional<TransferProgressCount> read =
-        readTransferProgress(transferProgress(11, 40));
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->line, 12);
-    EXPECT_EQ(read->lineCount, 40);
-    for (const QString& other : {QString(), u"12/40"_s, u"x / 40"_s, u"1 / 2 / 3"_s})
-        EXPECT_FALSE(readTransferProgress(other)) << other.toStdString();
+// One table holds every question: its text and whether Cancel is offered beside Yes and No.
+TEST(TransferTexts, Questions) {
+    const QList<ProgramFinding> findings = {
+        {0, 10, ProgramFindingKind::MissingJumpTarget, u"GOTO 500 の飛び先がありません"_s}};
+    struct Case {
+        TransferQuestion question;
+        QString text;
+        bool offersCancel;
+    };
+    const Case cases[] = {
+        {TransferQuestion::ProgramChecks, programChecksQuestion(findings), false},
+        {TransferQuestion::NoLineNumbers, TransferTexts::kNoLineNumbers, true},
+        {TransferQuestion::LoadListing, TransferTexts::kLoadListing, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(utf8(transferQuestionText(c.question, findings)), utf8(c.text));
+        EXPECT_EQ(transferQuestionOffersCancel(c.question), c.offersCancel) << utf8(c.text);
+    }
+    EXPECT_TRUE(transferQuestionText(TransferQuestion::ProgramChecks, findings)
+                    .contains(u"1 行目: GOTO 500 の飛び先がありません"_s));
+}
+
+// The outcomes the window shows in a box; every other one shows none (the receive path's error
+// stop has its own message, a comparison goes to the console).
+TEST(TransferTexts, OutcomeMessages) {
+    TransferOutcome moduleError;
+    moduleError.kind = TransferOutcomeKind::ModuleError;
+    moduleError.lastCommand = u" 20 PRINT \"表\""_s;
+    moduleError.errorLine = u"Syntax error in 20"_s;
+    EXPECT_EQ(utf8(transferOutcomeMessage(moduleError).value_or(QString())),
+              utf8(u" 20 PRINT \"表\" は\rSyntax error in 20 です\r送信を中止しました．"_s));
+    const std::pair<TransferOutcomeKind, QString> shown[] = {
+        {TransferOutcomeKind::NotOpen, TransferTexts::kNotOpen},
+        {TransferOutcomeKind::NoAnswer, TransferTexts::kNoAnswer},
+    };
+    for (const auto& [kind, text] : shown) {
+        TransferOutcome outcome;
+        outcome.kind = kind;
+        EXPECT_EQ(utf8(transferOutcomeMessage(outcome).value_or(QString())), utf8(text));
+    }
+    for (const TransferOutcomeKind kind :
+         {TransferOutcomeKind::Done, TransferOutcomeKind::NothingToSend,
+          TransferOutcomeKind::ChecksRefused, TransferOutcomeKind::Cancelled,
+          TransferOutcomeKind::StoppedByError, TransferOutcomeKind::Aborted,
+          TransferOutcomeKind::LineLost, TransferOutcomeKind::NoResult,
+          TransferOutcomeKind::ComparedSame, TransferOutcomeKind::ComparedDifferent,
+          TransferOutcomeKind::NoListingToCompare}) {
+        TransferOutcome outcome;
+        outcome.kind = kind;
+        EXPECT_FALSE(transferOutcomeMessage(outcome)) << int(kind);
+    }
 }

@@ -72,9 +72,15 @@ TEST(VessikSettings, AWrittenFileHoldsEveryKeyInTableOrder) {
         u"Color/String=clLime"_s,
         u"Color/Search=$000080FF"_s,
         u"ComRead/ErrorMessage=1"_s,
+        u"ComRead/ArrivalTimes=0"_s,
         u"Vessik2/AutoOff=1"_s,
         u"Helper/N58=0"_s,
         u"Helper/N61=0"_s,
+        u"Graph/Left=0"_s,
+        u"Graph/Top=0"_s,
+        u"Graph/Width=0"_s,
+        u"Graph/Height=0"_s,
+        u"Graph/Axis=0"_s,
         u"FileList/File1="_s,
         u"FileList/File2="_s,
         u"FileList/File3="_s,
@@ -93,7 +99,8 @@ TEST(VessikSettings, ValuesThatCannotBeReadTakeTheirDefaults) {
     const VessikSettings s = readFrom("[Form]\nTop=abc\nLeft=12x\n[Timer]\nInterval=0\n"
                                       "[Editor]\ncaretType=7\nShowSpecialChars=yes\n"
                                       "[Color]\nComment=clNoSuchColour\nString=$0000FF\n"
-                                      "[ComRead]\nErrorMessage=\n");
+                                      "[ComRead]\nErrorMessage=\n"
+                                      "[Graph]\nWidth=-5\nAxis=7\n");
     EXPECT_EQ(s.top, 300);
     EXPECT_EQ(s.left, 400);
     EXPECT_EQ(s.interval, 50);
@@ -102,6 +109,8 @@ TEST(VessikSettings, ValuesThatCannotBeReadTakeTheirDefaults) {
     EXPECT_EQ(s.commentColour, 0xC0C0C0u);
     EXPECT_EQ(s.stringColour, 0x0000FFu);
     EXPECT_TRUE(s.errorMessage);
+    EXPECT_EQ(s.graphWidth, 0);
+    EXPECT_EQ(s.graphAxis, 0);
 }
 
 TEST(VessikSettings, TruthValuesAreAnyNonZeroInteger) {
@@ -127,6 +136,12 @@ TEST(VessikSettings, RoundTripKeepsEveryValueAndPirroIsAlwaysZero) {
     s.n61 = true;
     s.recentFiles[0] = u"/home/user/プログラム/a.bas"_s;
     s.recentFiles[2] = u"/tmp/c.txt"_s;
+    s.arrivalTimes = true;
+    s.graphLeft = -20;
+    s.graphTop = 30;
+    s.graphWidth = 800;
+    s.graphHeight = 450;
+    s.graphAxis = 1;
 
     ProfileFile profile = ProfileFile::fromBytes("[Editor]\nPirro1Highlight=1\n");
     writeSettings(profile, s);
@@ -147,6 +162,12 @@ TEST(VessikSettings, RoundTripKeepsEveryValueAndPirroIsAlwaysZero) {
     EXPECT_EQ(back.searchColour, s.searchColour);
     EXPECT_TRUE(back.n61);
     EXPECT_EQ(back.recentFiles, s.recentFiles);
+    EXPECT_TRUE(back.arrivalTimes);
+    EXPECT_EQ(back.graphLeft, -20);
+    EXPECT_EQ(back.graphTop, 30);
+    EXPECT_EQ(back.graphWidth, 800);
+    EXPECT_EQ(back.graphHeight, 450);
+    EXPECT_EQ(back.graphAxis, 1);
     // The file trims values, as profile files do: the parity entry's trailing blank is lost and
     // the window matches the text to its entry.
     EXPECT_EQ(back.parity, u"Mark"_s);

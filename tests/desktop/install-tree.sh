@@ -22,7 +22,6 @@ fi
 # The tree, file by file: nothing missing, nothing stray (no test or tool slips in).
 expected=(
   bin/Vessik bin/Vessik2 bin/dalvo1-sim bin/vessik-cli
-  lib/vessik/vessik-pdfpages
   share/applications/vessik.desktop share/applications/vessik2.desktop
   share/bash-completion/completions/vessik-cli
   share/man/man1/dalvo1-sim.1.gz share/man/man1/vessik-cli.1.gz
@@ -40,7 +39,7 @@ done
 diff <(printf '%s\n' "${expected[@]}" | LC_ALL=C sort) \
   <(cd "$prefix" && find . -type f -o -type l | sed 's#^\./##' | LC_ALL=C sort) ||
   fail "the installed files differ from the list above (< expected, > installed)"
-for program in bin/Vessik bin/Vessik2 bin/dalvo1-sim bin/vessik-cli lib/vessik/vessik-pdfpages; do
+for program in bin/Vessik bin/Vessik2 bin/dalvo1-sim bin/vessik-cli; do
   [[ -x $prefix/$program ]] || fail "$program is not executable"
 done
 

@@ -119,14 +119,37 @@ TEST_F(DeviceSessionTest, NothingGoesOutWhileThePortIsClosed) {
     EXPECT_TRUE(link->written.isEmpty());
 }
 
-TEST_F(DeviceSessionTest, ALostLineEndsWhateverRan) {
-    QSignalSpy lost(&session, &DeviceSession::lost);
-    session.flags().transferFlag = true;
-    session.setCmdMode(302);
-    Q_EMIT link->connectionLost(u"gone"_s);
-    EXPECT_EQ(lost.count(), 1);
-    EXPECT_FALSE(session.flags().transferFlag);
-    EXPECT_EQ(session.cmdMode(), 0);
+// The flags go with the line. Whether the loss cut work short is the session's to say, for a
+// dialogue too, though the dialogue is the front end's: the session asks it.
+TEST(DeviceSessionLoss, ALostLineEndsWhateverRan) {
+    struct Case {
+        const char* name;
+        bool dialogueUnderWay;
+        bool transferFlag;
+        bool workCut;
+    };
+    const Case cases[] = {
+        {"nothing ran", false, false, false},
+        {"a dialogue waited for the module", true, false, true},
+        {"a transfer sent its lines", false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeLink* link = nullptr;
+        DeviceSession session([&link](const QString&) {
+            auto fake = std::make_unique<FakeLink>();
+            link = fake.get();
+            return fake;
+        });
+        ASSERT_TRUE(session.open(u"FAKE"_s, {}));
+        session.setDialogueUnderWay([&c] { return c.dialogueUnderWay; });
+        session.flags().transferFlag = c.transferFlag;
+        QSignalSpy lost(&session, &DeviceSession::lost);
+        Q_EMIT link->connectionLost(u"gone"_s);
+        EXPECT_EQ(lost.count(), 1);
+        EXPECT_FALSE(session.flags().transferFlag);
+        EXPECT_EQ(session.workCutByLoss(), c.workCut);
+    }
 }
 
 } // namespace

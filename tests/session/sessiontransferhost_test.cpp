@@ -9,35 +9,21 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The link half alone: the window's half answers nothing.
+// The link half alone: the editor's and the console's half answers nothing.
 class LinkOnlyHost final : public SessionTransferHost {
 public:
     explicit LinkOnlyHost(DeviceSession& session)
         : SessionTransferHost(session) {}
 
-    int consoleLineCount() const override { return 0; }
-    QString consoleLine(int) const override { return {}; }
-    void focusConsole() override {}
-    int editorLineCount() const override { return 0; }
-    QString editorLine(int) const override { return {}; }
     QStringList editorLines() const override { return {}; }
     void replaceEditorLines(const QStringList&) override {}
-    QString lineNumberBoxText() const override { return {}; }
+    QString firstLineNumberText() const override { return {}; }
     bool leaveCommentsOut() const override { return false; }
     void loadListing(const QStringList&) override {}
-    void focusEditor() override {}
     void showEditorLine(int) override {}
     void appendConsoleNote(const QString&) override {}
     void startTimer() override {}
     void stopTimer() override {}
-    TransferAnswer ask(const QString&, bool) override { return TransferAnswer::Cancel; }
-    void showMessage(const QString&) override {}
-    void processEvents() override {}
-    QString sendButtonCaption() const override { return {}; }
-    void setSendButtonCaption(const QString&) override {}
-    void setPanelRunning(bool) override {}
-    void setProgressText(const QString&) override {}
-    void setSerialNumber(const QString&) override {}
 };
 
 } // namespace

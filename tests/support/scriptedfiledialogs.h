@@ -42,6 +42,16 @@ public:
         return logAnswers.isEmpty() ? std::nullopt : logAnswers.takeFirst();
     }
 
+    std::optional<QString> saveGraphPicture(QWidget*, const QString& proposedName) override {
+        graphNames << proposedName;
+        return pictureAnswers.isEmpty() ? std::nullopt : pictureAnswers.takeFirst();
+    }
+
+    std::optional<QString> saveGraphTable(QWidget*, const QString& proposedName) override {
+        graphNames << proposedName;
+        return tableAnswers.isEmpty() ? std::nullopt : tableAnswers.takeFirst();
+    }
+
     void showAbout(QWidget*) override { ++aboutShown; }
 
     QStringList openFolders;
@@ -53,5 +63,9 @@ public:
     QStringList consoleNames;
     QList<std::optional<QString>> consoleAnswers;
     QList<std::optional<QString>> logAnswers;
+    // The names the plot window's save dialogs proposed.
+    QStringList graphNames;
+    QList<std::optional<QString>> pictureAnswers;
+    QList<std::optional<QString>> tableAnswers;
     int aboutShown = 0;
 };

@@ -8,16 +8,23 @@
 
 // PDFs made on the spot, so no test depends on a file it did not write.
 
-// One page per text, each text a line (or several, at one line's distance) near the top.
+// One page per text, each text a line (or several, at one line's distance) near the top. A tab
+// starts a column two inches further right, as a contents page sets its numbers, titles, leaders
+// and page numbers apart.
 inline void writeTextPdf(const QString& path, const QStringList& pages) {
     QPdfWriter writer(path);
     QPainter painter(&writer);
+    const int inch = writer.resolution();
     for (qsizetype page = 0; page < pages.size(); ++page) {
         if (page > 0)
             writer.newPage();
         const QStringList lines = pages[page].split(u'\n');
-        for (qsizetype line = 0; line < lines.size(); ++line)
-            painter.drawText(200, 400 + int(line) * 200, lines[line]);
+        for (qsizetype line = 0; line < lines.size(); ++line) {
+            const QStringList columns = lines[line].split(u'\t');
+            for (qsizetype column = 0; column < columns.size(); ++column)
+                painter.drawText(inch / 6 + int(column) * 2 * inch, inch / 3 + int(line) * inch / 6,
+                                 columns[column]);
+        }
     }
 }
 

@@ -1,19 +1,20 @@
 // Shows the main window as a user would see it and saves it as a PNG, so a change to the window
 // can be looked at without a desktop: screenshot OUT.png [--open] [--transfer] [--verified]
 // [--editor [--caret N] [--search TEXT] [--search-colour COLOUR]] [--popup] [--menu NAME]
-// [--frame X,Y,W,H] [--screen] [--dialog ITEM]
+// [--frame X,Y,W,H] [--screen] [--dialog ITEM] [--face ja|en]
 // --frame puts the window's frame there first, as the window arrangement does. --screen takes
 // the whole screen, window manager's frames included (run it under
 // tests/wm/under-window-manager.sh); --dialog opens a dialog through its menu item and takes the
-// screen while it shows. Both print the frames' rectangles.
+// screen while it shows. Both print the frames' rectangles. --face shows the window in that
+// language, Japanese unless told.
 #include <core/appinfo.h>
 #include <core/basic/keywordcandidates.h>
 #include <core/manual/refexcerpt.h>
 #include <core/manual/reffile.h>
 #include <ui/codeeditor.h>
+#include <ui/facetranslations.h>
 #include <ui/fonts.h>
 #include <ui/messageboxes.h>
-#include <ui/toolkittranslations.h>
 #include <ui/windowframe.h>
 #include <vessik/dialogforms.h>
 #include <vessik/kwordform.h>
@@ -43,7 +44,6 @@ int main(int argc, char** argv) {
     QApplication::setStyle(u"Fusion"_s);
     setMessageBoxCaption(applicationTitle());
     installFontSubstitutions();
-    installToolkitTranslations();
     const QStringList args = app.arguments();
     if (args.size() < 2)
         return 2;
@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
         const int at = int(args.indexOf(option));
         return at > 0 && at + 1 < args.size() ? args[at + 1] : fallback;
     };
+    installFace(faceOfSetting(valueOf(u"--face"_s, {})).value_or(FaceLanguage::Japanese));
 
     QTemporaryDir dir;
     StartOptions options;

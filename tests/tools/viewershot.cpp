@@ -1,6 +1,8 @@
 // Shows the viewer as a user would see it and saves it as a PNG:
 //   viewershot OUT.png [KEYWORD [PINS.png]]
-// With PINS.png the pin layout button is pressed too and that window saved beside it.
+// With PINS.png the pin layout button is pressed too and that window saved beside it. VESSIK_FACE
+// set to "en" shows it in English.
+#include <ui/facetranslations.h>
 #include <ui/fonts.h>
 #include <viewer/vessik2form.h>
 
@@ -23,6 +25,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     installFontSubstitutions();
+    installFace(
+        faceOfSetting(qEnvironmentVariable("VESSIK_FACE")).value_or(FaceLanguage::Japanese));
     if (app.arguments().size() < 2)
         return 2;
     ViewerOptions options;

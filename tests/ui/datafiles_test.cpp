@@ -13,11 +13,11 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // An installation in a folder of the test's own: the programs in bin/, the delivered files in
-// share/vessik/, the page reader in lib/vessik/, and the user's data under data/.
+// share/vessik/, and the user's data under data/.
 class DataFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const QString& folder : {programs, shared, helpers, user})
+        for (const QString& folder : {programs, shared, user})
             ASSERT_TRUE(QDir().mkpath(folder));
         qputenv("XDG_DATA_HOME", root.filePath(u"data"_s).toLocal8Bit());
     }
@@ -26,13 +26,11 @@ protected:
     static void put(const QString& folder, const QString& name) {
         QFile file(QDir(folder).filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
     }
 
     QTemporaryDir root;
     QString programs = root.filePath(u"bin"_s);
     QString shared = root.filePath(u"share/vessik"_s);
-    QString helpers = root.filePath(u"lib/vessik"_s);
     QString user = root.filePath(u"data/Vessik"_s);
 };
 
@@ -56,15 +54,6 @@ TEST_F(DataFilesTest, TheManualIsTheNewestOverTheFolders) {
     EXPECT_EQ(utf8(findRefFile(programs)), utf8(shared + u'/' + sample));
     put(user, made);
     EXPECT_EQ(utf8(findRefFile(programs)), utf8(user + u'/' + made));
-}
-
-TEST_F(DataFilesTest, TheHelperIsFoundBesideTheProgramsOrInTheInstallationsPrivateFolder) {
-    const QString reader = u"vessik-pdfpages"_s;
-    EXPECT_EQ(utf8(findHelperProgram(programs, reader)), "");
-    put(helpers, reader);
-    EXPECT_EQ(utf8(findHelperProgram(programs, reader)), utf8(helpers + u'/' + reader));
-    put(programs, reader);
-    EXPECT_EQ(utf8(findHelperProgram(programs, reader)), utf8(programs + u'/' + reader));
 }
 
 TEST_F(DataFilesTest, MadeFilesGoToTheUsersFolderWhenTheProgramsCannotTakeThem) {

@@ -24,3 +24,19 @@ TEST(FrameThrottle, MergesABurstIntoOneUpdateAFrame) {
     throttle.flush();
     EXPECT_EQ(updates, 3);
 }
+
+// The end of a stream shows as soon as the requests stop, not when the frame ends: with a frame
+// of a minute, the waiting request still runs.
+TEST(FrameThrottle, AWaitingRequestRunsOnceTheRequestsStop) {
+    int updates = 0;
+    QObject owner;
+    FrameThrottle throttle([&] { ++updates; }, &owner, 60000);
+    for (int block = 0; block < 3; ++block)
+        throttle.request();
+    EXPECT_EQ(updates, 1);
+    ASSERT_TRUE(waitUntil([&] { return updates == 2; }, 5000));
+    // It opened a new frame of its own: the next request waits for the next quiet spell.
+    throttle.request();
+    EXPECT_EQ(updates, 2);
+    ASSERT_TRUE(waitUntil([&] { return updates == 3; }, 5000));
+}

@@ -64,12 +64,20 @@ TEST_F(PdfExtractorTest, WritesEachPageAndACrLfAfterTheMarkIntoTheProgramsFolder
          u"Dalvo1_ソフトウェアリファレンスマニュアル_1.2.txt"_s,
          abc},
         {u"manual.pdf.pdf"_s, {u"A"_s, u"B"_s, u"C"_s}, u"manual.pdf.txt"_s, abc},
-        // The engine breaks a page's lines with CR LF and ends its last line with nothing.
+        // A page's lines are broken by CR LF and its last line ends with nothing.
         {u"lines.pdf"_s,
          {u"first line\nsecond line"_s, u"x"_s},
          u"lines.txt"_s,
          rawBytes("\xEF\xBB\xBF"
                   "first line\r\nsecond line\r\nx\r\n")},
+        // A contents line set in columns stays one line, its parts a blank apart, as the index
+        // and the heading it points to need; the Japanese comes out as it was set.
+        {u"contents.pdf"_s,
+         {u"3.2.1\tPRINT 文\t..............\t25\n3.2.1 PRINT 文\n変数は 32 ビット"_s},
+         u"contents.txt"_s,
+         rawBytes("\xEF\xBB\xBF") +
+             u"3.2.1 PRINT 文 .............. 25\r\n3.2.1 PRINT 文\r\n変数は 32 ビット\r\n"_s
+                 .toUtf8()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(utf8(c.pdfName));
@@ -192,35 +200,17 @@ TEST_F(PdfExtractorTest, WhenTheProgramsFolderCannotTakeItTheTextGoesToTheUsersD
     EXPECT_EQ(boxes.questions.size(), 1);
 }
 
+// However many readers share the pages, each page comes back in its place.
 TEST_F(PdfExtractorTest, PagesReadOnSeveralThreadsComeBackInOrder) {
-    QStringList pages;
-    for (int page = 1; page <= 7; ++page)
-        pages << u"page %1"_s.arg(page);
-    writeTextPdf(pdfPath(u"seven.pdf"_s), pages);
-
-    for (int threads : {1, 2, 3, 7, 20}) {
-        const PdfPageTexts texts = readPdfPageTexts(pdfPath(u"seven.pdf"_s), threads);
-        EXPECT_EQ(texts.failure, std::nullopt) << threads;
-        EXPECT_EQ(utf8(texts.pages), utf8(pages)) << threads;
-    }
-}
-
-} // namespace
-
-namespace {
-
-// A long PDF read by page readers side by side comes back whole and in order, and a reader that
-// fails costs nothing but time.
-TEST_F(PdfExtractorTest, PagesReadSideBySideComeBackInOrder) {
     QStringList pages;
     for (int page = 1; page <= 60; ++page)
         pages << u"page %1 値 %1"_s.arg(page);
     writeTextPdf(pdfPath(u"sixty.pdf"_s), pages);
-    const QString reader = QStringLiteral(VESSIK_BIN_DIR "/vessik-pdfpages");
-    for (const QString& program : {reader, u"/bin/false"_s, u"/no/such/reader"_s}) {
-        const PdfPageTexts texts = readPdfPageTextsSideBySide(pdfPath(u"sixty.pdf"_s), program, 3);
-        EXPECT_EQ(texts.failure, std::nullopt) << program.toStdString();
-        EXPECT_EQ(utf8(texts.pages), utf8(pages)) << program.toStdString();
+
+    for (int threads : {1, 2, 3, 7, 200}) {
+        const PdfPageTexts texts = readPdfPageTexts(pdfPath(u"sixty.pdf"_s), threads);
+        EXPECT_EQ(texts.failure, std::nullopt) << threads;
+        EXPECT_EQ(utf8(texts.pages), utf8(pages)) << threads;
     }
 }
 

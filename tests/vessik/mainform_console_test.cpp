@@ -121,16 +121,18 @@ TEST_F(ConsoleTest, AnErrorLineStopsWorkAndIsShownOnce) {
         TVessik_MainForm& f = startOpen();
         f.session().setClock([] { return QDateTime(QDate(2026, 12, 1), QTime(9, 8, 7, 6)); });
         (c.messageOption ? child<QAction>(u"N43"_s) : child<QAction>(u"N44"_s))->trigger();
+        // A dialogue waits for the module ("Load LIST" woke it), with a transfer's flags when
+        // sending.
+        child<QPushButton>(u"SpeedButton10"_s)->click();
+        ASSERT_TRUE(f.session().dialogueUnderWay());
         f.session().flags().sendFlag = c.sending;
         f.session().flags().transferFlag = c.sending;
-        f.session().setCmdMode(302);
-        child<QTimer>(u"Timer1"_s)->start();
         child<QPushButton>(u"SpeedButton4"_s)->setText(u"送信を中止"_s);
         child<QLabel>(u"Label3"_s)->setText(u"3 / 10"_s);
         boxes.messages.clear();
 
         ASSERT_TRUE(far.write("Syntax error in 20\r\n"));
-        ASSERT_TRUE(waitUntil([&] { return f.session().cmdMode() == 0; }));
+        ASSERT_TRUE(waitUntil([&] { return !f.session().dialogueUnderWay(); }));
         EXPECT_EQ(consoleLines().last(), line);
         EXPECT_EQ(boxes.messages, c.messages);
         EXPECT_FALSE(f.session().flags().sendFlag);
@@ -350,7 +352,7 @@ TEST_F(ConsoleTest, TalksToTheSimulatedModuleOverAPseudoTerminal) {
     ASSERT_EQ(boxes.messages.size(), 1);
     EXPECT_TRUE(boxes.messages.first().startsWith(u"Syntax error in 20 (20"_s))
         << "stamped: " << boxes.messages.first().toStdString();
-    EXPECT_EQ(f.session().cmdMode(), 0);
+    EXPECT_FALSE(f.session().dialogueUnderWay());
 
     // The user types at the prompt once it shows.
     ASSERT_TRUE(waitUntil([&] { return consoleLines().last() == u">"_s; }));

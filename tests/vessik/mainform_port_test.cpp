@@ -89,8 +89,10 @@ TEST_F(MainFormTest, APortThatGoesAwayIsClosedWithOneMessage) {
     child<QComboBox>(u"ComboBox4"_s)->setCurrentIndex(entryOf(far.slavePath()));
     child<QPushButton>(u"SpeedButton1"_s)->click();
     ASSERT_TRUE(f.session().isOpen());
-    f.session().setCmdMode(201);
-    child<QTimer>(u"Timer1"_s)->start();
+    // "Load LIST" waits for the module to answer its wake-up line end.
+    child<QPushButton>(u"SpeedButton10"_s)->click();
+    ASSERT_TRUE(f.session().dialogueUnderWay());
+    ASSERT_TRUE(child<QTimer>(u"Timer1"_s)->isActive());
 
     far.closeMaster();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.messages.isEmpty(); }, 5000));
@@ -100,7 +102,7 @@ TEST_F(MainFormTest, APortThatGoesAwayIsClosedWithOneMessage) {
         boxes.messages.first().startsWith(u"ポートとの接続が切れたため、ポートを閉じました．\r"_s));
     EXPECT_FALSE(f.session().isOpen());
     expectClosedLook(f);
-    EXPECT_EQ(f.session().cmdMode(), 0) << "a waiting dialogue ends with the port";
+    EXPECT_FALSE(f.session().dialogueUnderWay()) << "a waiting dialogue ends with the port";
     EXPECT_FALSE(child<QTimer>(u"Timer1"_s)->isActive());
 }
 

@@ -74,7 +74,7 @@ TEST_F(ReconnectTest, ATransferCutByTheLossIsNotResumed) {
     QFile::remove(link);
     ASSERT_TRUE(QFile::link(secondSim.start(), link));
     ASSERT_TRUE(waitUntil([&] { return form->session().isOpen(); }, 10000));
-    EXPECT_EQ(form->session().cmdMode(), 0);
+    EXPECT_FALSE(form->session().dialogueUnderWay());
     EXPECT_EQ(child<QPushButton>(u"SpeedButton4"_s)->text(), u"送信"_s);
 }
 

@@ -35,7 +35,9 @@ protected:
     // The transfer has ended one way or the other: the button reads "送信" again.
     bool idle(int timeoutMs = 20000) {
         return waitUntil(
-            [&] { return form->session().cmdMode() == 0 && sendButton()->text() == u"送信"_s; },
+            [&] {
+                return !form->session().dialogueUnderWay() && sendButton()->text() == u"送信"_s;
+            },
             timeoutMs);
     }
 
@@ -229,7 +231,7 @@ TEST_F(TransferTest, MissingJumpTargetIsListedBeforeSending) {
     ASSERT_EQ(boxes.questions.size(), 1);
     EXPECT_TRUE(boxes.questions[0].contains(u"GOSUB 900 の飛び先がありません"_s))
         << boxes.questions[0].toStdString();
-    EXPECT_EQ(form->session().cmdMode(), 0);
+    EXPECT_FALSE(form->session().dialogueUnderWay());
     EXPECT_EQ(sendButton()->text(), u"送信"_s);
     int line = -1, index = -1;
     editor()->getCursorPosition(&line, &index);

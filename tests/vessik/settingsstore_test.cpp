@@ -215,3 +215,24 @@ TEST_F(SettingsStoreTest, AFileUnreadableAtSavingIsNotWrittenOver) {
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(read(besidePath()), garbage);
 }
+
+// The language choice is written the moment it is made and read before the window exists; the
+// window's own save at closing keeps it, and a file that cannot be read gives no choice and no box.
+TEST_F(SettingsStoreTest, AValueWrittenAloneSurvivesTheFullSave) {
+    write(besidePath(), kStored);
+    const SettingsStore settings = store();
+    QString error;
+    ASSERT_TRUE(settings.saveValue(u"Face"_s, u"Language"_s, u"en"_s, &error))
+        << error.toStdString();
+    EXPECT_EQ(settings.peekValue(u"Face"_s, u"Language"_s), u"en"_s);
+    ASSERT_TRUE(settings.save(settingsWithBaud(u"19200"_s), &error)) << error.toStdString();
+
+    const ProfileFile saved = ProfileFile::fromBytes(read(besidePath()));
+    EXPECT_EQ(saved.readString(u"Face"_s, u"Language"_s, QString()), u"en"_s);
+    EXPECT_EQ(saved.readString(u"Other"_s, u"kept"_s, QString()), u"1"_s);
+    EXPECT_EQ(baudIn(saved), u"19200"_s);
+
+    write(besidePath(), QByteArray(200, '\x03') + QByteArray(2, '\0'));
+    EXPECT_EQ(settings.peekValue(u"Face"_s, u"Language"_s), QString());
+    EXPECT_TRUE(boxes.messages.isEmpty());
+}

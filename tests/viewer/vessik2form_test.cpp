@@ -1,6 +1,9 @@
 #include "formchild.h"
 #include <samplemanual.h>
 
+#include <core/manual/refindexmodel.h>
+#include <ui/facetranslations.h>
+#include <viewer/indexgrid.h>
 #include <viewer/vessik2form.h>
 
 #include <QAction>
@@ -14,7 +17,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -77,9 +79,9 @@ protected:
 
     QStringList titles() const {
         QStringList shown;
-        auto* grid = child<QTableWidget>(u"StringGrid1"_s);
-        for (int row = 0; row < grid->rowCount(); ++row)
-            shown << (grid->item(row, 0) ? grid->item(row, 0)->text() : QString());
+        RefIndexModel& entries = child<IndexGrid>(u"StringGrid1"_s)->entries();
+        for (int row = 0; row < entries.rowCount(); ++row)
+            shown << entries.entryAt(row).title;
         return shown;
     }
 
@@ -115,6 +117,19 @@ TEST_F(ViewerTest, CategoryButtonsAndAKeywordFromOutsideSearch) {
     EXPECT_TRUE(titles().contains(u"比較演算子"_s)) << titles().join(u'|').toStdString();
 }
 
+// The manual stays Japanese in the English face: a category's caption is translated, the word it
+// searches the index for is not.
+TEST_F(ViewerTest, InTheEnglishFaceACategorySearchesTheManualsOwnWord) {
+    installFace(FaceLanguage::English);
+    start();
+    installFace(FaceLanguage::Japanese);
+    auto* comparison = child<QPushButton>(u"SpeedButton8"_s);
+    EXPECT_EQ(comparison->text(), u"Comparison"_s);
+    comparison->click();
+    EXPECT_EQ(child<QLineEdit>(u"Edit1"_s)->text(), u"比較演算子"_s);
+    EXPECT_TRUE(titles().contains(u"比較演算子"_s)) << titles().join(u'|').toStdString();
+}
+
 TEST_F(ViewerTest, FullTextHitsAreSteppedWithWrapAround) {
     start();
     child<QLineEdit>(u"Edit1"_s)->setText(u"then print"_s);
@@ -134,9 +149,9 @@ TEST_F(ViewerTest, FullTextHitsAreSteppedWithWrapAround) {
 TEST_F(ViewerTest, TheIndexFollowsTheKeysAsItFollowsClicks) {
     start();
     showActive();
-    auto* grid = child<QTableWidget>(u"StringGrid1"_s);
+    auto* grid = child<IndexGrid>(u"StringGrid1"_s);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      grid->visualItemRect(grid->item(0, 0)).center());
+                      grid->visualRect(grid->entries().index(0, 0)).center());
     ASSERT_EQ(QApplication::focusWidget(), grid);
 
     // The row each key leads to; -1 the last, -2 wherever a page leads.
@@ -158,10 +173,10 @@ TEST_F(ViewerTest, TheIndexFollowsTheKeysAsItFollowsClicks) {
         if (move.row >= 0) {
             EXPECT_EQ(grid->currentRow(), move.row);
         } else if (move.row == -1) {
-            EXPECT_EQ(grid->currentRow(), grid->rowCount() - 1);
+            EXPECT_EQ(grid->currentRow(), grid->entries().rowCount() - 1);
         }
         EXPECT_NE(currentLine(), before);
-        const QString number = grid->item(grid->currentRow(), 1)->text();
+        const QString number = grid->entries().entryAt(grid->currentRow()).number;
         ASSERT_FALSE(number.isEmpty());
         EXPECT_TRUE(currentLine().startsWith(number)) << currentLine().toStdString();
         EXPECT_FALSE(currentLine().contains(u"..."_s)) << "the heading, not the contents line";

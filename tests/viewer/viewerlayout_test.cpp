@@ -16,7 +16,7 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -99,7 +99,7 @@ TEST_F(ViewerLayoutTest, TheManualListsItsLinesFifteenPixelsApart) {
 }
 
 TEST_F(ViewerLayoutTest, TheTitleColumnTakesTheWindowsOuterWidth) {
-    const QTableWidget* grid = childOf<QTableWidget>(*form, u"StringGrid1"_s);
+    const QTableView* grid = childOf<QTableView>(*form, u"StringGrid1"_s);
     for (const QSize size : {QSize(900, 500), QSize(500, 300)}) {
         form->resize(size);
         ASSERT_TRUE(waitUntil([&] { return form->size() == size; }));

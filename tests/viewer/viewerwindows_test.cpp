@@ -5,6 +5,8 @@
 #include "testpdfs.h"
 
 #include <core/desktop/windowarrangement.h>
+#include <core/manual/refindexmodel.h>
+#include <viewer/indexgrid.h>
 #include <viewer/vessik2form.h>
 #include <viewer/vessik2pinform.h>
 
@@ -18,7 +20,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -194,9 +195,9 @@ TEST_F(ViewerWindowsTest, APdfTurnedIntoTextBecomesTheManual) {
     EXPECT_TRUE(QFile::exists(made));
     EXPECT_EQ(form->refFileName(), made);
     EXPECT_EQ(form->windowTitle(), made);
-    auto* grid = childOf<QTableWidget>(*form, u"StringGrid1"_s);
-    ASSERT_NE(grid->item(0, 0), nullptr);
-    EXPECT_EQ(grid->item(0, 0)->text(), u"ZQXJ STATEMENT"_s) << "the keyword searched again";
+    auto* grid = childOf<IndexGrid>(*form, u"StringGrid1"_s);
+    EXPECT_EQ(grid->entries().entryAt(0).title, u"ZQXJ STATEMENT"_s)
+        << "the keyword searched again";
     auto* list = childOf<QListWidget>(*form, u"ListBox1"_s);
     ASSERT_NE(list->currentItem(), nullptr);
     EXPECT_EQ(list->currentItem()->text(), u"1.1 ZQXJ STATEMENT"_s);

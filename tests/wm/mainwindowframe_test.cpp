@@ -15,17 +15,21 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The frame's corner as the settings file keeps it.
+// The frame's corner as the settings file keeps it, in the main window's section (other
+// windows keep a corner of their own).
 QPoint storedCorner(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {-1, -1};
     QPoint corner(-1, -1);
+    bool inForm = false;
     for (const QByteArray& line : file.readAll().split('\n')) {
         const QByteArray key = line.trimmed();
-        if (key.startsWith("Top="))
+        if (key.startsWith('['))
+            inForm = key == "[Form]";
+        if (inForm && key.startsWith("Top="))
             corner.setY(key.mid(4).toInt());
-        if (key.startsWith("Left="))
+        if (inForm && key.startsWith("Left="))
             corner.setX(key.mid(5).toInt());
     }
     return corner;

@@ -1,0 +1,71 @@
+#include <cli/consoletransferlistener.h>
+
+#include <cli/clistreams.h>
+#include <core/cli/progressbar.h>
+#include <core/device/transfertexts.h>
+#include <core/text/textrules.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int kProgressBarCells = 30;
+
+} // namespace
+
+void ConsoleTransferListener::showMessage(const QString& text) {
+    endProgressLine();
+    CliStreams::err(withNewlineBreaks(text) + u'\n');
+}
+
+void ConsoleTransferListener::endProgressLine() {
+    if (!progressLineOpen_)
+        return;
+    progressLineOpen_ = false;
+    CliStreams::err(u"\n"_s);
+}
+
+void ConsoleTransferListener::phaseChanged(TransferPhase phase) {
+    if (phase == TransferPhase::Idle)
+        endProgressLine();
+}
+
+void ConsoleTransferListener::progress(int lineIndex, int lineCount) {
+    if (!CliStreams::errIsTerminal()) {
+        CliStreams::err(transferProgress(lineIndex, lineCount) + u'\n');
+        return;
+    }
+    progressLineOpen_ = true;
+    CliStreams::err(u'\r' + progressBar(lineIndex + 1, lineCount, kProgressBarCells));
+}
+
+TransferAnswer ConsoleTransferListener::question(TransferQuestion question,
+                                                 const QList<ProgramFinding>& findings) {
+    switch (question) {
+    case TransferQuestion::LoadListing:
+        return TransferAnswer::Yes;
+    case TransferQuestion::NoLineNumbers:
+        endProgressLine();
+        CliStreams::complain(u"%1: no line numbers found; nothing was sent"_s.arg(fileName_));
+        return TransferAnswer::Cancel;
+    case TransferQuestion::ProgramChecks:
+        break;
+    }
+    endProgressLine();
+    // One per line with the file and row, as compilers report.
+    for (const ProgramFinding& finding : findings)
+        CliStreams::err(
+            u"%1:%2: %3\n"_s.arg(fileName_).arg(finding.editorLine + 1).arg(finding.message));
+    if (force_)
+        return TransferAnswer::Yes;
+    CliStreams::complain(
+        u"%1: not sent because of the problems above (--force sends anyway)"_s.arg(fileName_));
+    return TransferAnswer::No;
+}
+
+void ConsoleTransferListener::finished(const TransferOutcome& outcome) {
+    if (const std::optional<QString> message = transferOutcomeMessage(outcome))
+        showMessage(*message);
+    if (onFinished_)
+        onFinished_(outcome);
+}

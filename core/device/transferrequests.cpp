@@ -1,0 +1,142 @@
+// "SN>" and "Load LIST": a wake-up line end, the request, and its answer read from the lines
+// that follow the request's echo. A listing is also how a transfer is read back and compared.
+
+#include <core/device/transferdialogue.h>
+
+#include <core/text/textrules.h>
+
+using namespace TransferTexts;
+
+namespace {
+
+bool isSerialNumberEcho(const QString& line) {
+    return isEchoOf(line, kSerialNumberRequest);
+}
+
+bool isListEcho(const QString& line) {
+    return isEchoOf(line, kListRequest);
+}
+
+} // namespace
+
+void TransferDialogue::askSerialNumber() {
+    if (!host_.isOpen())
+        return;
+    active_ = true;
+    listener_.serialNumber(QString());
+    markRequest();
+    // A bare line end: the module answers with its prompt when it is listening.
+    host_.sendRequest(QString());
+    mode_ = CmdMode::SerialNumberWake;
+    wantTick();
+}
+
+void TransferDialogue::askListing() {
+    verifying_ = false;
+    startListing();
+}
+
+void TransferDialogue::startListing() {
+    if (!host_.isOpen())
+        return;
+    active_ = true;
+    markRequest();
+    host_.sendRequest(QString());
+    mode_ = CmdMode::ListingWake;
+    wantTick();
+}
+
+void TransferDialogue::serialNumberStep() {
+    const int echo = answered() ? findBack(isSerialNumberEcho) : -1;
+    // The number comes on the line after the echo, possibly in a later block.
+    const bool numberArrived = echo >= 0 && echo + 1 < lines_.size();
+    if (!numberArrived) {
+        if (waitQuietly())
+            return;
+        if (!answered()) {
+            giveUpUnanswered();
+            return;
+        }
+        // Quiet for too long: without an echo there is nothing to read, and the request stays
+        // where it stopped; after one, the number never came.
+        if (echo < 0) {
+            finish(TransferOutcomeKind::NoResult);
+            return;
+        }
+    }
+    const QString number = numberArrived ? trimText(lines_[echo + 1]) : QString();
+    if (!number.isEmpty())
+        listener_.serialNumber(number);
+    mode_ = CmdMode::Idle;
+    finish(number.isEmpty() ? TransferOutcomeKind::NoResult : TransferOutcomeKind::Done);
+}
+
+void TransferDialogue::listingStep() {
+    const int marker = answered() ? findBack(isListingMarker) : -1;
+    if (marker < 0) {
+        if (waitQuietly())
+            return;
+        if (verifying_) {
+            verifying_ = false;
+            mode_ = CmdMode::Idle;
+            host_.appendConsoleNote(kNoListingForVerification);
+            finish(TransferOutcomeKind::NoListingToCompare);
+        } else if (!answered()) {
+            giveUpUnanswered();
+        } else {
+            // Lines came, but no end of a listing: the request stays where it stopped.
+            finish(TransferOutcomeKind::NoResult);
+        }
+        return;
+    }
+    const int echo = findBack(isListEcho);
+    if (echo < 0) {
+        // A marker without the start of its listing: nothing to load or compare.
+        if (verifying_) {
+            verifying_ = false;
+            host_.appendConsoleNote(kNoListingForVerification);
+            finish(TransferOutcomeKind::NoListingToCompare);
+        } else {
+            finish(TransferOutcomeKind::NoResult);
+        }
+        return;
+    }
+    mode_ = CmdMode::Idle;
+    // The marker right after the echo: the module holds no program, so there is nothing to load.
+    const QStringList listing =
+        marker > echo + 1 ? lines_.mid(echo + 1, marker - echo - 1) : QStringList();
+    if (verifying_) {
+        finishVerification(listing);
+        return;
+    }
+    if (!listing.isEmpty() &&
+        listener_.question(TransferQuestion::LoadListing, {}) == TransferAnswer::Yes)
+        host_.loadListing(listing);
+    finish(TransferOutcomeKind::Done);
+}
+
+// The read-back is a "Load LIST" whose listing is compared instead of loaded.
+void TransferDialogue::startVerification() {
+    verifying_ = true;
+    startListing();
+    if (mode_ == CmdMode::ListingWake)
+        return;
+    // The port closed as the last line went out: there is nothing to list.
+    verifying_ = false;
+    finish(TransferOutcomeKind::NoListingToCompare);
+}
+
+void TransferDialogue::finishVerification(const QStringList& listing) {
+    verifying_ = false;
+    const std::optional<ReadbackDifference> difference =
+        firstReadbackDifference(sentLines_, listing, sentChoices_);
+    for (const QString& line : readbackReport(difference))
+        host_.appendConsoleNote(line);
+    if (difference && difference->editorLine)
+        host_.showEditorLine(*difference->editorLine);
+    TransferOutcome outcome;
+    outcome.kind =
+        difference ? TransferOutcomeKind::ComparedDifferent : TransferOutcomeKind::ComparedSame;
+    outcome.difference = difference;
+    finish(outcome);
+}

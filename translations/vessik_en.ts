@@ -1,0 +1,580 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ja_JP">
+<context>
+    <name>ArrayConversion</name>
+    <message>
+        <source>データを整数にできません．処理を中止しました．</source>
+        <translation>The data cannot be made integers. Nothing was converted.</translation>
+    </message>
+    <message>
+        <source>データ数が配列の上限 256 を超えました．</source>
+        <translation>There are more than 256 values, the largest array.</translation>
+    </message>
+    <message>
+        <source>データ数が配列の上限を超えました．</source>
+        <translation>There are more values than the array holds.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandItems</name>
+    <message>
+        <source>コマンドモード</source>
+        <translation>command mode</translation>
+    </message>
+    <message>
+        <source>エディットモード</source>
+        <translation>edit mode</translation>
+    </message>
+    <message>
+        <source>プログラムリスト削除 行番号1 行番号2</source>
+        <translation>delete lines, line1 line2</translation>
+    </message>
+    <message>
+        <source>プログラムリスト表示</source>
+        <translation>list the program</translation>
+    </message>
+    <message>
+        <source>プログラムリスト初期化</source>
+        <translation>clear the program</translation>
+    </message>
+    <message>
+        <source>プログラムロード</source>
+        <translation>load the program</translation>
+    </message>
+    <message>
+        <source>パラメータ保存</source>
+        <translation>save parameters</translation>
+    </message>
+    <message>
+        <source>プログラム実行</source>
+        <translation>run the program</translation>
+    </message>
+    <message>
+        <source>プログラム中断</source>
+        <translation>stop the program</translation>
+    </message>
+    <message>
+        <source>プログラム再開</source>
+        <translation>resume the program</translation>
+    </message>
+    <message>
+        <source>プログラム終了</source>
+        <translation>end the program</translation>
+    </message>
+</context>
+<context>
+    <name>ConsoleLog</name>
+    <message>
+        <source>ログ記録を開始...</source>
+        <translation>Start logging...</translation>
+    </message>
+    <message>
+        <source>ログ記録を停止</source>
+        <translation>Stop logging</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceListDialog</name>
+    <message>
+        <source>デバイスマネージャ</source>
+        <translation>Device manager</translation>
+    </message>
+    <message>
+        <source>ポート</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>説明</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>製造元</source>
+        <translation>Manufacturer</translation>
+    </message>
+    <message>
+        <source>シリアル番号</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>場所</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>再検出</source>
+        <translation>Rescan</translation>
+    </message>
+</context>
+<context>
+    <name>FileProblemTexts</name>
+    <message>
+        <source>ファイルを開けませんでした．</source>
+        <translation>The file could not be opened.</translation>
+    </message>
+    <message>
+        <source>ファイルを読み込めませんでした．</source>
+        <translation>The file could not be read.</translation>
+    </message>
+    <message>
+        <source>ファイルを保存できませんでした．</source>
+        <translation>The file could not be saved.</translation>
+    </message>
+    <message>
+        <source>ファイルに書き込めませんでした．</source>
+        <translation>The file could not be written.</translation>
+    </message>
+    <message>
+        <source>ログファイルを開けませんでした．</source>
+        <translation>The log file could not be opened.</translation>
+    </message>
+    <message>
+        <source>ログファイルに書き込めませんでした．記録を停止しました．</source>
+        <translation>The log file could not be written. Logging has stopped.</translation>
+    </message>
+    <message>
+        <source>設定ファイルを読み込めませんでした．</source>
+        <translation>The settings file could not be read.</translation>
+    </message>
+    <message>
+        <source>設定ファイルを保存できませんでした．</source>
+        <translation>The settings file could not be saved.</translation>
+    </message>
+    <message>
+        <source>コマンドリストファイルを読み込めませんでした．</source>
+        <translation>The command list file could not be read.</translation>
+    </message>
+</context>
+<context>
+    <name>IndentFormatter</name>
+    <message>
+        <source>行番号を削除してインデントを調整します．<byte value="xd"/>UNDO できませんが、実行しますか？</source>
+        <translation>This removes the line numbers and indents the program.<byte value="xd"/>It cannot be undone. Go ahead?</translation>
+    </message>
+</context>
+<context>
+    <name>PdfText</name>
+    <message>
+        <source>PDF ファイルが見つかりません．</source>
+        <translation>The PDF file is not there.</translation>
+    </message>
+    <message>
+        <source>PDF ファイルとして読めません．ファイルが壊れているか，PDF ファイルではありません．</source>
+        <translation>The file cannot be read as a PDF. It is damaged or not a PDF file.</translation>
+    </message>
+    <message>
+        <source>パスワードで保護された PDF ファイルからは文字列を抽出できません．</source>
+        <translation>Text cannot be taken from a password-protected PDF file.</translation>
+    </message>
+    <message>
+        <source>この PDF ファイルのセキュリティ方式には対応していません．</source>
+        <translation>This PDF file&apos;s security method is not supported.</translation>
+    </message>
+    <message>
+        <source>PDF ファイルを読み込めませんでした．</source>
+        <translation>The PDF file could not be read.</translation>
+    </message>
+    <message>
+        <source>TEXT ファイルを書き込めませんでした．</source>
+        <translation>The text file could not be written.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramChecks</name>
+    <message>
+        <source>行番号 %1 が重複しています</source>
+        <translation>Line number %1 is used twice</translation>
+    </message>
+    <message>
+        <source>行番号の順序が逆です (%1 の後に %2)</source>
+        <translation>Line numbers out of order (%2 after %1)</translation>
+    </message>
+    <message>
+        <source>行が長すぎます (%1 バイト、最大 %2)</source>
+        <translation>Line too long (%1 bytes, at most %2)</translation>
+    </message>
+    <message>
+        <source>シフトJISで送れない文字があります: %1</source>
+        <translation>Characters that Shift JIS cannot carry: %1</translation>
+    </message>
+    <message>
+        <source>コメント付きの行のため、コメント前の文字も UTF-8 で送られます</source>
+        <translation>The line has a comment, so the text before it goes in UTF-8 too</translation>
+    </message>
+    <message>
+        <source>%1 %2 の飛び先がありません</source>
+        <translation>%1 %2 has no line to go to</translation>
+    </message>
+    <message>
+        <source>送信前の確認で問題が見つかりました．</source>
+        <translation>The checks before sending found problems.</translation>
+    </message>
+    <message>
+        <source>%1 行目: %2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>ほか %1 件</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>[はい  (Y)] ＝ このまま送信<byte value="xd"/>[いいえ(N)] ＝ 中止して最初の問題の行へ</source>
+        <translation>[Yes] = send as it is<byte value="xd"/>[No] = stop and go to the first problem</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFileIo</name>
+    <message>
+        <source>すでに同名のファイルが存在します．<byte value="xd"/>上書きしますか？</source>
+        <translation>A file of that name already exists.<byte value="xd"/>Replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>Readback</name>
+    <message>
+        <source>照合 OK</source>
+        <translation>Compared: OK</translation>
+    </message>
+    <message>
+        <source>行 %1 が本体にありません</source>
+        <translation>line %1 is not on the module</translation>
+    </message>
+    <message>
+        <source>行 %1 が違います</source>
+        <translation>line %1 differs</translation>
+    </message>
+    <message>
+        <source>行 %1 は送信していません</source>
+        <translation>line %1 was not sent</translation>
+    </message>
+    <message>
+        <source>(なし)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>照合 NG: %1</source>
+        <translation>Compared: NG, %1</translation>
+    </message>
+    <message>
+        <source>送信: %1</source>
+        <translation>Sent:   %1</translation>
+    </message>
+    <message>
+        <source>本体: %1</source>
+        <translation>Module: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SendTimer</name>
+    <message>
+        <source>タイマー = %1 msec</source>
+        <translation>Timer = %1 msec</translation>
+    </message>
+    <message>
+        <source>送信タイマー = %1</source>
+        <translation>Send timer = %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>64 MiB を超えていて、設定ファイルではありません．</source>
+        <translation>It is larger than 64 MiB and no settings file.</translation>
+    </message>
+    <message>
+        <source>テキストではありません．</source>
+        <translation>It is not text.</translation>
+    </message>
+    <message>
+        <source>このファイルはそのまま残し、上書きしません．</source>
+        <translation>The file is left as it is and not written over.</translation>
+    </message>
+    <message>
+        <source>このファイルは次の名前で残しました．</source>
+        <translation>The file was kept under this name:</translation>
+    </message>
+    <message>
+        <source>設定は初期値で始めます．</source>
+        <translation>The settings start from their defaults.</translation>
+    </message>
+    <message>
+        <source>このファイルは読み込めないため、上書きしません．</source>
+        <translation>The file cannot be read, so it is not written over.</translation>
+    </message>
+</context>
+<context>
+    <name>SubscriptShift</name>
+    <message>
+        <source>対象範囲が選択されていません. </source>
+        <translation>Nothing is selected. </translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>TVessik2_Form</name>
+    <message>
+        <source>検索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>全文検索</source>
+        <translation>Full text</translation>
+    </message>
+    <message>
+        <source>評価ボード PIN 配置</source>
+        <translation>Board pins</translation>
+    </message>
+    <message>
+        <source>ウィンドウ整列</source>
+        <translation>Arrange</translation>
+    </message>
+    <message>
+        <source>代入文</source>
+        <translation>Assignment</translation>
+    </message>
+    <message>
+        <source>ビット演算子</source>
+        <translation>Bitwise</translation>
+    </message>
+    <message>
+        <source>単項演算子</source>
+        <translation>Unary</translation>
+    </message>
+    <message>
+        <source>比較演算子</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>算術演算子</source>
+        <translation>Arithmetic</translation>
+    </message>
+    <message>
+        <source>論理演算子</source>
+        <translation>Logical</translation>
+    </message>
+    <message>
+        <source>シフト演算子</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>定数</source>
+        <translation>Constants</translation>
+    </message>
+    <message>
+        <source>外部ピン</source>
+        <translation>Pins</translation>
+    </message>
+    <message>
+        <source>ソフトウェアリファレンスマニュアル</source>
+        <translation>Software reference manual</translation>
+    </message>
+    <message>
+        <source>作業エリア</source>
+        <translation>Work area</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>ドラッグ＆ドロップ、マウス右クリックでファイル読み込み。</source>
+        <translation>Drop a file here, or right-click to load one.</translation>
+    </message>
+    <message>
+        <source>ファイル読み込み ...</source>
+        <translation>Load file...</translation>
+    </message>
+    <message>
+        <source>ファイル保存 ...</source>
+        <translation>Save file...</translation>
+    </message>
+</context>
+<context>
+    <name>TVessik2_PIN_Form</name>
+    <message>
+        <source>Dalvo1 評価ボード PIN 配置</source>
+        <translation>Dalvo1 evaluation board pin layout</translation>
+    </message>
+</context>
+<context>
+    <name>TchikanKakuninForm</name>
+    <message>
+        <source>置換する (&amp;Y)</source>
+        <translation>Replace (&amp;Y)</translation>
+    </message>
+    <message>
+        <source>しない (&amp;N)</source>
+        <translation>Skip (&amp;N)</translation>
+    </message>
+    <message>
+        <source>中止 (ESC)</source>
+        <translation>Stop (ESC)</translation>
+    </message>
+    <message>
+        <source>すべて置換 (&amp;A)</source>
+        <translation>Replace all (&amp;A)</translation>
+    </message>
+    <message>
+        <source>置換確認</source>
+        <translation>Confirm replace</translation>
+    </message>
+</context>
+<context>
+    <name>ThenkanForm</name>
+    <message>
+        <source>整数化倍率</source>
+        <translation>Integer scale</translation>
+    </message>
+    <message>
+        <source> 16 ビット整数 × 2 で格納する</source>
+        <translation> Store as two 16-bit integers</translation>
+    </message>
+    <message>
+        <source>(0 ～ 65535, -32767～32767）</source>
+        <translation>(0 to 65535, -32767 to 32767)</translation>
+    </message>
+    <message>
+        <source>変換</source>
+        <translation>Convert</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>@[ ] 配列データに変換</source>
+        <translation>Convert to @[ ] array data</translation>
+    </message>
+</context>
+<context>
+    <name>TkWordForm</name>
+    <message>
+        <source>入力候補</source>
+        <translation>Candidates</translation>
+    </message>
+</context>
+<context>
+    <name>TkansanForm</name>
+    <message>
+        <source>加減算数</source>
+        <translation>Add or subtract</translation>
+    </message>
+    <message>
+        <source>取り消し</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>配列変数の添字を加減算</source>
+        <translation>Shift array subscripts</translation>
+    </message>
+</context>
+<context>
+    <name>TkensakuForm</name>
+    <message>
+        <source>検索文字列</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>置換文字列</source>
+        <translation>Replace with</translation>
+    </message>
+    <message>
+        <source>大文字/小文字を区別</source>
+        <translation>Match case</translation>
+    </message>
+    <message>
+        <source>単語単位で検索</source>
+        <translation>Whole words</translation>
+    </message>
+    <message>
+        <source>カーソル位置から検索</source>
+        <translation>From the cursor</translation>
+    </message>
+    <message>
+        <source>選択部分のみ検索</source>
+        <translation>In selection only</translation>
+    </message>
+    <message>
+        <source>正規表現</source>
+        <translation>Regular expression</translation>
+    </message>
+    <message>
+        <source>前方検索 (F3)</source>
+        <translation>Forward (F3)</translation>
+    </message>
+    <message>
+        <source>後方検索 (Shift + F3)</source>
+        <translation>Backward (Shift + F3)</translation>
+    </message>
+    <message>
+        <source>実行</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>検索</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <source>置換</source>
+        <translation>Replace</translation>
+    </message>
+</context>
+<context>
+    <name>TransferTexts</name>
+    <message>
+        <source>%1 は<byte value="xd"/>%2 です<byte value="xd"/>送信を中止しました．</source>
+        <translation>%1 gave<byte value="xd"/>%2<byte value="xd"/>Sending stopped.</translation>
+    </message>
+    <message>
+        <source>送信</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>送信を中止</source>
+        <translation>Stop sending</translation>
+    </message>
+    <message>
+        <source>OPEN されていません．</source>
+        <translation>The port is not open.</translation>
+    </message>
+    <message>
+        <source>Dalvo1 から反応がありません．<byte value="xd"/>RUN 中であれば、[BREAK] で中断後、再度実行して下さい．</source>
+        <translation>The Dalvo1 does not answer.<byte value="xd"/>If a program is running, stop it with [BREAK] and try again.</translation>
+    </message>
+    <message>
+        <source>行番号が見つかりません．<byte value="xd"/><byte value="xd"/>[はい  (Y)] ＝ 追加して送信<byte value="xd"/>[いいえ(N)] ＝ そのまま送信<byte value="xd"/>[キャンセル] ＝ 中止</source>
+        <translation>No line numbers were found.<byte value="xd"/><byte value="xd"/>[Yes] = add them and send<byte value="xd"/>[No] = send as it is<byte value="xd"/>[Cancel] = stop</translation>
+    </message>
+    <message>
+        <source>LIST を編集エリアにロードしますか？</source>
+        <translation>Load the listing into the editor?</translation>
+    </message>
+    <message>
+        <source>照合 NG: 本体から LIST が返りませんでした</source>
+        <translation>Compared: NG, the module returned no listing</translation>
+    </message>
+</context>
+<context>
+    <name>TsetColorForm</name>
+    <message>
+        <source>色設定</source>
+        <translation>Colours</translation>
+    </message>
+</context>
+<context>
+    <name>UsedVariables</name>
+    <message>
+        <source>使用変数 = %1</source>
+        <translation>Variables used = %1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,191 @@
+#include <vessik/graphform.h>
+
+#include <core/files/fileproblem.h>
+#include <core/files/savename.h>
+#include <core/plot/plotcsv.h>
+#include <core/plot/plotnumbers.h>
+#include <core/plot/plottexts.h>
+#include <ui/framethrottle.h>
+#include <ui/messageboxes.h>
+#include <ui/named.h>
+#include <ui/plotview.h>
+#include <ui/programfileio.h>
+#include <vessik/filedialogs.h>
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace PlotTexts;
+
+namespace {
+
+// Written beside the file and renamed over it: a failed save leaves the old file whole.
+void saveFile(const QString& path, const std::function<bool(QSaveFile&)>& write) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.commit())
+        messageBoxes().showMessage(
+            fileProblemMessage(FileProblemTexts::kNotWritten, path, file.errorString()));
+}
+
+} // namespace
+
+GraphForm::GraphForm(QWidget* owner)
+    : QWidget(owner, Qt::Window) {
+    setObjectName(u"GraphForm"_s);
+    setWindowTitle(kWindowCaption);
+    PlotView1 = named(new PlotView(store_), u"PlotView1"_s);
+    PauseButton = named(new QPushButton(kPause), u"PauseButton"_s);
+    ClearButton = named(new QPushButton(kClear), u"ClearButton"_s);
+    SavePictureButton = named(new QPushButton(kSavePicture), u"SavePictureButton"_s);
+    SaveTableButton = named(new QPushButton(kSaveTable), u"SaveTableButton"_s);
+    AxisBox = named(new QComboBox(), u"AxisBox"_s);
+    AxisBox->addItem(kAxisSeconds, int(PlotAxis::Seconds));
+    AxisBox->addItem(kAxisSamples, int(PlotAxis::Samples));
+    CountLabel = named(new QLabel(), u"CountLabel"_s);
+    CountLabel->setToolTip(kFollowHint);
+    PlotView1->setToolTip(kFollowHint);
+    // The pause button keeps one width whichever caption it shows.
+    PauseButton->setMinimumWidth(
+        std::max(PauseButton->sizeHint().width(),
+                 PauseButton->fontMetrics().horizontalAdvance(kResume) + 24));
+
+    auto* buttons = new QHBoxLayout();
+    buttons->addWidget(PauseButton);
+    buttons->addWidget(ClearButton);
+    buttons->addSpacing(12);
+    buttons->addWidget(new QLabel(kAxisLabel));
+    buttons->addWidget(AxisBox);
+    buttons->addSpacing(12);
+    buttons->addWidget(CountLabel, 1);
+    buttons->addWidget(SavePictureButton);
+    buttons->addWidget(SaveTableButton);
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(6, 6, 6, 6);
+    rows->addLayout(buttons);
+    rows->addWidget(PlotView1, 1);
+
+    connect(PauseButton, &QPushButton::clicked, this, &GraphForm::PauseButtonClick);
+    connect(ClearButton, &QPushButton::clicked, this, &GraphForm::ClearButtonClick);
+    connect(SavePictureButton, &QPushButton::clicked, this, &GraphForm::SavePictureButtonClick);
+    connect(SaveTableButton, &QPushButton::clicked, this, &GraphForm::SaveTableButtonClick);
+    connect(AxisBox, &QComboBox::activated, this, &GraphForm::AxisBoxChange);
+
+    frame_ = new FrameThrottle(
+        [this] {
+            // Paused, the lines are counted and the picture stays as it was. Painted now, not
+            // when the window system next asks: paints are then a frame apart, never closer.
+            if (!paused_)
+                PlotView1->repaint();
+            showCount();
+        },
+        this);
+    elapsed_.start();
+    clock_ = [this] {
+        return elapsed_.nsecsElapsed() / 1e9;
+    };
+    restartClock();
+    showCount();
+}
+
+GraphForm::~GraphForm() = default;
+
+void GraphForm::setClock(std::function<double()> seconds) {
+    clock_ = std::move(seconds);
+    restartClock();
+}
+
+void GraphForm::restartClock() {
+    startSeconds_ = clock_();
+}
+
+void GraphForm::lineReceived(const QString& line, const LinkFlags& flags, bool dialogueRuns) {
+    if (!feed_.isReading(line, flags, dialogueRuns))
+        return;
+    const QList<PlotNumber> numbers = plotNumbers(line);
+    if (numbers.isEmpty())
+        return;
+    if (paused_) {
+        store_.countLine();
+    } else {
+        store_.addLine(clock_() - startSeconds_, numbers);
+    }
+    // A closed window is not drawn; it catches up when it shows again.
+    if (isVisible())
+        frame_->request();
+}
+
+void GraphForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    showCount();
+}
+
+void GraphForm::bytesSent(const QByteArray& bytes) {
+    feed_.sent(bytes);
+}
+
+void GraphForm::setAxis(PlotAxis axis) {
+    AxisBox->setCurrentIndex(AxisBox->findData(int(axis)));
+    PlotView1->setAxis(axis);
+}
+
+PlotAxis GraphForm::axis() const {
+    return PlotView1->axis();
+}
+
+void GraphForm::showCount() {
+    if (store_.lineCount() == 0) {
+        CountLabel->setText(kNoReadings);
+        return;
+    }
+    const QString count = QString::number(store_.lineCount());
+    CountLabel->setText((paused_ ? kPausedLineCount : kLineCount).arg(count));
+}
+
+void GraphForm::PauseButtonClick() {
+    paused_ = !paused_;
+    PauseButton->setText(paused_ ? kResume : kPause);
+    showCount();
+}
+
+void GraphForm::ClearButtonClick() {
+    store_.clear();
+    restartClock();
+    PlotView1->storeCleared();
+    showCount();
+}
+
+void GraphForm::AxisBoxChange() {
+    PlotView1->setAxis(PlotAxis(AxisBox->currentData().toInt()));
+}
+
+void GraphForm::SavePictureButtonClick() {
+    frame_->flush();
+    const std::optional<QString> chosen =
+        fileDialogs().saveGraphPicture(this, plotFileName(QDateTime::currentDateTime(), u"png"_s));
+    if (!chosen)
+        return;
+    const QString path = withExtension(*chosen, u".png"_s);
+    if (!mayOverwrite(this, path))
+        return;
+    const QImage picture = PlotView1->grab().toImage();
+    saveFile(path, [&](QSaveFile& file) { return picture.save(&file, "PNG"); });
+}
+
+void GraphForm::SaveTableButtonClick() {
+    const std::optional<QString> chosen =
+        fileDialogs().saveGraphTable(this, plotFileName(QDateTime::currentDateTime(), u"csv"_s));
+    if (!chosen)
+        return;
+    const QString path = withExtension(*chosen, u".csv"_s);
+    if (!mayOverwrite(this, path))
+        return;
+    const QByteArray table = plotCsv(store_);
+    saveFile(path, [&](QSaveFile& file) { return file.write(table) == table.size(); });
+}

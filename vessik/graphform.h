@@ -1,0 +1,72 @@
+#pragma once
+
+#include <core/device/linkflags.h>
+#include <core/plot/plotfeed.h>
+#include <core/plot/plotseries.h>
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QWidget>
+
+#include <functional>
+
+class FrameThrottle;
+class PlotView;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// The plot window ("グラフ"): every number in the lines the module prints becomes a point of a
+// series, drawn live against time or line number. Fed with the session's received lines and what
+// it sends (to know an echo); it keeps collecting while it is closed, until it is cleared.
+class GraphForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit GraphForm(QWidget* owner);
+    ~GraphForm() override;
+
+    // A line the module sent, with the dialogue's flags and step as they were when it came.
+    void lineReceived(const QString& line, const LinkFlags& flags, bool dialogueRuns);
+    // Bytes the workbench sent.
+    void bytesSent(const QByteArray& bytes);
+
+    const SeriesStore& store() const { return store_; }
+    PlotView& view() const { return *PlotView1; }
+    bool isPaused() const { return paused_; }
+    void setAxis(PlotAxis axis);
+    PlotAxis axis() const;
+
+    // Seconds since the plot started; tests give a clock of their own.
+    void setClock(std::function<double()> seconds);
+
+public Q_SLOTS:
+    void PauseButtonClick();
+    void ClearButtonClick();
+    void SavePictureButtonClick();
+    void SaveTableButtonClick();
+    void AxisBoxChange();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void showCount();
+    void restartClock();
+
+    PlotView* PlotView1 = nullptr;
+    QPushButton* PauseButton = nullptr;
+    QPushButton* ClearButton = nullptr;
+    QPushButton* SavePictureButton = nullptr;
+    QPushButton* SaveTableButton = nullptr;
+    QComboBox* AxisBox = nullptr;
+    QLabel* CountLabel = nullptr;
+
+    SeriesStore store_;
+    PlotFeed feed_;
+    bool paused_ = false;
+    std::function<double()> clock_;
+    QElapsedTimer elapsed_;
+    double startSeconds_ = 0;
+    // Readings come a block a millisecond; the plot is redrawn once a frame.
+    FrameThrottle* frame_ = nullptr;
+};

@@ -1,0 +1,112 @@
+#include <vessik/mainformgraph.h>
+
+#include <core/plot/plottexts.h>
+#include <session/devicesession.h>
+#include <ui/consoleview.h>
+#include <ui/windowframe.h>
+#include <vessik/graphform.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QPlainTextEdit>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The plot window's size on its first showing.
+constexpr QSize kFirstGraphSize(760, 460);
+
+// The menu item after the console's own file items, before the options.
+QAction* itemAfter(QMenu& menu, const QString& name) {
+    const QList<QAction*> items = menu.actions();
+    for (qsizetype i = 0; i + 1 < items.size(); ++i) {
+        if (items[i]->objectName() == name)
+            return items[i + 1];
+    }
+    return nullptr;
+}
+
+} // namespace
+
+MainFormGraph::MainFormGraph(QWidget& window, DeviceSession& session, QMenu& consoleMenu,
+                             QPlainTextEdit& console)
+    : QObject(&window)
+    , window_(window)
+    , session_(session)
+    , console_(console) {
+    setObjectName(u"MainFormGraph"_s);
+    GraphShow = new QAction(PlotTexts::kShowItem, &window);
+    GraphShow->setObjectName(u"GraphShow"_s);
+    GraphShow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    GraphShow->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(GraphShow);
+    ArrivalTimes = new QAction(PlotTexts::kArrivalTimesItem, &window);
+    ArrivalTimes->setObjectName(u"ArrivalTimes"_s);
+    ArrivalTimes->setCheckable(true);
+    ArrivalTimes->setEnabled(qobject_cast<ConsoleView*>(&console) != nullptr);
+    QAction* before = itemAfter(consoleMenu, u"ConsoleFind"_s);
+    consoleMenu.insertAction(before, GraphShow);
+    consoleMenu.insertAction(before, ArrivalTimes);
+
+    connect(GraphShow, &QAction::triggered, this, &MainFormGraph::GraphShowClick);
+    connect(ArrivalTimes, &QAction::triggered, this, &MainFormGraph::ArrivalTimesClick);
+    // Readings are gathered from the first line on, so a plot opened after a program printed
+    // them still shows them; the window is made then, not at start-up.
+    connect(&session, &DeviceSession::lineReceived, this, [this](const QString& line) {
+        graph().lineReceived(line, session_.flags(), session_.dialogueUnderWay());
+    });
+    connect(&session, &DeviceSession::bytesSent, this,
+            [this](const QByteArray& bytes) { graph().bytesSent(bytes); });
+}
+
+GraphForm& MainFormGraph::graph() {
+    if (!graph_) {
+        graph_ = new GraphForm(&window_);
+        graph_->setAxis(graphAxis_ == 1 ? PlotAxis::Samples : PlotAxis::Seconds);
+    }
+    return *graph_;
+}
+
+void MainFormGraph::GraphShowClick() {
+    if (!graph().isVisible() && !placed_) {
+        placed_ = true;
+        if (graphFrame_.width() > 0 && graphFrame_.height() > 0) {
+            setFrame(*graph_, graphFrame_);
+        } else {
+            graph_->resize(kFirstGraphSize);
+            centreOnWindow(*graph_, window_);
+        }
+    }
+    graph_->show();
+    graph_->raise();
+    graph_->activateWindow();
+}
+
+void MainFormGraph::ArrivalTimesClick() {
+    if (auto* view = qobject_cast<ConsoleView*>(&console_))
+        view->setArrivalTimesShown(ArrivalTimes->isChecked());
+}
+
+void MainFormGraph::applySettings(const VessikSettings& settings) {
+    ArrivalTimes->setChecked(settings.arrivalTimes && ArrivalTimes->isEnabled());
+    ArrivalTimesClick();
+    graphFrame_ =
+        QRect(settings.graphLeft, settings.graphTop, settings.graphWidth, settings.graphHeight);
+    graphAxis_ = settings.graphAxis;
+}
+
+void MainFormGraph::collectSettings(VessikSettings& settings) const {
+    QRect frame = graphFrame_;
+    int axis = graphAxis_;
+    if (graph_ && placed_) {
+        frame = frameOf(*graph_);
+        axis = graph_->axis() == PlotAxis::Samples ? 1 : 0;
+    }
+    settings.arrivalTimes = ArrivalTimes->isChecked();
+    settings.graphLeft = frame.left();
+    settings.graphTop = frame.top();
+    settings.graphWidth = frame.width();
+    settings.graphHeight = frame.height();
+    settings.graphAxis = axis;
+}
