@@ -5,6 +5,7 @@
 #include <ui/codeeditor.h>
 #include <ui/colourpanel.h>
 #include <ui/messageboxes.h>
+#include <vessik/consolepane.h>
 #include <vessik/mainform.h>
 
 #include <QCheckBox>
@@ -97,7 +98,7 @@ TransferAnswer MainFormTransferHost::question(TransferQuestion question,
 void MainFormTransferHost::finished(const TransferOutcome& outcome) {
     if (const std::optional<QString> message = transferOutcomeMessage(outcome)) {
         // The module's error line is on the console before the box shows.
-        form_.showConsoleLines();
+        form_.console_->showLines();
         messageBoxes().showMessage(*message);
     }
     // The user lands on the first fault the checks found, to mend it.

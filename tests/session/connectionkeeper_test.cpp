@@ -74,14 +74,13 @@ TEST_F(ConnectionKeeperTest, ALostPortIsReopenedOnceItIsListedAgain) {
 TEST_F(ConnectionKeeperTest, WorkCutByTheLossIsReportedAndNotResumed) {
     keeper.setAutoReconnect(true);
     ASSERT_TRUE(keeper.open(kAdapter.portName, {9600, 8, 1, Parity::None}, kAdapter.text));
-    session.setCmdMode(302);
+    session.setDialogueUnderWay([] { return true; });
     session.flags().transferFlag = true;
     link->close();
     Q_EMIT link->connectionLost(u"gone"_s);
     ASSERT_EQ(lost.count(), 1);
     EXPECT_EQ(lost[0][2].value<LossOutcome>(), (LossOutcome{true, true}));
     ASSERT_TRUE(waitUntil([&] { return reopened.count() == 1; }));
-    EXPECT_EQ(session.cmdMode(), 0);
     EXPECT_FALSE(session.flags().transferFlag);
 }
 
