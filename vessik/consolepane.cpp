@@ -18,6 +18,7 @@
 #include <ui/statuspanels.h>
 #include <vessik/editordialogs.h>
 #include <vessik/filedialogs.h>
+#include <vessik/keyhandlers.h>
 #include <vessik/menuitems.h>
 
 #include <QAction>
@@ -153,12 +154,9 @@ bool ConsolePane::eventFilter(QObject* watched, QEvent* event) {
         // What the user types lands after every line that has arrived, never before one still
         // waiting for the next frame.
         frame_->flush();
-        auto* key = static_cast<QKeyEvent*>(event);
-        key->ignore();
-        keyDown(key);
-        if (!key->isAccepted())
-            keyPress(key);
-        if (key->isAccepted())
+        if (passKeyThroughHandlers(
+                static_cast<QKeyEvent*>(event), [this](QKeyEvent* key) { keyDown(key); },
+                [this](QKeyEvent* key) { keyPress(key); }))
             return true;
     }
     return QObject::eventFilter(watched, event);

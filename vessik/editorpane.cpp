@@ -10,6 +10,7 @@
 #include <ui/named.h>
 #include <ui/statuspanels.h>
 #include <vessik/editordialogs.h>
+#include <vessik/keyhandlers.h>
 #include <vessik/menuitems.h>
 
 #include <QAction>
@@ -126,12 +127,9 @@ void EditorPane::replaceLines(const QStringList& lines) {
 
 bool EditorPane::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editor_ && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        key->ignore();
-        keyDown(key);
-        if (!key->isAccepted())
-            keyPress(key);
-        if (key->isAccepted())
+        if (passKeyThroughHandlers(
+                static_cast<QKeyEvent*>(event), [this](QKeyEvent* key) { keyDown(key); },
+                [this](QKeyEvent* key) { keyPress(key); }))
             return true;
     }
     return QObject::eventFilter(watched, event);
