@@ -179,6 +179,69 @@
     </message>
 </context>
 <context>
+    <name>PlotTexts</name>
+    <message>
+        <source>グラフ</source>
+        <translation>Plot</translation>
+    </message>
+    <message>
+        <source>グラフ表示...</source>
+        <translation>Plot...</translation>
+    </message>
+    <message>
+        <source>時刻を表示</source>
+        <translation>Show arrival times</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>再開</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>クリア</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>PNG 保存...</source>
+        <translation>Save PNG...</translation>
+    </message>
+    <message>
+        <source>CSV 保存...</source>
+        <translation>Save CSV...</translation>
+    </message>
+    <message>
+        <source>横軸:</source>
+        <translation>X axis:</translation>
+    </message>
+    <message>
+        <source>時間 (秒)</source>
+        <translation>Time (s)</translation>
+    </message>
+    <message>
+        <source>サンプル番号</source>
+        <translation>Sample number</translation>
+    </message>
+    <message>
+        <source>%1 行</source>
+        <translation>%1 lines</translation>
+    </message>
+    <message>
+        <source>%1 行 (一時停止中)</source>
+        <translation>%1 lines (paused)</translation>
+    </message>
+    <message>
+        <source>数値を含む行を待っています</source>
+        <translation>Waiting for lines with numbers</translation>
+    </message>
+    <message>
+        <source>ホイール: 拡大縮小&#x3000;ドラッグ: 移動&#x3000;ダブルクリック: 最新を追う</source>
+        <translation>Wheel: zoom   Drag: pan   Double-click: follow the newest</translation>
+    </message>
+</context>
+<context>
     <name>ProgramChecks</name>
     <message>
         <source>行番号 %1 が重複しています</source>
@@ -261,6 +324,21 @@
     <message>
         <source>本体: %1</source>
         <translation>Module: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReconnectTexts</name>
+    <message>
+        <source>接続が切れました: %1（%2）戻りしだい再接続します．</source>
+        <translation>Connection lost: %1 (%2). It reconnects when the port is back.</translation>
+    </message>
+    <message>
+        <source>再接続しました: %1</source>
+        <translation>Reconnected: %1</translation>
+    </message>
+    <message>
+        <source>ポートとの接続が切れたため、ポートを閉じました．</source>
+        <translation>The connection to the port was lost, so the port was closed.</translation>
     </message>
 </context>
 <context>

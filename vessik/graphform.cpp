@@ -145,7 +145,7 @@ void GraphForm::showCount() {
         return;
     }
     const QString count = QString::number(store_.lineCount());
-    CountLabel->setText((paused_ ? kPausedLineCount : kLineCount).arg(count));
+    CountLabel->setText((paused_ ? kPausedLineCount : kLineCount).text().arg(count));
 }
 
 void GraphForm::PauseButtonClick() {

@@ -1,26 +1,30 @@
 #pragma once
 
+#include <core/text/uitext.h>
+
 #include <QString>
 
 // The words of the plot window and of the console items that go with it.
 namespace PlotTexts {
 
-inline const QString kWindowCaption = QStringLiteral("グラフ");
-inline const QString kShowItem = QStringLiteral("グラフ表示...");
-inline const QString kArrivalTimesItem = QStringLiteral("時刻を表示");
-inline const QString kPause = QStringLiteral("一時停止");
-inline const QString kResume = QStringLiteral("再開");
-inline const QString kClear = QStringLiteral("クリア");
-inline const QString kSavePicture = QStringLiteral("PNG 保存...");
-inline const QString kSaveTable = QStringLiteral("CSV 保存...");
-inline const QString kAxisLabel = QStringLiteral("横軸:");
-inline const QString kAxisSeconds = QStringLiteral("時間 (秒)");
-inline const QString kAxisSamples = QStringLiteral("サンプル番号");
+inline constexpr char kContext[] = "PlotTexts";
+
+inline constexpr UiText kWindowCaption{kContext, QT_TR_NOOP("グラフ")};
+inline constexpr UiText kShowItem{kContext, QT_TR_NOOP("グラフ表示...")};
+inline constexpr UiText kArrivalTimesItem{kContext, QT_TR_NOOP("時刻を表示")};
+inline constexpr UiText kPause{kContext, QT_TR_NOOP("一時停止")};
+inline constexpr UiText kResume{kContext, QT_TR_NOOP("再開")};
+inline constexpr UiText kClear{kContext, QT_TR_NOOP("クリア")};
+inline constexpr UiText kSavePicture{kContext, QT_TR_NOOP("PNG 保存...")};
+inline constexpr UiText kSaveTable{kContext, QT_TR_NOOP("CSV 保存...")};
+inline constexpr UiText kAxisLabel{kContext, QT_TR_NOOP("横軸:")};
+inline constexpr UiText kAxisSeconds{kContext, QT_TR_NOOP("時間 (秒)")};
+inline constexpr UiText kAxisSamples{kContext, QT_TR_NOOP("サンプル番号")};
 // The plot's state below the buttons: lines counted and points kept.
-inline const QString kLineCount = QStringLiteral("%1 行");
-inline const QString kPausedLineCount = QStringLiteral("%1 行 (一時停止中)");
-inline const QString kNoReadings = QStringLiteral("数値を含む行を待っています");
-inline const QString kFollowHint =
-    QStringLiteral("ホイール: 拡大縮小　ドラッグ: 移動　ダブルクリック: 最新を追う");
+inline constexpr UiText kLineCount{kContext, QT_TR_NOOP("%1 行")};
+inline constexpr UiText kPausedLineCount{kContext, QT_TR_NOOP("%1 行 (一時停止中)")};
+inline constexpr UiText kNoReadings{kContext, QT_TR_NOOP("数値を含む行を待っています")};
+inline constexpr UiText kFollowHint{
+    kContext, QT_TR_NOOP("ホイール: 拡大縮小　ドラッグ: 移動　ダブルクリック: 最新を追う")};
 
 } // namespace PlotTexts
