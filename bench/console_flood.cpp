@@ -42,12 +42,6 @@ double cpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-long peakKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 // The console's last line; the caret's fresh empty line below it is not one.
 QString lastShownLine(const QPlainTextEdit& console) {
     QTextBlock last = console.document()->lastBlock();
@@ -93,14 +87,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int megabytes = argc > 1 ? std::atoi(argv[1]) : 4;
 
-    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
+    const RawTerminal terminal = openRawTerminal();
+    if (terminal.master < 0)
         return 1;
-    termios raw{};
-    tcgetattr(master, &raw);
-    cfmakeraw(&raw);
-    tcsetattr(master, TCSANOW, &raw);
-    const QString slave = QString::fromLocal8Bit(ptsname(master));
+    const int master = terminal.master;
+    const QString slave = terminal.portPath;
 
     QTemporaryDir folder;
     const std::unique_ptr<TVessik_MainForm> window = windowOnPort(folder, slave);

@@ -34,12 +34,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-long peakKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
 QByteArray reading(qint64 n) {
     return QByteArray::number(n) + ", " + QByteArray::number((n * n / 500) % 100000) + ", " +
            QByteArray::number(-(n % 1000)) + "\r\n";
@@ -85,14 +79,11 @@ int main(int argc, char** argv) {
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
     const qint64 fill = argc > 2 ? std::atoll(argv[2]) : 110000;
 
-    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
+    const RawTerminal terminal = openRawTerminal();
+    if (terminal.master < 0)
         return 1;
-    termios raw{};
-    tcgetattr(master, &raw);
-    cfmakeraw(&raw);
-    tcsetattr(master, TCSANOW, &raw);
-    const QString slave = QString::fromLocal8Bit(ptsname(master));
+    const int master = terminal.master;
+    const QString slave = terminal.portPath;
 
     QTemporaryDir folder;
     const std::unique_ptr<TVessik_MainForm> window = windowOnPort(folder, slave);

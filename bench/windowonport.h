@@ -6,7 +6,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <memory>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <termios.h>
 
 // The main window on settings of its own in folder, shown, with the port at portPath open.
 inline std::unique_ptr<TVessik_MainForm> windowOnPort(const QTemporaryDir& folder,
@@ -22,4 +26,29 @@ inline std::unique_ptr<TVessik_MainForm> windowOnPort(const QTemporaryDir& folde
     ports->setCurrentIndex(ports->findText(portPath, Qt::MatchContains));
     form->findChild<QPushButton*>(QStringLiteral("SpeedButton1"))->click();
     return form;
+}
+
+// A raw pseudo-terminal to play the module on: its far end's descriptor and the path the window
+// opens, or -1 when none can be had.
+struct RawTerminal {
+    int master = -1;
+    QString portPath;
+};
+
+inline RawTerminal openRawTerminal() {
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
+        return {};
+    termios raw{};
+    tcgetattr(master, &raw);
+    cfmakeraw(&raw);
+    tcsetattr(master, TCSANOW, &raw);
+    return {master, QString::fromLocal8Bit(ptsname(master))};
+}
+
+// The process's peak resident memory so far.
+inline long peakKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
 }

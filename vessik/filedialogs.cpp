@@ -39,31 +39,19 @@ public:
     }
 
     std::optional<QString> saveConsoleText(QWidget* owner, const QString& proposedName) override {
-        QFileDialog& dialog =
-            keptFileDialog(console_, owner, QFileDialog::AcceptSave, {u"*.txt"_s, u"*.*"_s});
-        dialog.selectFile(proposedName);
-        return chosenFile(dialog);
+        return savedFile(console_, owner, u"*.txt"_s, proposedName);
     }
 
     std::optional<QString> chooseConsoleLog(QWidget* owner, const QString& proposedName) override {
-        QFileDialog& dialog =
-            keptFileDialog(log_, owner, QFileDialog::AcceptSave, {u"*.log"_s, u"*.*"_s});
-        dialog.selectFile(proposedName);
-        return chosenFile(dialog);
+        return savedFile(log_, owner, u"*.log"_s, proposedName);
     }
 
     std::optional<QString> saveGraphPicture(QWidget* owner, const QString& proposedName) override {
-        QFileDialog& dialog =
-            keptFileDialog(picture_, owner, QFileDialog::AcceptSave, {u"*.png"_s, u"*.*"_s});
-        dialog.selectFile(proposedName);
-        return chosenFile(dialog);
+        return savedFile(picture_, owner, u"*.png"_s, proposedName);
     }
 
     std::optional<QString> saveGraphTable(QWidget* owner, const QString& proposedName) override {
-        QFileDialog& dialog =
-            keptFileDialog(table_, owner, QFileDialog::AcceptSave, {u"*.csv"_s, u"*.*"_s});
-        dialog.selectFile(proposedName);
-        return chosenFile(dialog);
+        return savedFile(table_, owner, u"*.csv"_s, proposedName);
     }
 
     void showAbout(QWidget* owner) override {
@@ -76,6 +64,15 @@ public:
     }
 
 private:
+    // A save dialog for one kind of file (and all files), proposing a name.
+    static std::optional<QString> savedFile(QPointer<QFileDialog>& kept, QWidget* owner,
+                                            const QString& filter, const QString& proposedName) {
+        QFileDialog& dialog =
+            keptFileDialog(kept, owner, QFileDialog::AcceptSave, {filter, u"*.*"_s});
+        dialog.selectFile(proposedName);
+        return chosenFile(dialog);
+    }
+
     QPointer<QFileDialog> open_;
     QPointer<QFileDialog> save_;
     QPointer<QFileDialog> pdf_;

@@ -23,14 +23,6 @@ namespace {
 class ConsoleTest : public MainFormTest {
 protected:
     // The window on the far end's port, opened.
-    TVessik_MainForm& startOpen() {
-        TVessik_MainForm& f = start();
-        child<QComboBox>(u"ComboBox4"_s)->setCurrentIndex(entryOf(far.slavePath()));
-        child<QPushButton>(u"SpeedButton1"_s)->click();
-        EXPECT_TRUE(f.session().isOpen()) << boxes.messages.join(u'|').toStdString();
-        return f;
-    }
-
     QPlainTextEdit* console() const { return child<QPlainTextEdit>(u"Memo2"_s); }
 
     // The console's lines; the fresh line the caret is put on below them is not one.

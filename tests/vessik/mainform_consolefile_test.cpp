@@ -18,13 +18,6 @@ namespace {
 // The console keeps what it shows: saved, logged as it arrives, searched.
 class ConsoleFileTest : public MainFormTest {
 protected:
-    TVessik_MainForm& startOpen() {
-        TVessik_MainForm& f = start();
-        child<QComboBox>(u"ComboBox4"_s)->setCurrentIndex(entryOf(far.slavePath()));
-        child<QPushButton>(u"SpeedButton1"_s)->click();
-        EXPECT_TRUE(f.session().isOpen());
-        return f;
-    }
     QPlainTextEdit* console() const { return child<QPlainTextEdit>(u"Memo2"_s); }
     // The module sends lines; true once the console shows the last of them.
     bool arrive(const QByteArray& bytes, const QString& last) {

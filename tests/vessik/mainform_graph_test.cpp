@@ -27,14 +27,6 @@ namespace {
 // The plot window fed by the console's lines, and the console's arrival times.
 class GraphTest : public MainFormTest {
 protected:
-    TVessik_MainForm& startOpen() {
-        TVessik_MainForm& f = start();
-        child<QComboBox>(u"ComboBox4"_s)->setCurrentIndex(entryOf(far.slavePath()));
-        child<QPushButton>(u"SpeedButton1"_s)->click();
-        EXPECT_TRUE(f.session().isOpen());
-        return f;
-    }
-
     // The plot window as the console menu opens it, on a clock that ticks a second a line.
     GraphForm& openGraph() {
         child<QAction>(u"GraphShow"_s)->trigger();

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,6 +38,15 @@ protected:
 
     // The window with the far end's terminal, or another port path, in its port list.
     TVessik_MainForm& start() { return startWithPort(far.isValid() ? far.slavePath() : QString()); }
+
+    // The window with the far end's terminal opened as the user opens it.
+    TVessik_MainForm& startOpen() {
+        TVessik_MainForm& f = start();
+        child<QComboBox>(QStringLiteral("ComboBox4"))->setCurrentIndex(entryOf(far.slavePath()));
+        child<QPushButton>(QStringLiteral("SpeedButton1"))->click();
+        EXPECT_TRUE(f.session().isOpen()) << boxes.messages.join(u'|').toStdString();
+        return f;
+    }
 
     TVessik_MainForm& startWithPort(const QString& portPath) {
         StartOptions options;
