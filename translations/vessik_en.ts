@@ -17,6 +17,17 @@
     </message>
 </context>
 <context>
+    <name>ByteMonitorPane</name>
+    <message>
+        <source>16進コピー</source>
+        <translation>Copy as hex</translation>
+    </message>
+    <message>
+        <source>10進コピー</source>
+        <translation>Copy as decimal</translation>
+    </message>
+</context>
+<context>
     <name>CommandItems</name>
     <message>
         <source>コマンドモード</source>
@@ -64,6 +75,21 @@
     </message>
 </context>
 <context>
+    <name>ConnectionBar</name>
+    <message>
+        <source>再検出</source>
+        <translation>Rescan</translation>
+    </message>
+    <message>
+        <source>デバイスマネージャ</source>
+        <translation>Device list</translation>
+    </message>
+    <message>
+        <source>自動再接続</source>
+        <translation>Reconnect automatically</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleLog</name>
     <message>
         <source>ログ記録を開始...</source>
@@ -72,6 +98,33 @@
     <message>
         <source>ログ記録を停止</source>
         <translation>Stop logging</translation>
+    </message>
+</context>
+<context>
+    <name>ConsolePane</name>
+    <message>
+        <source>クリア</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>コンソールの内容を保存...</source>
+        <translation>Save console text...</translation>
+    </message>
+    <message>
+        <source>コンソールを検索...</source>
+        <translation>Find in console...</translation>
+    </message>
+    <message>
+        <source>エラーメッセージを表示</source>
+        <translation>Show error messages</translation>
+    </message>
+    <message>
+        <source>する</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>しない</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -103,6 +156,95 @@
     <message>
         <source>再検出</source>
         <translation>Rescan</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPane</name>
+    <message>
+        <source>コピー Ctrl+C</source>
+        <translation>Copy Ctrl+C</translation>
+    </message>
+    <message>
+        <source>ペースト Ctrl+V</source>
+        <translation>Paste Ctrl+V</translation>
+    </message>
+    <message>
+        <source>カット Ctrl+X</source>
+        <translation>Cut Ctrl+X</translation>
+    </message>
+    <message>
+        <source>現在行をそのまま送信</source>
+        <translation>Send current line as it is</translation>
+    </message>
+    <message>
+        <source>選択行をそのまま送信</source>
+        <translation>Send selected lines as they are</translation>
+    </message>
+    <message>
+        <source>特殊文字を表示</source>
+        <translation>Show special characters</translation>
+    </message>
+    <message>
+        <source>する</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>しない</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>キャレット形状</source>
+        <translation>Caret shape</translation>
+    </message>
+    <message>
+        <source>垂直線（標準）</source>
+        <translation>Vertical line (default)</translation>
+    </message>
+    <message>
+        <source>水平線</source>
+        <translation>Horizontal line</translation>
+    </message>
+    <message>
+        <source>四角</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>四角下半分</source>
+        <translation>Lower half block</translation>
+    </message>
+    <message>
+        <source>フリーカーソル</source>
+        <translation>Free cursor</translation>
+    </message>
+    <message>
+        <source>有効</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>無効</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>文字色設定 ...</source>
+        <translation>Text colours ...</translation>
+    </message>
+</context>
+<context>
+    <name>EditorSearch</name>
+    <message>
+        <source>検索...</source>
+        <translation>Find...</translation>
+    </message>
+    <message>
+        <source>置換...</source>
+        <translation>Replace...</translation>
+    </message>
+</context>
+<context>
+    <name>EditorTexts</name>
+    <message>
+        <source>編集エリアをクリアします．よろしいですか？</source>
+        <translation>The editor will be cleared. Continue?</translation>
     </message>
 </context>
 <context>
@@ -143,12 +285,55 @@
         <source>コマンドリストファイルを読み込めませんでした．</source>
         <translation>The command list file could not be read.</translation>
     </message>
+    <message>
+        <source>ファイルが存在しません.</source>
+        <translation>The file does not exist.</translation>
+    </message>
+    <message>
+        <source>4 MiB を超えていて、コマンドリストではありません．</source>
+        <translation>It is larger than 4 MiB and is not a command list.</translation>
+    </message>
+    <message>
+        <source>組み込みのコマンドを使います．</source>
+        <translation>The built-in commands are used.</translation>
+    </message>
 </context>
 <context>
     <name>IndentFormatter</name>
     <message>
         <source>行番号を削除してインデントを調整します．<byte value="xd"/>UNDO できませんが、実行しますか？</source>
         <translation>This removes the line numbers and indents the program.<byte value="xd"/>It cannot be undone. Go ahead?</translation>
+    </message>
+</context>
+<context>
+    <name>KeywordHelper</name>
+    <message>
+        <source>ダブルクリックで入力候補を表示</source>
+        <translation>Double-click shows candidates</translation>
+    </message>
+    <message>
+        <source>する</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>しない</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>ダブルクリックでマニュアル検索を表示</source>
+        <translation>Double-click shows manual search</translation>
+    </message>
+    <message>
+        <source>Dalvo1 ソフトウェア リファレンスマニュアル（テキスト版）</source>
+        <translation>Dalvo1 Software Reference Manual (text version)</translation>
+    </message>
+    <message>
+        <source>終了時、上記 ↑ を終了</source>
+        <translation>On exit, close the above ↑</translation>
+    </message>
+    <message>
+        <source>PDF ファイルから 文字列を抽出 ,,,</source>
+        <translation>Extract text from a PDF file ...</translation>
     </message>
 </context>
 <context>
@@ -167,7 +352,7 @@
     </message>
     <message>
         <source>この PDF ファイルのセキュリティ方式には対応していません．</source>
-        <translation>This PDF file&apos;s security method is not supported.</translation>
+        <translation>This PDF file's security method is not supported.</translation>
     </message>
     <message>
         <source>PDF ファイルを読み込めませんでした．</source>
@@ -237,7 +422,7 @@
         <translation>Waiting for lines with numbers</translation>
     </message>
     <message>
-        <source>ホイール: 拡大縮小&#x3000;ドラッグ: 移動&#x3000;ダブルクリック: 最新を追う</source>
+        <source>ホイール: 拡大縮小　ドラッグ: 移動　ダブルクリック: 最新を追う</source>
         <translation>Wheel: zoom   Drag: pan   Double-click: follow the newest</translation>
     </message>
 </context>
@@ -289,6 +474,52 @@
     <message>
         <source>すでに同名のファイルが存在します．<byte value="xd"/>上書きしますか？</source>
         <translation>A file of that name already exists.<byte value="xd"/>Replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFiles</name>
+    <message>
+        <source>新規作成</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>開く...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>上書き保存</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramTools</name>
+    <message>
+        <source>行番号追加</source>
+        <translation>Add numbers</translation>
+    </message>
+    <message>
+        <source>行番号削除</source>
+        <translation>Remove numbers</translation>
+    </message>
+    <message>
+        <source>使用変数を表示</source>
+        <translation>Show variables used</translation>
+    </message>
+    <message>
+        <source>選択範囲の配列データの添字を加減算</source>
+        <translation>Shift array subscripts in selection</translation>
+    </message>
+    <message>
+        <source>＠[0..255] 配列データに変換</source>
+        <translation>Convert to @[0..255] array data</translation>
+    </message>
+    <message>
+        <source>コード整形（インデント調整のみ）</source>
+        <translation>Format code (indentation only)</translation>
     </message>
 </context>
 <context>
@@ -480,6 +711,45 @@
     </message>
 </context>
 <context>
+    <name>TVessik_MainForm</name>
+    <message>
+        <source>　ファイル　</source>
+        <translation> File </translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>　エディター　</source>
+        <translation> Editor </translation>
+    </message>
+    <message>
+        <source>　送信設定　</source>
+        <translation> Sending </translation>
+    </message>
+    <message>
+        <source>送信タイマー</source>
+        <translation>Send timer</translation>
+    </message>
+    <message>
+        <source>本体の応答で次の行を送信</source>
+        <translation>Send next line on the module's prompt</translation>
+    </message>
+    <message>
+        <source>送信後に照合</source>
+        <translation>Verify after sending</translation>
+    </message>
+    <message>
+        <source>　ヘルプ　</source>
+        <translation> Help </translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
     <name>TchikanKakuninForm</name>
     <message>
         <source>置換する (&amp;Y)</source>
@@ -639,6 +909,10 @@
     <message>
         <source>照合 NG: 本体から LIST が返りませんでした</source>
         <translation>Compared: NG, the module returned no listing</translation>
+    </message>
+    <message>
+        <source>送信を中止しました．</source>
+        <translation>Sending was stopped.</translation>
     </message>
 </context>
 <context>

@@ -37,7 +37,16 @@ QString workbenchFaceChoice() {
     return {};
 }
 
+namespace {
+FaceLanguage faceInstalled = FaceLanguage::Japanese;
+} // namespace
+
+FaceLanguage installedFace() {
+    return faceInstalled;
+}
+
 void installFace(FaceLanguage face) {
+    faceInstalled = face;
     static QTranslator* english = nullptr;
     if (english) {
         QCoreApplication::removeTranslator(english);

@@ -14,3 +14,5 @@ QString workbenchFaceChoice();
 // Puts the windows' texts and the toolkit's own (standard buttons, file dialogs) into the face.
 // Called before any window is built: texts already shown do not change.
 void installFace(FaceLanguage face);
+// The face installed last; Japanese until one is.
+FaceLanguage installedFace();

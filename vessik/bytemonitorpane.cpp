@@ -79,8 +79,8 @@ QBoxLayout* ByteMonitorPane::createRow() {
 void ByteMonitorPane::createMenu() {
     menu_ = new QMenu(window_);
     menu_->setObjectName(u"PopupMenu3"_s);
-    QAction* hexadecimal = menuItem(menu_, u"N161"_s, u"16進コピー"_s);
-    QAction* decimal = menuItem(menu_, u"N101"_s, u"10進コピー"_s);
+    QAction* hexadecimal = menuItem(menu_, u"N161"_s, tr("16進コピー"));
+    QAction* decimal = menuItem(menu_, u"N101"_s, tr("10進コピー"));
     connect(hexadecimal, &QAction::triggered, this, &ByteMonitorPane::copyHexadecimal);
     connect(decimal, &QAction::triggered, this, &ByteMonitorPane::copyDecimal);
     connect(grid_, &QWidget::customContextMenuRequested, this,

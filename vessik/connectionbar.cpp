@@ -56,8 +56,8 @@ ConnectionBar::ConnectionBar(DeviceSession& session, ConnectionKeeper& keeper,
     portList_->setToolTip(u"ComPort"_s);
     portList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     portList_->setMinimumContentsLength(20);
-    searchAgainButton_ = namedButton(u"SpeedButton3"_s, u"再検出"_s);
-    deviceManagerButton_ = namedButton(u"SpeedButton2"_s, u"デバイスマネージャ"_s);
+    searchAgainButton_ = namedButton(u"SpeedButton3"_s, tr("再検出"));
+    deviceManagerButton_ = namedButton(u"SpeedButton2"_s, tr("デバイスマネージャ"));
     openButton_ = namedButton(u"SpeedButton1"_s, u"OPEN"_s);
     openPanel_ = panelAround(u"Panel1"_s, openButton_, 96);
 
@@ -87,7 +87,7 @@ ConnectionBar::ConnectionBar(DeviceSession& session, ConnectionKeeper& keeper,
 }
 
 void ConnectionBar::addMenuItems(QMenu* sendMenu) {
-    autoReconnectItem_ = menuItem(sendMenu, u"AutoReconnect"_s, u"自動再接続"_s);
+    autoReconnectItem_ = menuItem(sendMenu, u"AutoReconnect"_s, tr("自動再接続"));
     autoReconnectItem_->setCheckable(true);
     connect(autoReconnectItem_, &QAction::toggled, &keeper_, &ConnectionKeeper::setAutoReconnect);
 }

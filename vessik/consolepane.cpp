@@ -81,15 +81,15 @@ ConsolePane::~ConsolePane() = default;
 void ConsolePane::createMenu() {
     menu_ = new QMenu(window_);
     menu_->setObjectName(u"PopupMenu1"_s);
-    QAction* clearItem = menuItem(menu_, u"N31"_s, u"クリア"_s);
+    QAction* clearItem = menuItem(menu_, u"N31"_s, tr("クリア"));
     // The console keeps what it shows: saved, logged as it arrives, searched.
-    QAction* saveItem = menuItem(menu_, u"ConsoleSave"_s, u"コンソールの内容を保存..."_s);
+    QAction* saveItem = menuItem(menu_, u"ConsoleSave"_s, tr("コンソールの内容を保存..."));
     logItem_ = menuItem(menu_, u"ConsoleLog"_s, kStartLogCaption);
-    QAction* findItem = menuItem(menu_, u"ConsoleFind"_s, u"コンソールを検索..."_s);
+    QAction* findItem = menuItem(menu_, u"ConsoleFind"_s, tr("コンソールを検索..."));
     menu_->addSeparator();
     QAction *errorBoxesOn = nullptr, *errorBoxesOff = nullptr;
-    errorBoxesItem_ = onOffOption(menu_, u"N42"_s, u"エラーメッセージを表示"_s, &errorBoxesOn,
-                                  u"N43"_s, u"する"_s, &errorBoxesOff, u"N44"_s, u"しない"_s);
+    errorBoxesItem_ = onOffOption(menu_, u"N42"_s, tr("エラーメッセージを表示"), &errorBoxesOn,
+                                  u"N43"_s, tr("する"), &errorBoxesOff, u"N44"_s, tr("しない"));
     errorBoxesItem_->setChecked(true);
     menu_->addSeparator();
     const QList<std::pair<QString, QString>> controls = {

@@ -37,13 +37,13 @@ EditorPane::EditorPane(StatusPanels& statusPanels, KeywordKeys keywordKeys, QWid
 void EditorPane::createMenu() {
     menu_ = new QMenu(window_);
     menu_->setObjectName(u"PopupMenu2"_s);
-    QAction* copyItem = menuItem(menu_, u"N51"_s, u"コピー Ctrl+C"_s);
-    QAction* pasteItem = menuItem(menu_, u"N52"_s, u"ペースト Ctrl+V"_s);
+    QAction* copyItem = menuItem(menu_, u"N51"_s, tr("コピー Ctrl+C"));
+    QAction* pasteItem = menuItem(menu_, u"N52"_s, tr("ペースト Ctrl+V"));
     menu_->addSeparator();
-    QAction* cutItem = menuItem(menu_, u"CtrlX1"_s, u"カット Ctrl+X"_s);
+    QAction* cutItem = menuItem(menu_, u"CtrlX1"_s, tr("カット Ctrl+X"));
     menu_->addSeparator();
-    sendLineItem_ = menuItem(menu_, u"N39"_s, u"現在行をそのまま送信"_s);
-    sendSelectionItem_ = menuItem(menu_, u"N40"_s, u"選択行をそのまま送信"_s);
+    sendLineItem_ = menuItem(menu_, u"N39"_s, tr("現在行をそのまま送信"));
+    sendSelectionItem_ = menuItem(menu_, u"N40"_s, tr("選択行をそのまま送信"));
     connect(copyItem, &QAction::triggered, this, &EditorPane::copy);
     connect(pasteItem, &QAction::triggered, this, &EditorPane::paste);
     connect(cutItem, &QAction::triggered, this, &EditorPane::cut);
@@ -53,21 +53,21 @@ void EditorPane::createMenu() {
 
 void EditorPane::addMenuItems(QMenu* editorMenu) {
     QAction *specialCharsOn = nullptr, *specialCharsOff = nullptr;
-    specialCharsItem_ = onOffOption(editorMenu, u"N11"_s, u"特殊文字を表示"_s, &specialCharsOn,
-                                    u"N17"_s, u"する"_s, &specialCharsOff, u"N18"_s, u"しない"_s);
-    QMenu* caret = submenu(editorMenu, u"CaretShape"_s, u"キャレット形状"_s);
+    specialCharsItem_ = onOffOption(editorMenu, u"N11"_s, tr("特殊文字を表示"), &specialCharsOn,
+                                    u"N17"_s, tr("する"), &specialCharsOff, u"N18"_s, tr("しない"));
+    QMenu* caret = submenu(editorMenu, u"CaretShape"_s, tr("キャレット形状"));
     // The stored numbers follow the editor's caret types: "四角" is 3, "四角下半分" 2.
     const QList<std::pair<QAction*, int>> shapes = {
-        {menuItem(caret, u"N13"_s, u"垂直線（標準）"_s), CodeEditor::VerticalLine},
-        {menuItem(caret, u"N14"_s, u"水平線"_s), CodeEditor::HorizontalLine},
-        {menuItem(caret, u"N15"_s, u"四角"_s), CodeEditor::Block},
-        {menuItem(caret, u"N16"_s, u"四角下半分"_s), CodeEditor::LowerHalfBlock},
+        {menuItem(caret, u"N13"_s, tr("垂直線（標準）")), CodeEditor::VerticalLine},
+        {menuItem(caret, u"N14"_s, tr("水平線")), CodeEditor::HorizontalLine},
+        {menuItem(caret, u"N15"_s, tr("四角")), CodeEditor::Block},
+        {menuItem(caret, u"N16"_s, tr("四角下半分")), CodeEditor::LowerHalfBlock},
     };
     QAction *freeCursorOn = nullptr, *freeCursorOff = nullptr;
-    freeCursorItem_ = onOffOption(editorMenu, u"N21"_s, u"フリーカーソル"_s, &freeCursorOn,
-                                  u"N23"_s, u"有効"_s, &freeCursorOff, u"N22"_s, u"無効"_s);
+    freeCursorItem_ = onOffOption(editorMenu, u"N21"_s, tr("フリーカーソル"), &freeCursorOn,
+                                  u"N23"_s, tr("有効"), &freeCursorOff, u"N22"_s, tr("無効"));
     editorMenu->addSeparator();
-    QAction* coloursItem = menuItem(editorMenu, u"N29"_s, u"文字色設定 ..."_s);
+    QAction* coloursItem = menuItem(editorMenu, u"N29"_s, tr("文字色設定 ..."));
 
     connect(specialCharsOn, &QAction::triggered, this, [this] { showSpecialChars(true); });
     connect(specialCharsOff, &QAction::triggered, this, [this] { showSpecialChars(false); });

@@ -31,9 +31,9 @@ EditorSearch::EditorSearch(EditorPane& editor, ConsolePane& console, SearchSetti
 
 void EditorSearch::addMenuItems(QMenu* editorMenu) {
     QAction* findItem =
-        menuItem(editorMenu, u"N34"_s, u"検索..."_s, QKeySequence(Qt::CTRL | Qt::Key_F));
+        menuItem(editorMenu, u"N34"_s, tr("検索..."), QKeySequence(Qt::CTRL | Qt::Key_F));
     QAction* replaceItem =
-        menuItem(editorMenu, u"N35"_s, u"置換..."_s, QKeySequence(Qt::CTRL | Qt::Key_R));
+        menuItem(editorMenu, u"N35"_s, tr("置換..."), QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(findItem, &QAction::triggered, this, &EditorSearch::find);
     connect(replaceItem, &QAction::triggered, this, &EditorSearch::replace);
 }

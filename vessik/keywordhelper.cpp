@@ -40,12 +40,12 @@ KeywordHelper::KeywordHelper(CodeEditor& editor, StatusPanels& statusPanels,
 void KeywordHelper::addEditorMenuItems(QMenu* editorMenu) {
     QAction *candidatesOn = nullptr, *candidatesOff = nullptr;
     doubleClickCandidatesItem_ =
-        onOffOption(editorMenu, u"N58"_s, u"ダブルクリックで入力候補を表示"_s, &candidatesOn,
-                    u"N59"_s, u"する"_s, &candidatesOff, u"N60"_s, u"しない"_s);
+        onOffOption(editorMenu, u"N58"_s, tr("ダブルクリックで入力候補を表示"), &candidatesOn,
+                    u"N59"_s, tr("する"), &candidatesOff, u"N60"_s, tr("しない"));
     QAction *lookupOn = nullptr, *lookupOff = nullptr;
     doubleClickLookupItem_ =
-        onOffOption(editorMenu, u"N61"_s, u"ダブルクリックでマニュアル検索を表示"_s, &lookupOn,
-                    u"N62"_s, u"する"_s, &lookupOff, u"N63"_s, u"しない"_s);
+        onOffOption(editorMenu, u"N61"_s, tr("ダブルクリックでマニュアル検索を表示"), &lookupOn,
+                    u"N62"_s, tr("する"), &lookupOff, u"N63"_s, tr("しない"));
     connect(candidatesOn, &QAction::triggered, this, [this] { setDoubleClickCandidates(true); });
     connect(candidatesOff, &QAction::triggered, this, [this] { setDoubleClickCandidates(false); });
     connect(lookupOn, &QAction::triggered, this, [this] { setDoubleClickLookup(true); });
@@ -54,15 +54,15 @@ void KeywordHelper::addEditorMenuItems(QMenu* editorMenu) {
 
 void KeywordHelper::addHelpMenuItems(QMenu* helpMenu) {
     QAction* manualItem = menuItem(helpMenu, u"Dalvo11"_s,
-                                   u"Dalvo1 ソフトウェア リファレンスマニュアル（テキスト版）"_s);
+                                   tr("Dalvo1 ソフトウェア リファレンスマニュアル（テキスト版）"));
     helpMenu->addSeparator();
     QAction *closeOn = nullptr, *closeOff = nullptr;
-    closeViewerItem_ = onOffOption(helpMenu, u"AutoOff"_s, u"終了時、上記 ↑ を終了"_s, &closeOn,
-                                   u"N54"_s, u"する"_s, &closeOff, u"N55"_s, u"しない"_s);
+    closeViewerItem_ = onOffOption(helpMenu, u"AutoOff"_s, tr("終了時、上記 ↑ を終了"), &closeOn,
+                                   u"N54"_s, tr("する"), &closeOff, u"N55"_s, tr("しない"));
     closeViewerItem_->setChecked(true);
     helpMenu->addSeparator();
     QAction* pdfItem =
-        menuItem(helpMenu, u"PdfToTxtexe1"_s, u"PDF ファイルから 文字列を抽出 ,,,"_s);
+        menuItem(helpMenu, u"PdfToTxtexe1"_s, tr("PDF ファイルから 文字列を抽出 ,,,"));
     connect(manualItem, &QAction::triggered, this, &KeywordHelper::openManual);
     connect(closeOn, &QAction::triggered, this, [this] { setCloseViewerWithWorkbench(true); });
     connect(closeOff, &QAction::triggered, this, [this] { setCloseViewerWithWorkbench(false); });

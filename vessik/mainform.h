@@ -25,6 +25,7 @@ class ConsolePane;
 class ConsoleText;
 class EditorPane;
 class EditorSearch;
+class FaceChoice;
 class FrameThrottle;
 class KeywordHelper;
 class MainFormTransferHost;
@@ -236,6 +237,7 @@ private:
     ProgramFiles* files_ = nullptr;
     ProgramTools* tools_ = nullptr;
     EditorSearch* search_ = nullptr;
+    FaceChoice* faceChoice_ = nullptr;
 
     QStatusBar* statusBar_ = nullptr;
     StatusPanels* statusPanels_ = nullptr;

@@ -1,10 +1,13 @@
 #include <vessik/mainform.h>
 
+#include <ui/facetranslations.h>
+
 #include <vessik/bytemonitorpane.h>
 #include <vessik/connectionbar.h>
 #include <vessik/consolepane.h>
 #include <vessik/editorpane.h>
 #include <vessik/editorsearch.h>
+#include <vessik/facechoice.h>
 #include <vessik/keywordhelper.h>
 #include <vessik/menuitems.h>
 #include <vessik/programfiles.h>
@@ -22,14 +25,14 @@ void TVessik_MainForm::createMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(u"MainMenu1"_s);
 
-    QMenu* file = bar->addMenu(u"　ファイル　"_s);
+    QMenu* file = bar->addMenu(tr("　ファイル　"));
     file->setObjectName(u"FileMenu"_s);
     files_->addMenuItems(file);
     file->addSeparator();
-    QAction* exitItem = menuItem(file, u"N6"_s, u"終了"_s);
+    QAction* exitItem = menuItem(file, u"N6"_s, tr("終了"));
     connect(exitItem, &QAction::triggered, this, &TVessik_MainForm::N6Click);
 
-    QMenu* editor = bar->addMenu(u"　エディター　"_s);
+    QMenu* editor = bar->addMenu(tr("　エディター　"));
     editor->setObjectName(u"EditorMenu"_s);
     search_->addMenuItems(editor);
     editor->addSeparator();
@@ -39,9 +42,9 @@ void TVessik_MainForm::createMenus() {
     editor->addSeparator();
     keywordHelper_->addEditorMenuItems(editor);
 
-    QMenu* sending = bar->addMenu(u"　送信設定　"_s);
+    QMenu* sending = bar->addMenu(tr("　送信設定　"));
     sending->setObjectName(u"SendMenu"_s);
-    QMenu* timer = submenu(sending, u"SendTimer"_s, u"送信タイマー"_s);
+    QMenu* timer = submenu(sending, u"SendTimer"_s, tr("送信タイマー"));
     sendTimerItem_ = timer->menuAction();
     for (const int ms : {50, 100, 200, 300, 400, 500}) {
         sendTimerItems_ << menuItem(timer, u"N%1msec1"_s.arg(ms), u"%1 msec"_s.arg(ms));
@@ -49,18 +52,21 @@ void TVessik_MainForm::createMenus() {
     }
     timer->addSeparator();
     // Beside the fixed ticks: the module's own prompt paces the lines, the tick only watches.
-    devicePacedItem_ = menuItem(timer, u"DevicePaced"_s, u"本体の応答で次の行を送信"_s);
+    devicePacedItem_ = menuItem(timer, u"DevicePaced"_s, tr("本体の応答で次の行を送信"));
     devicePacedItem_->setCheckable(true);
-    verifyItem_ = menuItem(sending, u"VerifyAfterSend"_s, u"送信後に照合"_s);
+    verifyItem_ = menuItem(sending, u"VerifyAfterSend"_s, tr("送信後に照合"));
     verifyItem_->setCheckable(true);
     sending->addSeparator();
     connectionBar_->addMenuItems(sending);
 
-    QMenu* help = bar->addMenu(u"　ヘルプ　"_s);
+    QMenu* help = bar->addMenu(tr("　ヘルプ　"));
     help->setObjectName(u"HelpMenu"_s);
     keywordHelper_->addHelpMenuItems(help);
     help->addSeparator();
-    QAction* aboutItem = menuItem(help, u"N25"_s, u"バージョン情報"_s);
+    faceChoice_ = new FaceChoice(settingsPath_, installedFace(), this);
+    faceChoice_->addMenuItems(help);
+    help->addSeparator();
+    QAction* aboutItem = menuItem(help, u"N25"_s, tr("バージョン情報"));
     connect(aboutItem, &QAction::triggered, this, &TVessik_MainForm::N25Click);
 }
 

@@ -1,10 +1,12 @@
 #include <vessik/programfiles.h>
 
 #include <core/appinfo.h>
+#include <core/files/fileproblem.h>
 #include <core/files/recentfiles.h>
 #include <core/files/recovery.h>
 #include <core/files/savename.h>
 #include <core/settings/vessiksettings.h>
+#include <core/text/editortexts.h>
 #include <ui/codeeditor.h>
 #include <ui/messageboxes.h>
 #include <ui/programfileio.h>
@@ -39,9 +41,9 @@ ProgramFiles::ProgramFiles(EditorPane& editor, ConsolePane& console, QWidget* wi
 
 void ProgramFiles::addMenuItems(QMenu* fileMenu) {
     QAction* newItem =
-        menuItem(fileMenu, u"N7"_s, u"新規作成"_s, QKeySequence(Qt::CTRL | Qt::Key_N));
+        menuItem(fileMenu, u"N7"_s, tr("新規作成"), QKeySequence(Qt::CTRL | Qt::Key_N));
     QAction* openItem =
-        menuItem(fileMenu, u"N2"_s, u"開く..."_s, QKeySequence(Qt::CTRL | Qt::Key_O));
+        menuItem(fileMenu, u"N2"_s, tr("開く..."), QKeySequence(Qt::CTRL | Qt::Key_O));
     fileMenu->addSeparator();
     for (int n = 1; n <= 10; ++n) {
         QAction* recent = menuItem(fileMenu, u"File%1"_s.arg(n) + u'1', QString());
@@ -50,8 +52,8 @@ void ProgramFiles::addMenuItems(QMenu* fileMenu) {
         recentItems_ << recent;
     }
     fileMenu->addSeparator();
-    QAction* saveAsItem = menuItem(fileMenu, u"N3"_s, u"名前を付けて保存..."_s);
-    saveItem_ = menuItem(fileMenu, u"N4"_s, u"上書き保存"_s, QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction* saveAsItem = menuItem(fileMenu, u"N3"_s, tr("名前を付けて保存..."));
+    saveItem_ = menuItem(fileMenu, u"N4"_s, tr("上書き保存"), QKeySequence(Qt::CTRL | Qt::Key_S));
     saveItem_->setEnabled(false);
     connect(newItem, &QAction::triggered, this, &ProgramFiles::newProgram);
     connect(openItem, &QAction::triggered, this, &ProgramFiles::open);
@@ -106,8 +108,8 @@ void ProgramFiles::makeFileListMenu(const QString& fname, int sw) {
 void ProgramFiles::newProgram() {
     CodeEditor* editor = editor_.editor();
     if (editor->length() > 0 &&
-        messageBoxes().ask(window_, u"編集エリアをクリアします．よろしいですか？"_s,
-                           MessageBoxes::Buttons::YesNo) != MessageBoxes::Answer::Yes)
+        messageBoxes().ask(window_, EditorTexts::kClearQuestion, MessageBoxes::Buttons::YesNo) !=
+            MessageBoxes::Answer::Yes)
         return;
     keepUnsavedText();
     editor->clear();
@@ -155,7 +157,7 @@ void ProgramFiles::save() {
 
 void ProgramFiles::openRecent(const QString& path) {
     if (!QFileInfo::exists(path)) {
-        messageBoxes().showMessage(path + u"\rファイルが存在しません."_s);
+        messageBoxes().showMessage(path + u'\r' + FileProblemTexts::kMissing);
         makeFileListMenu(path, -1);
         return;
     }

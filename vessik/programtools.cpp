@@ -39,8 +39,8 @@ ProgramTools::ProgramTools(EditorPane& editor, ConsolePane& console, QWidget* wi
     firstNumberBox_->setMaximumWidth(56);
     firstNumberBox_->setMinimumWidth(firstNumberBox_->fontMetrics().horizontalAdvance(u"00000"_s) +
                                      12);
-    addNumbersButton_ = namedButton(u"SpeedButton5"_s, u"行番号追加"_s);
-    removeNumbersButton_ = namedButton(u"SpeedButton6"_s, u"行番号削除"_s);
+    addNumbersButton_ = namedButton(u"SpeedButton5"_s, tr("行番号追加"));
+    removeNumbersButton_ = namedButton(u"SpeedButton6"_s, tr("行番号削除"));
     // The window may be made narrower than designed: these buttons give up their margins.
     shrinkableToCaption(addNumbersButton_);
     shrinkableToCaption(removeNumbersButton_);
@@ -49,13 +49,13 @@ ProgramTools::ProgramTools(EditorPane& editor, ConsolePane& console, QWidget* wi
 }
 
 void ProgramTools::addMenuItems(QMenu* editorMenu) {
-    QAction* variables = menuItem(editorMenu, u"N26"_s, u"使用変数を表示"_s);
+    QAction* variables = menuItem(editorMenu, u"N26"_s, tr("使用変数を表示"));
     editorMenu->addSeparator();
-    QAction* subscripts = menuItem(editorMenu, u"N46"_s, u"選択範囲の配列データの添字を加減算"_s);
+    QAction* subscripts = menuItem(editorMenu, u"N46"_s, tr("選択範囲の配列データの添字を加減算"));
     editorMenu->addSeparator();
-    QAction* arrays = menuItem(editorMenu, u"N28"_s, u"＠[0..255] 配列データに変換"_s);
+    QAction* arrays = menuItem(editorMenu, u"N28"_s, tr("＠[0..255] 配列データに変換"));
     editorMenu->addSeparator();
-    QAction* indentation = menuItem(editorMenu, u"N48"_s, u"コード整形（インデント調整のみ）"_s);
+    QAction* indentation = menuItem(editorMenu, u"N48"_s, tr("コード整形（インデント調整のみ）"));
     connect(variables, &QAction::triggered, this, &ProgramTools::listUsedVariables);
     connect(subscripts, &QAction::triggered, this, &ProgramTools::shiftSubscripts);
     connect(arrays, &QAction::triggered, this, &ProgramTools::convertToArrayData);

@@ -136,7 +136,7 @@ void SendControls::loadCommandList() {
     if (!file.open(QIODevice::ReadOnly))
         reason = file.errorString();
     else if (file.size() > kLargestCommandList)
-        reason = u"4 MiB を超えていて、コマンドリストではありません．"_s;
+        reason = FileProblemTexts::kNotCommandList;
     if (reason.isEmpty()) {
         const QByteArray bytes = file.readAll();
         if (file.error() == QFileDevice::NoError) {
@@ -147,8 +147,8 @@ void SendControls::loadCommandList() {
     }
     commandBox_->addItems(builtInCommandItems());
     messageBoxes().showMessage(
-        fileProblemMessage(FileProblemTexts::kCommandListNotRead, path, reason) +
-        u"\r組み込みのコマンドを使います．"_s);
+        fileProblemMessage(FileProblemTexts::kCommandListNotRead, path, reason) + u'\r' +
+        FileProblemTexts::kBuiltInCommandsUsed);
 }
 
 // The click rule runs: a box switched on switches the other off.

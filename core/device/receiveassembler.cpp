@@ -1,6 +1,7 @@
 #include <core/device/receiveassembler.h>
 
 #include <core/device/errorline.h>
+#include <core/device/transfertexts.h>
 #include <core/text/moduletext.h>
 
 #include <algorithm>
@@ -112,5 +113,5 @@ QString errorStamp(const QDateTime& when) {
 }
 
 QString errorStopMessage(const QString& line, bool sendFlag) {
-    return sendFlag ? line + u'\r' + u"送信を中止しました．"_s : line;
+    return sendFlag ? line + u'\r' + TransferTexts::kSendStopped : line;
 }

@@ -21,6 +21,8 @@ inline constexpr char kContext[] = "TransferTexts";
 
 inline constexpr UiText kSendCaption{kContext, QT_TR_NOOP("送信")};
 inline constexpr UiText kAbortCaption{kContext, QT_TR_NOOP("送信を中止")};
+// Below an error line that stopped program lines going out.
+inline constexpr UiText kSendStopped{kContext, QT_TR_NOOP("送信を中止しました．")};
 inline constexpr UiText kNotOpen{kContext, QT_TR_NOOP("OPEN されていません．")};
 inline constexpr UiText kNoAnswer{
     kContext,

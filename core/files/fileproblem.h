@@ -24,6 +24,12 @@ inline constexpr UiText kSettingsNotSaved{kContext,
                                           QT_TR_NOOP("設定ファイルを保存できませんでした．")};
 inline constexpr UiText kCommandListNotRead{
     kContext, QT_TR_NOOP("コマンドリストファイルを読み込めませんでした．")};
+// A recent-list entry whose file has gone.
+inline constexpr UiText kMissing{kContext, QT_TR_NOOP("ファイルが存在しません.")};
+inline constexpr UiText kNotCommandList{
+    kContext, QT_TR_NOOP("4 MiB を超えていて、コマンドリストではありません．")};
+inline constexpr UiText kBuiltInCommandsUsed{kContext,
+                                             QT_TR_NOOP("組み込みのコマンドを使います．")};
 
 } // namespace FileProblemTexts
 

@@ -19,3 +19,8 @@ std::optional<FaceLanguage> faceOfSetting(const QString& value) {
 QString settingOfFace(FaceLanguage face) {
     return face == FaceLanguage::English ? u"en"_s : u"ja"_s;
 }
+
+QString faceChangeNote() {
+    return u"表示言語は次回の起動から切り替わります．\r"
+           u"The language changes at the next start."_s;
+}

@@ -17,6 +17,10 @@ FaceLanguage faceOfLocale(const QString& lcAll, const QString& lcMessages, const
 std::optional<FaceLanguage> faceOfSetting(const QString& value);
 QString settingOfFace(FaceLanguage face);
 
+// What the box says once another face is chosen. In both languages, never translated: it must be
+// read by someone who just chose the face they can read.
+QString faceChangeNote();
+
 // Where the choice is kept: a section of its own, so each program can write it without the other's
 // settings and the workbench's full save keeps it.
 inline constexpr char kFaceSection[] = "Face";
