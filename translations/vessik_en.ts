@@ -352,7 +352,7 @@
     </message>
     <message>
         <source>この PDF ファイルのセキュリティ方式には対応していません．</source>
-        <translation>This PDF file's security method is not supported.</translation>
+        <translation>This PDF file&apos;s security method is not supported.</translation>
     </message>
     <message>
         <source>PDF ファイルを読み込めませんでした．</source>
@@ -422,7 +422,7 @@
         <translation>Waiting for lines with numbers</translation>
     </message>
     <message>
-        <source>ホイール: 拡大縮小　ドラッグ: 移動　ダブルクリック: 最新を追う</source>
+        <source>ホイール: 拡大縮小&#x3000;ドラッグ: 移動&#x3000;ダブルクリック: 最新を追う</source>
         <translation>Wheel: zoom   Drag: pan   Double-click: follow the newest</translation>
     </message>
 </context>
@@ -713,7 +713,7 @@
 <context>
     <name>TVessik_MainForm</name>
     <message>
-        <source>　ファイル　</source>
+        <source>&#x3000;ファイル&#x3000;</source>
         <translation> File </translation>
     </message>
     <message>
@@ -721,11 +721,11 @@
         <translation>Exit</translation>
     </message>
     <message>
-        <source>　エディター　</source>
+        <source>&#x3000;エディター&#x3000;</source>
         <translation> Editor </translation>
     </message>
     <message>
-        <source>　送信設定　</source>
+        <source>&#x3000;送信設定&#x3000;</source>
         <translation> Sending </translation>
     </message>
     <message>
@@ -734,14 +734,14 @@
     </message>
     <message>
         <source>本体の応答で次の行を送信</source>
-        <translation>Send next line on the module's prompt</translation>
+        <translation>Send next line on the module&apos;s prompt</translation>
     </message>
     <message>
         <source>送信後に照合</source>
         <translation>Verify after sending</translation>
     </message>
     <message>
-        <source>　ヘルプ　</source>
+        <source>&#x3000;ヘルプ&#x3000;</source>
         <translation> Help </translation>
     </message>
     <message>

@@ -1,12 +1,10 @@
 #include <ui/facetranslations.h>
 
+#include <ui/settingsstore.h>
 #include <ui/toolkittranslations.h>
-
-#include <core/settings/profilefile.h>
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 #include <QTranslator>
 
@@ -20,21 +18,15 @@ FaceLanguage startingFace(const QString& settingValue) {
 }
 
 QString workbenchFaceChoice() {
-    const QString name = u"Vessik.ini"_s;
-    const QStringList candidates = {
-        QDir(QCoreApplication::applicationDirPath()).filePath(name),
+    // The workbench's file by the workbench's own rule: beside the programs when it can be
+    // replaced there, else in the workbench's configuration folder, which starts from the copy
+    // beside the programs until it is written.
+    const QString configFolder =
         QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-            .filePath(u"Vessik/"_s + name)};
-    for (const QString& path : candidates) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        // A settings file is a few kilobytes: a huge file is read no further than that needs.
-        const ProfileFile profile = ProfileFile::fromBytes(file.read(qint64(1) << 20));
-        return profile.value(QString::fromLatin1(kFaceSection), QString::fromLatin1(kFaceKey))
-            .value_or(QString());
-    }
-    return {};
+            .filePath(u"Vessik"_s);
+    const SettingsStore store = SettingsStore::forProgram(QCoreApplication::applicationDirPath(),
+                                                          configFolder, u"Vessik.ini"_s);
+    return store.peekValue(QString::fromLatin1(kFaceSection), QString::fromLatin1(kFaceKey));
 }
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <core/files/fileproblem.h>
 #include <ui/messageboxes.h>
+#include <ui/settingsstore.h>
 #include <vessik/menuitems.h>
-#include <vessik/settingsstore.h>
 
 #include <QAction>
 #include <QActionGroup>

@@ -4,10 +4,10 @@
 #include <ui/fonts.h>
 #include <ui/link/windowlink.h>
 #include <ui/messageboxes.h>
+#include <ui/settingsstore.h>
 #include <ui/unixsignals.h>
 #include <vessik/dialogforms.h>
 #include <vessik/mainform.h>
-#include <vessik/settingsstore.h>
 #include <vessik/stdindriver.h>
 
 #include <QApplication>

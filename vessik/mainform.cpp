@@ -7,6 +7,7 @@
 #include <session/portlinks.h>
 #include <ui/codeeditor.h>
 #include <ui/colourpanel.h>
+#include <ui/settingsstore.h>
 #include <vessik/bytemonitorpane.h>
 #include <vessik/connectionbar.h>
 #include <vessik/consolepane.h>
@@ -19,7 +20,6 @@
 #include <vessik/programfiles.h>
 #include <vessik/programtools.h>
 #include <vessik/sendcontrols.h>
-#include <vessik/settingsstore.h>
 
 #include <QAction>
 #include <QCloseEvent>

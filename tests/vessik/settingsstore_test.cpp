@@ -1,5 +1,5 @@
 #include "scriptedmessageboxes.h"
-#include <vessik/settingsstore.h>
+#include <ui/settingsstore.h>
 
 #include <QDir>
 #include <QFile>

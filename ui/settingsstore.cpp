@@ -1,4 +1,4 @@
-#include <vessik/settingsstore.h>
+#include <ui/settingsstore.h>
 
 #include <core/files/fileproblem.h>
 
@@ -119,8 +119,9 @@ SettingsStore SettingsStore::at(QString path, const QString& programFolder,
     return SettingsStore(std::move(path), ownCopy ? own.seedPath_ : QString());
 }
 
-SettingsStore SettingsStore::forProgram(const QString& programFolder, const QString& configFolder) {
-    const QString beside = QDir(programFolder).filePath(fileName());
+SettingsStore SettingsStore::forProgram(const QString& programFolder, const QString& configFolder,
+                                        const QString& name) {
+    const QString beside = QDir(programFolder).filePath(name);
     const QFileInfo file(beside);
     // Replacing the file takes a temporary file beside it and a rename, so the folder must be
     // writable; a read-only file is its owner's word that it stays as it is.
@@ -128,7 +129,7 @@ SettingsStore SettingsStore::forProgram(const QString& programFolder, const QStr
         QFileInfo(programFolder).isWritable() && (!file.exists() || file.isWritable());
     if (replaceable)
         return SettingsStore(beside, QString());
-    return SettingsStore(QDir(configFolder).filePath(fileName()), beside);
+    return SettingsStore(QDir(configFolder).filePath(name), beside);
 }
 
 QString SettingsStore::defaultPath(const QString& programFolder) {

@@ -25,8 +25,10 @@ public:
     // it has been written.
     explicit SettingsStore(QString path);
 
-    // The program's own settings file, for a program in programFolder.
-    static SettingsStore forProgram(const QString& programFolder, const QString& configFolder);
+    // The program's own settings file, for a program in programFolder; another program of the
+    // same folder reads the workbench's file by giving its name.
+    static SettingsStore forProgram(const QString& programFolder, const QString& configFolder,
+                                    const QString& name = fileName());
     // The settings file at path, as the constructor makes it for a program in programFolder.
     static SettingsStore at(QString path, const QString& programFolder,
                             const QString& configFolder);
