@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ja_JP">
 <context>
+    <name>AppInfo</name>
+    <message>
+        <source>Vessik 試作版 Ver.1.36 (2023/11/14)</source>
+        <translation>Vessik prototype Ver.1.36 (2023/11/14)</translation>
+    </message>
+</context>
+<context>
     <name>ArrayConversion</name>
     <message>
         <source>データを整数にできません．処理を中止しました．</source>

@@ -27,7 +27,6 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(u"vessik"_s);
     QApplication::setWindowIcon(appIcon(AppIcon::Workbench));
     QApplication::setStyle(u"Fusion"_s);
-    setMessageBoxCaption(applicationTitle());
     installFontSubstitutions();
 
     QCommandLineParser parser;
@@ -57,6 +56,7 @@ int main(int argc, char** argv) {
             : options.settingsPath);
     installFace(startingFace(
         store.peekValue(QString::fromLatin1(kFaceSection), QString::fromLatin1(kFaceKey))));
+    setMessageBoxCaption(applicationTitle());
 
     std::unique_ptr<StdinDriver> driver;
     if (parser.isSet(drive))

@@ -42,7 +42,6 @@ using namespace Qt::Literals::StringLiterals;
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setStyle(u"Fusion"_s);
-    setMessageBoxCaption(applicationTitle());
     installFontSubstitutions();
     const QStringList args = app.arguments();
     if (args.size() < 2)
@@ -54,6 +53,7 @@ int main(int argc, char** argv) {
         return at > 0 && at + 1 < args.size() ? args[at + 1] : fallback;
     };
     installFace(faceOfSetting(valueOf(u"--face"_s, {})).value_or(FaceLanguage::Japanese));
+    setMessageBoxCaption(applicationTitle());
 
     QTemporaryDir dir;
     StartOptions options;
