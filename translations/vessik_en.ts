@@ -895,7 +895,7 @@
     </message>
     <message>
         <source>送信を中止</source>
-        <translation>Stop sending</translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>OPEN されていません．</source>
