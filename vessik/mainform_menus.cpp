@@ -9,6 +9,7 @@
 #include <vessik/menuitems.h>
 #include <vessik/programfiles.h>
 #include <vessik/programtools.h>
+#include <vessik/transferbar.h>
 
 #include <QAction>
 #include <QActionGroup>
@@ -41,18 +42,7 @@ void TVessik_MainForm::createMenus() {
 
     QMenu* sending = bar->addMenu(u"　送信設定　"_s);
     sending->setObjectName(u"SendMenu"_s);
-    QMenu* timer = submenu(sending, u"SendTimer"_s, u"送信タイマー"_s);
-    sendTimerItem_ = timer->menuAction();
-    for (const int ms : {50, 100, 200, 300, 400, 500}) {
-        sendTimerItems_ << menuItem(timer, u"N%1msec1"_s.arg(ms), u"%1 msec"_s.arg(ms));
-        sendTimerItems_.last()->setData(ms);
-    }
-    timer->addSeparator();
-    // Beside the fixed ticks: the module's own prompt paces the lines, the tick only watches.
-    devicePacedItem_ = menuItem(timer, u"DevicePaced"_s, u"本体の応答で次の行を送信"_s);
-    devicePacedItem_->setCheckable(true);
-    verifyItem_ = menuItem(sending, u"VerifyAfterSend"_s, u"送信後に照合"_s);
-    verifyItem_->setCheckable(true);
+    transferBar_->addMenuItems(sending);
     sending->addSeparator();
     connectionBar_->addMenuItems(sending);
 
