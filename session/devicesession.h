@@ -44,10 +44,17 @@ public:
     void setTestMode(bool on) { testMode_ = on; }
     bool testMode() const { return testMode_; }
 
-    // The flags of a request or transfer; the transfer dialogue sets them.
-    LinkFlags& flags() { return flags_; }
+    // The flags of a request or transfer, which the receive and send paths read. Only these
+    // calls change them: the transfer dialogue moves them as its steps go, and the user's open or
+    // close clears them whatever runs.
     const LinkFlags& flags() const { return flags_; }
-    // The user's open or close clears the flags whatever runs.
+    // A listing was asked for: its lines stay out of the grid. A request that is no listing
+    // ends it.
+    void beginListing() { flags_.listFlag = true; }
+    void endListing() { flags_.listFlag = false; }
+    // A program transfer runs; from its first program line on, lines are being sent.
+    void beginTransfer() { flags_.transferFlag = true; }
+    void beginSendingLines() { flags_.sendFlag = true; }
     void clearFlags() { flags_.clear(); }
     // Whether a dialogue with the module is under way. The dialogue is the front end's; it
     // answers, and the session asks when the line is lost.

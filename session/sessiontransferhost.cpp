@@ -14,8 +14,28 @@ LineEndChoice SessionTransferHost::lineEnd() const {
     return session_.lineEnd();
 }
 
-LinkFlags& SessionTransferHost::flags() {
+const LinkFlags& SessionTransferHost::flags() const {
     return session_.flags();
+}
+
+void SessionTransferHost::beginListing() {
+    session_.beginListing();
+}
+
+void SessionTransferHost::endListing() {
+    session_.endListing();
+}
+
+void SessionTransferHost::beginTransfer() {
+    session_.beginTransfer();
+}
+
+void SessionTransferHost::beginSendingLines() {
+    session_.beginSendingLines();
+}
+
+void SessionTransferHost::clearFlags() {
+    session_.clearFlags();
 }
 
 bool SessionTransferHost::sendString(const QString& text) {

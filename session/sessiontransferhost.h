@@ -12,7 +12,12 @@ public:
     bool isOpen() const override;
     bool testMode() const override;
     LineEndChoice lineEnd() const override;
-    LinkFlags& flags() override;
+    const LinkFlags& flags() const override;
+    void beginListing() override;
+    void endListing() override;
+    void beginTransfer() override;
+    void beginSendingLines() override;
+    void clearFlags() override;
     bool sendString(const QString& text) override;
     void clearReceived() override;
     bool sendRawBytes(const QByteArray& bytes) override;

@@ -736,18 +736,6 @@
         <translation> Sending </translation>
     </message>
     <message>
-        <source>送信タイマー</source>
-        <translation>Send timer</translation>
-    </message>
-    <message>
-        <source>本体の応答で次の行を送信</source>
-        <translation>Send next line on the module&apos;s prompt</translation>
-    </message>
-    <message>
-        <source>送信後に照合</source>
-        <translation>Verify after sending</translation>
-    </message>
-    <message>
         <source>&#x3000;ヘルプ&#x3000;</source>
         <translation> Help </translation>
     </message>
@@ -881,6 +869,25 @@
     <message>
         <source>置換</source>
         <translation>Replace</translation>
+    </message>
+</context>
+<context>
+    <name>TransferBar</name>
+    <message>
+        <source>コメントを送信しない</source>
+        <translation>Leave comments out</translation>
+    </message>
+    <message>
+        <source>送信タイマー</source>
+        <translation>Send timer</translation>
+    </message>
+    <message>
+        <source>本体の応答で次の行を送信</source>
+        <translation>Send next line on the module&apos;s prompt</translation>
+    </message>
+    <message>
+        <source>送信後に照合</source>
+        <translation>Verify after sending</translation>
     </message>
 </context>
 <context>

@@ -40,49 +40,49 @@ GraphForm::GraphForm(QWidget* owner)
     : QWidget(owner, Qt::Window) {
     setObjectName(u"GraphForm"_s);
     setWindowTitle(kWindowCaption);
-    PlotView1 = named(new PlotView(store_), u"PlotView1"_s);
-    PauseButton = named(new QPushButton(kPause), u"PauseButton"_s);
-    ClearButton = named(new QPushButton(kClear), u"ClearButton"_s);
-    SavePictureButton = named(new QPushButton(kSavePicture), u"SavePictureButton"_s);
-    SaveTableButton = named(new QPushButton(kSaveTable), u"SaveTableButton"_s);
-    AxisBox = named(new QComboBox(), u"AxisBox"_s);
-    AxisBox->addItem(kAxisSeconds, int(PlotAxis::Seconds));
-    AxisBox->addItem(kAxisSamples, int(PlotAxis::Samples));
-    CountLabel = named(new QLabel(), u"CountLabel"_s);
-    CountLabel->setToolTip(kFollowHint);
-    PlotView1->setToolTip(kFollowHint);
+    plotView_ = named(new PlotView(store_), u"PlotView1"_s);
+    pauseButton_ = named(new QPushButton(kPause), u"PauseButton"_s);
+    clearButton_ = named(new QPushButton(kClear), u"ClearButton"_s);
+    savePictureButton_ = named(new QPushButton(kSavePicture), u"SavePictureButton"_s);
+    saveTableButton_ = named(new QPushButton(kSaveTable), u"SaveTableButton"_s);
+    axisBox_ = named(new QComboBox(), u"AxisBox"_s);
+    axisBox_->addItem(kAxisSeconds, int(PlotAxis::Seconds));
+    axisBox_->addItem(kAxisSamples, int(PlotAxis::Samples));
+    countLabel_ = named(new QLabel(), u"CountLabel"_s);
+    countLabel_->setToolTip(kFollowHint);
+    plotView_->setToolTip(kFollowHint);
     // The pause button keeps one width whichever caption it shows.
-    PauseButton->setMinimumWidth(
-        std::max(PauseButton->sizeHint().width(),
-                 PauseButton->fontMetrics().horizontalAdvance(kResume) + 24));
+    pauseButton_->setMinimumWidth(
+        std::max(pauseButton_->sizeHint().width(),
+                 pauseButton_->fontMetrics().horizontalAdvance(kResume) + 24));
 
     auto* buttons = new QHBoxLayout();
-    buttons->addWidget(PauseButton);
-    buttons->addWidget(ClearButton);
+    buttons->addWidget(pauseButton_);
+    buttons->addWidget(clearButton_);
     buttons->addSpacing(12);
     buttons->addWidget(new QLabel(kAxisLabel));
-    buttons->addWidget(AxisBox);
+    buttons->addWidget(axisBox_);
     buttons->addSpacing(12);
-    buttons->addWidget(CountLabel, 1);
-    buttons->addWidget(SavePictureButton);
-    buttons->addWidget(SaveTableButton);
+    buttons->addWidget(countLabel_, 1);
+    buttons->addWidget(savePictureButton_);
+    buttons->addWidget(saveTableButton_);
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(6, 6, 6, 6);
     rows->addLayout(buttons);
-    rows->addWidget(PlotView1, 1);
+    rows->addWidget(plotView_, 1);
 
-    connect(PauseButton, &QPushButton::clicked, this, &GraphForm::PauseButtonClick);
-    connect(ClearButton, &QPushButton::clicked, this, &GraphForm::ClearButtonClick);
-    connect(SavePictureButton, &QPushButton::clicked, this, &GraphForm::SavePictureButtonClick);
-    connect(SaveTableButton, &QPushButton::clicked, this, &GraphForm::SaveTableButtonClick);
-    connect(AxisBox, &QComboBox::activated, this, &GraphForm::AxisBoxChange);
+    connect(pauseButton_, &QPushButton::clicked, this, &GraphForm::PauseButtonClick);
+    connect(clearButton_, &QPushButton::clicked, this, &GraphForm::ClearButtonClick);
+    connect(savePictureButton_, &QPushButton::clicked, this, &GraphForm::SavePictureButtonClick);
+    connect(saveTableButton_, &QPushButton::clicked, this, &GraphForm::SaveTableButtonClick);
+    connect(axisBox_, &QComboBox::activated, this, &GraphForm::AxisBoxChange);
 
     frame_ = new FrameThrottle(
         [this] {
             // Paused, the lines are counted and the picture stays as it was. Painted now, not
             // when the window system next asks: paints are then a frame apart, never closer.
             if (!paused_)
-                PlotView1->repaint();
+                plotView_->repaint();
             showCount();
         },
         this);
@@ -131,38 +131,38 @@ void GraphForm::bytesSent(const QByteArray& bytes) {
 }
 
 void GraphForm::setAxis(PlotAxis axis) {
-    AxisBox->setCurrentIndex(AxisBox->findData(int(axis)));
-    PlotView1->setAxis(axis);
+    axisBox_->setCurrentIndex(axisBox_->findData(int(axis)));
+    plotView_->setAxis(axis);
 }
 
 PlotAxis GraphForm::axis() const {
-    return PlotView1->axis();
+    return plotView_->axis();
 }
 
 void GraphForm::showCount() {
     if (store_.lineCount() == 0) {
-        CountLabel->setText(kNoReadings);
+        countLabel_->setText(kNoReadings);
         return;
     }
     const QString count = QString::number(store_.lineCount());
-    CountLabel->setText((paused_ ? kPausedLineCount : kLineCount).text().arg(count));
+    countLabel_->setText((paused_ ? kPausedLineCount : kLineCount).text().arg(count));
 }
 
 void GraphForm::PauseButtonClick() {
     paused_ = !paused_;
-    PauseButton->setText(paused_ ? kResume : kPause);
+    pauseButton_->setText(paused_ ? kResume : kPause);
     showCount();
 }
 
 void GraphForm::ClearButtonClick() {
     store_.clear();
     restartClock();
-    PlotView1->storeCleared();
+    plotView_->storeCleared();
     showCount();
 }
 
 void GraphForm::AxisBoxChange() {
-    PlotView1->setAxis(PlotAxis(AxisBox->currentData().toInt()));
+    plotView_->setAxis(PlotAxis(axisBox_->currentData().toInt()));
 }
 
 void GraphForm::SavePictureButtonClick() {
@@ -174,7 +174,7 @@ void GraphForm::SavePictureButtonClick() {
     const QString path = withExtension(*chosen, u".png"_s);
     if (!mayOverwrite(this, path))
         return;
-    const QImage picture = PlotView1->grab().toImage();
+    const QImage picture = plotView_->grab().toImage();
     saveFile(path, [&](QSaveFile& file) { return picture.save(&file, "PNG"); });
 }
 

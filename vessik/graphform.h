@@ -31,7 +31,7 @@ public:
     void bytesSent(const QByteArray& bytes);
 
     const SeriesStore& store() const { return store_; }
-    PlotView& view() const { return *PlotView1; }
+    PlotView& view() const { return *plotView_; }
     bool isPaused() const { return paused_; }
     void setAxis(PlotAxis axis);
     PlotAxis axis() const;
@@ -53,13 +53,13 @@ private:
     void showCount();
     void restartClock();
 
-    PlotView* PlotView1 = nullptr;
-    QPushButton* PauseButton = nullptr;
-    QPushButton* ClearButton = nullptr;
-    QPushButton* SavePictureButton = nullptr;
-    QPushButton* SaveTableButton = nullptr;
-    QComboBox* AxisBox = nullptr;
-    QLabel* CountLabel = nullptr;
+    PlotView* plotView_ = nullptr;
+    QPushButton* pauseButton_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
+    QPushButton* savePictureButton_ = nullptr;
+    QPushButton* saveTableButton_ = nullptr;
+    QComboBox* axisBox_ = nullptr;
+    QLabel* countLabel_ = nullptr;
 
     SeriesStore store_;
     PlotFeed feed_;

@@ -2,11 +2,8 @@
 
 #include <core/appinfo.h>
 #include <core/basic/keywordlist.h>
-#include <core/device/transferdialogue.h>
 #include <session/connectionkeeper.h>
 #include <session/portlinks.h>
-#include <ui/codeeditor.h>
-#include <ui/colourpanel.h>
 #include <ui/settingsstore.h>
 #include <vessik/bytemonitorpane.h>
 #include <vessik/connectionbar.h>
@@ -16,18 +13,15 @@
 #include <vessik/filedialogs.h>
 #include <vessik/keywordhelper.h>
 #include <vessik/mainformgraph.h>
-#include <vessik/mainformtransferhost.h>
 #include <vessik/programfiles.h>
 #include <vessik/programtools.h>
 #include <vessik/sendcontrols.h>
+#include <vessik/transferbar.h>
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPushButton>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -42,11 +36,6 @@ TVessik_MainForm::TVessik_MainForm(const StartOptions& options, QWidget* parent)
     session_ =
         new DeviceSession(options.linkFactory ? options.linkFactory : defaultLinkFactory(), this);
     session_->setObjectName(u"DeviceSession"_s);
-    transferHost_ = std::make_unique<MainFormTransferHost>(*this);
-    transfer_ = std::make_unique<TransferDialogue>(*transferHost_, *transferHost_);
-    session_->setDialogueUnderWay([this] { return transfer_->mode() != CmdMode::Idle; });
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(u"Timer1"_s);
     keeper_ = new ConnectionKeeper(
         *session_,
         [this] {
@@ -64,7 +53,7 @@ TVessik_MainForm::TVessik_MainForm(const StartOptions& options, QWidget* parent)
     createContextMenus();
     createActions();
     connectHandlers();
-    graph_ = new MainFormGraph(*this, *session_, console_->menu(), *Memo2);
+    graph_ = new MainFormGraph(*this, *session_, console_->menu(), *console_->console());
     FormCreate();
 }
 
@@ -88,47 +77,17 @@ void TVessik_MainForm::createParts() {
     files_ = new ProgramFiles(*editorPane_, *console_, this);
     tools_ = new ProgramTools(*editorPane_, *console_, this);
     search_ = new EditorSearch(*editorPane_, *console_, searchSettings_, *statusPanels_, this);
-
-    Memo2 = console_->console();
-    consoleText_ = &console_->text();
-    consoleFrame_ = console_->frame();
-    SynEdit1 = editorPane_->editor();
-    Edit1 = tools_->firstNumberBox();
+    transferBar_ = new TransferBar(*session_, *editorPane_, *console_, *files_, *tools_, this);
 }
 
 void TVessik_MainForm::connectHandlers() {
-    connect(connectionBar_, &ConnectionBar::openOrCloseAsked, Edit2, &QLineEdit::clear);
-    connect(connectionBar_, &ConnectionBar::portClosed, this, [this] {
-        endDialogue();
-        showDialogueIdle();
-    });
-    connect(connectionBar_, &ConnectionBar::portLook, this, &TVessik_MainForm::showPortLook);
+    connect(connectionBar_, &ConnectionBar::openOrCloseAsked, transferBar_->serialNumberBox(),
+            &QLineEdit::clear);
+    connect(connectionBar_, &ConnectionBar::portClosed, transferBar_, &TransferBar::portClosed);
+    connect(connectionBar_, &ConnectionBar::portLook, transferBar_, &TransferBar::showPortLook);
     connect(connectionBar_, &ConnectionBar::portLook, sendControls_, &SendControls::showPortLook);
     connect(connectionBar_, &ConnectionBar::note, console_, &ConsolePane::showNote);
-    connect(session_, &DeviceSession::dialogueReset, this, [this] {
-        showDialogueIdle();
-        // Lines sent as they are keep their ticks; only the dialogue is over.
-        transfer_->dialogueReset();
-    });
-    connect(SpeedButton4, &QPushButton::clicked, this, &TVessik_MainForm::SpeedButton4Click);
-    connect(SpeedButton8, &QPushButton::clicked, this, &TVessik_MainForm::SpeedButton8Click);
-    connect(SpeedButton10, &QPushButton::clicked, this, &TVessik_MainForm::SpeedButton10Click);
-    connect(editorPane_->sendLineItem(), &QAction::triggered, this, &TVessik_MainForm::N39Click);
-    connect(editorPane_->sendSelectionItem(), &QAction::triggered, this,
-            &TVessik_MainForm::N40Click);
-    connect(Timer1, &QTimer::timeout, this, &TVessik_MainForm::Timer1Timer);
-    for (QAction* interval : sendTimerItems_)
-        connect(interval, &QAction::triggered, this, &TVessik_MainForm::N50msec1Click);
-    connect(devicePacedItem_, &QAction::triggered, this, &TVessik_MainForm::DevicePacedClick);
-    connect(verifyItem_, &QAction::triggered, this, &TVessik_MainForm::VerifyAfterSendClick);
-    for (const auto signal : {&DeviceSession::lineReceived, &DeviceSession::promptSeen})
-        connect(session_, signal, this,
-                [this](const QString& line) { transfer_->lineReceived(line); });
-    // Queued: a step runs once the receive path is done with the block, never inside its
-    // handling.
-    connect(
-        session_, &DeviceSession::promptEndedBlock, this, [this] { transfer_->promptArrived(); },
-        Qt::QueuedConnection);
+    transferBar_->connectEditorItems();
 }
 
 void TVessik_MainForm::FormCreate() {
@@ -136,9 +95,7 @@ void TVessik_MainForm::FormCreate() {
     editorPane_->prepare();
     setWindowTitle(applicationTitle());
     console_->clearShownText();
-    Label3->clear();
-    SpeedButton4->setEnabled(false);
-    Edit2->clear();
+    transferBar_->prepare();
     keeper_->startPortWatch();
 
     connectionBar_->fillPortList();
@@ -161,7 +118,7 @@ void TVessik_MainForm::FormDestroy() {
         return;
     destroyed_ = true;
     files_->keepUnsavedText();
-    endDialogue();
+    transferBar_->endDialogue();
     if (session_->isOpen())
         session_->close(); // an error here is of no interest any more
     const SettingsStore store(settingsPath_);
@@ -198,20 +155,4 @@ void TVessik_MainForm::N6Click() {
 
 void TVessik_MainForm::N25Click() {
     fileDialogs().showAbout(this);
-}
-
-QStringList TVessik_MainForm::editorLines() const {
-    return editorPane_->lines();
-}
-
-void TVessik_MainForm::replaceEditorLines(const QStringList& lines) {
-    editorPane_->replaceLines(lines);
-}
-
-void TVessik_MainForm::loadText(const QStringList& lines) {
-    files_->loadText(lines);
-}
-
-void TVessik_MainForm::showConsoleNote(const QString& text) {
-    console_->showNote(text);
 }

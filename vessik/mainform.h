@@ -12,46 +12,32 @@
 #include <QMainWindow>
 #include <QPainter>
 #include <QStringList>
-#include <QTimer>
-
-#include <memory>
 
 class ByteMonitorPane;
-class CodeEditor;
-class ColourPanel;
 class ConnectionBar;
 class ConnectionKeeper;
 class ConsolePane;
-class ConsoleText;
 class EditorPane;
 class EditorSearch;
 class FaceChoice;
-class FrameThrottle;
 class KeywordHelper;
-class MainFormTransferHost;
 class ProgramFiles;
 class ProgramTools;
-class QAction;
 class QActionGroup;
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class QStatusBar;
 class SendControls;
 class StatusPanels;
-class TransferDialogue;
+class TransferBar;
 class MainFormGraph;
 
 // The workbench's main window, made of parts that each own their controls and handlers: the
-// connection bar, direct sending, the console, the byte monitor, and the program editor with its
-// files, tools, search and keyword help. The window lays them out, builds the menus from their
-// items, keeps the settings and wires the parts together; its handlers, named after the controls
-// they serve, forward to the parts. The transfer bar is still the window's own.
+// connection bar, direct sending, the console, the byte monitor, the program editor with its
+// files, tools, search and keyword help, and the transfer bar with the dialogues with the
+// module. The window lays them out, builds the menus from their items, keeps the settings and
+// wires the parts together; its handlers, named after the controls they serve, forward to the
+// parts.
 class TVessik_MainForm : public QMainWindow {
     Q_OBJECT
-    friend class MainFormTransferHost;
 
 public:
     explicit TVessik_MainForm(const StartOptions& options = {}, QWidget* parent = nullptr);
@@ -177,7 +163,6 @@ protected:
 private:
     void createControls();
     void createParts();
-    void createTransferBar();
     void layOutControls(QWidget* clientArea);
     void createMenus();
     void createContextMenus();
@@ -189,41 +174,6 @@ private:
     StartDefaults startDefaults() const;
 
     void keywordHelpKey(KeywordKeyPlace place, QKeyEvent* event);
-    void showPortLook(bool open);
-    void showDialogueIdle();
-    void endDialogue();
-    void setSendTimerCaption(const QString& caption);
-
-    // What the transfer host reaches of the other parts, until the transfer bar is a part of
-    // its own.
-    QStringList editorLines() const;
-    void replaceEditorLines(const QStringList& lines);
-    void loadText(const QStringList& lines);
-    void showConsoleNote(const QString& text);
-    QPlainTextEdit* Memo2 = nullptr;
-    ConsoleText* consoleText_ = nullptr;
-    FrameThrottle* consoleFrame_ = nullptr;
-    CodeEditor* SynEdit1 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-
-    // The transfer bar: "送信" with its progress and comment option, "Load LIST", "SN>" and the
-    // serial number, and the tick of the dialogues.
-    ColourPanel* Panel5 = nullptr;
-    QPushButton* SpeedButton10 = nullptr;
-    ColourPanel* Panel6 = nullptr;
-    QPushButton* SpeedButton8 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    ColourPanel* Panel2 = nullptr;
-    QPushButton* SpeedButton4 = nullptr;
-    QLabel* Label3 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QTimer* Timer1 = nullptr;
-    std::unique_ptr<MainFormTransferHost> transferHost_;
-    std::unique_ptr<TransferDialogue> transfer_;
-    QAction* sendTimerItem_ = nullptr;
-    QList<QAction*> sendTimerItems_; // "50 msec" to "500 msec"
-    QAction* devicePacedItem_ = nullptr;
-    QAction* verifyItem_ = nullptr;
 
     // The parts.
     DeviceSession* session_ = nullptr;
@@ -238,6 +188,7 @@ private:
     ProgramTools* tools_ = nullptr;
     EditorSearch* search_ = nullptr;
     FaceChoice* faceChoice_ = nullptr;
+    TransferBar* transferBar_ = nullptr;
 
     QStatusBar* statusBar_ = nullptr;
     StatusPanels* statusPanels_ = nullptr;

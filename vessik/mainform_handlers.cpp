@@ -10,6 +10,7 @@
 #include <vessik/programfiles.h>
 #include <vessik/programtools.h>
 #include <vessik/sendcontrols.h>
+#include <vessik/transferbar.h>
 
 #include <QAction>
 
@@ -246,6 +247,30 @@ void TVessik_MainForm::Timer2Timer() {
     byteMonitor_->scrollStep();
 }
 
+void TVessik_MainForm::Timer1Timer() {
+    transferBar_->tick();
+}
+
+void TVessik_MainForm::SpeedButton4Click() {
+    transferBar_->sendOrAbort();
+}
+
+void TVessik_MainForm::SpeedButton8Click() {
+    transferBar_->askSerialNumber();
+}
+
+void TVessik_MainForm::SpeedButton10Click() {
+    transferBar_->askListing();
+}
+
+void TVessik_MainForm::N39Click() {
+    transferBar_->sendCaretLine();
+}
+
+void TVessik_MainForm::N40Click() {
+    transferBar_->sendSelectedLines();
+}
+
 void TVessik_MainForm::N17Click() {
     editorPane_->showSpecialChars(true);
 }
@@ -297,4 +322,17 @@ void TVessik_MainForm::N62Click() {
 
 void TVessik_MainForm::N63Click() {
     keywordHelper_->setDoubleClickLookup(false);
+}
+
+void TVessik_MainForm::N50msec1Click() {
+    if (const auto* item = qobject_cast<const QAction*>(sender()))
+        transferBar_->chooseSendTimer(*item);
+}
+
+void TVessik_MainForm::DevicePacedClick() {
+    transferBar_->devicePacedChanged();
+}
+
+void TVessik_MainForm::VerifyAfterSendClick() {
+    transferBar_->verifyChanged();
 }

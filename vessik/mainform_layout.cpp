@@ -12,7 +12,7 @@
 #include <vessik/editorpane.h>
 #include <vessik/programtools.h>
 #include <vessik/sendcontrols.h>
-#include <vessik/windowcontrols.h>
+#include <vessik/transferbar.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,39 +38,7 @@ void TVessik_MainForm::createControls() {
     statusPanels_ = new StatusPanels({200, 100, 150, 250, 200}, statusBar_);
     statusBar_->addWidget(statusPanels_, 1);
     createParts();
-    createTransferBar();
     layOutControls(central);
-}
-
-void TVessik_MainForm::createTransferBar() {
-    SpeedButton10 = namedButton(u"SpeedButton10"_s, u"Load LIST"_s);
-    Panel5 = panelAround(u"Panel5"_s, SpeedButton10, 84);
-    SpeedButton8 = namedButton(u"SpeedButton8"_s, u"SN>"_s);
-    Panel6 = panelAround(u"Panel6"_s, SpeedButton8, 56);
-    Edit2 = named(new QLineEdit(), u"Edit2"_s);
-    Edit2->setReadOnly(true);
-    Edit2->setAlignment(Qt::AlignCenter);
-    QFont bold = Edit2->font();
-    bold.setBold(true);
-    Edit2->setFont(bold);
-    Edit2->setFixedWidth(140);
-
-    SpeedButton4 = namedButton(u"SpeedButton4"_s, u"送信"_s);
-    Panel2 = panelAround(u"Panel2"_s, SpeedButton4, 96);
-    Label3 = named(new QLabel(), u"Label3"_s);
-    // A fixed size: the progress changes on every line sent, and a label that may grow would lay
-    // out the whole window each time. Wide enough for the longest programs.
-    Label3->setFixedSize(Label3->fontMetrics().horizontalAdvance(u"9999 / 9999"_s) + 4,
-                         Label3->sizeHint().height());
-    // Painting its own background, the label's new text costs only its own paint, not the
-    // window's behind it, once per line sent.
-    Label3->setAutoFillBackground(true);
-    CheckBox1 = named(new QCheckBox(u"コメントを送信しない"_s), u"CheckBox1"_s);
-    // The window may be made narrower than designed (the window arrangement gives it half a
-    // screen): the number box then narrows to five digits, and the buttons before the progress
-    // give up their margins down to their captions.
-    shrinkableToCaption(SpeedButton4);
-    Panel2->setWidthRange(72, 96);
 }
 
 void TVessik_MainForm::layOutControls(QWidget* clientArea) {
@@ -91,9 +59,9 @@ void TVessik_MainForm::layOutControls(QWidget* clientArea) {
     // The command row: command box, Load LIST, SN>, the serial number.
     auto* commandRow = new QHBoxLayout();
     commandRow->addWidget(sendControls_->commandBox(), 1);
-    commandRow->addWidget(Panel5);
-    commandRow->addWidget(Panel6);
-    commandRow->addWidget(Edit2);
+    commandRow->addWidget(transferBar_->listingPanel());
+    commandRow->addWidget(transferBar_->serialNumberPanel());
+    commandRow->addWidget(transferBar_->serialNumberBox());
     rows->addLayout(commandRow);
 
     // The console with, at its right edge, the baud rate and data bits, then stop bits and
@@ -123,9 +91,9 @@ void TVessik_MainForm::layOutControls(QWidget* clientArea) {
     toolRow->addWidget(tools_->firstNumberBox());
     toolRow->addWidget(tools_->addNumbersButton());
     toolRow->addWidget(tools_->removeNumbersButton());
-    toolRow->addWidget(Panel2);
-    toolRow->addWidget(Label3);
-    toolRow->addWidget(CheckBox1);
+    toolRow->addWidget(transferBar_->sendPanel());
+    toolRow->addWidget(transferBar_->progressLabel());
+    toolRow->addWidget(transferBar_->commentsBox());
     toolRow->addStretch(1);
     toolRow->addWidget(sendControls_->resetPanel());
     toolRow->addWidget(sendControls_->breakPanel());

@@ -12,6 +12,7 @@
 #include <vessik/menuitems.h>
 #include <vessik/programfiles.h>
 #include <vessik/programtools.h>
+#include <vessik/transferbar.h>
 
 #include <QAction>
 #include <QActionGroup>
@@ -44,18 +45,7 @@ void TVessik_MainForm::createMenus() {
 
     QMenu* sending = bar->addMenu(tr("　送信設定　"));
     sending->setObjectName(u"SendMenu"_s);
-    QMenu* timer = submenu(sending, u"SendTimer"_s, tr("送信タイマー"));
-    sendTimerItem_ = timer->menuAction();
-    for (const int ms : {50, 100, 200, 300, 400, 500}) {
-        sendTimerItems_ << menuItem(timer, u"N%1msec1"_s.arg(ms), u"%1 msec"_s.arg(ms));
-        sendTimerItems_.last()->setData(ms);
-    }
-    timer->addSeparator();
-    // Beside the fixed ticks: the module's own prompt paces the lines, the tick only watches.
-    devicePacedItem_ = menuItem(timer, u"DevicePaced"_s, tr("本体の応答で次の行を送信"));
-    devicePacedItem_->setCheckable(true);
-    verifyItem_ = menuItem(sending, u"VerifyAfterSend"_s, tr("送信後に照合"));
-    verifyItem_->setCheckable(true);
+    transferBar_->addMenuItems(sending);
     sending->addSeparator();
     connectionBar_->addMenuItems(sending);
 

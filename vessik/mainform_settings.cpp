@@ -1,7 +1,6 @@
 #include <vessik/mainform.h>
 
 #include <core/desktop/windowplacement.h>
-#include <core/device/sendtimer.h>
 #include <ui/windowframe.h>
 #include <vessik/connectionbar.h>
 #include <vessik/consolepane.h>
@@ -11,9 +10,8 @@
 #include <vessik/programfiles.h>
 #include <vessik/programtools.h>
 #include <vessik/sendcontrols.h>
+#include <vessik/transferbar.h>
 
-#include <QAction>
-#include <QCheckBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -30,20 +28,14 @@ StartDefaults TVessik_MainForm::startDefaults() const {
     return defaults;
 }
 
-// Each part takes its own keys; the transfer's stay with the window.
+// Each part takes its own keys.
 void TVessik_MainForm::applySettings(const VessikSettings& s) {
     moveFrameTo(*this, QPoint(s.left, s.top)); // as stored, even off the screen
     connectionBar_->applySettings(s);
     tools_->applySettings(s);
     files_->applySettings(s);
     editorPane_->applySettings(s);
-    Timer1->setInterval(s.interval);
-    setSendTimerCaption(sendTimerCaptionAtStart(s.interval));
-    devicePacedItem_->setChecked(s.devicePaced);
-    DevicePacedClick();
-    verifyItem_->setChecked(s.verifyAfterSend);
-    VerifyAfterSendClick();
-    CheckBox1->setChecked(s.cmtCheck);
+    transferBar_->applySettings(s);
     sendControls_->applySettings(s);
     console_->applySettings(s);
     keywordHelper_->applySettings(s);
@@ -60,10 +52,7 @@ VessikSettings TVessik_MainForm::collectSettings() const {
     tools_->collectSettings(s);
     files_->collectSettings(s);
     editorPane_->collectSettings(s);
-    s.interval = Timer1->interval();
-    s.devicePaced = devicePacedItem_->isChecked();
-    s.verifyAfterSend = verifyItem_->isChecked();
-    s.cmtCheck = CheckBox1->isChecked();
+    transferBar_->collectSettings(s);
     sendControls_->collectSettings(s);
     console_->collectSettings(s);
     keywordHelper_->collectSettings(s);

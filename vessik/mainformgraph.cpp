@@ -36,21 +36,21 @@ MainFormGraph::MainFormGraph(QWidget& window, DeviceSession& session, QMenu& con
     , session_(session)
     , console_(console) {
     setObjectName(u"MainFormGraph"_s);
-    GraphShow = new QAction(PlotTexts::kShowItem, &window);
-    GraphShow->setObjectName(u"GraphShow"_s);
-    GraphShow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    GraphShow->setShortcutContext(Qt::WindowShortcut);
-    window.addAction(GraphShow);
-    ArrivalTimes = new QAction(PlotTexts::kArrivalTimesItem, &window);
-    ArrivalTimes->setObjectName(u"ArrivalTimes"_s);
-    ArrivalTimes->setCheckable(true);
-    ArrivalTimes->setEnabled(qobject_cast<ConsoleView*>(&console) != nullptr);
+    graphShowItem_ = new QAction(PlotTexts::kShowItem, &window);
+    graphShowItem_->setObjectName(u"GraphShow"_s);
+    graphShowItem_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    graphShowItem_->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(graphShowItem_);
+    arrivalTimesItem_ = new QAction(PlotTexts::kArrivalTimesItem, &window);
+    arrivalTimesItem_->setObjectName(u"ArrivalTimes"_s);
+    arrivalTimesItem_->setCheckable(true);
+    arrivalTimesItem_->setEnabled(qobject_cast<ConsoleView*>(&console) != nullptr);
     QAction* before = itemAfter(consoleMenu, u"ConsoleFind"_s);
-    consoleMenu.insertAction(before, GraphShow);
-    consoleMenu.insertAction(before, ArrivalTimes);
+    consoleMenu.insertAction(before, graphShowItem_);
+    consoleMenu.insertAction(before, arrivalTimesItem_);
 
-    connect(GraphShow, &QAction::triggered, this, &MainFormGraph::GraphShowClick);
-    connect(ArrivalTimes, &QAction::triggered, this, &MainFormGraph::ArrivalTimesClick);
+    connect(graphShowItem_, &QAction::triggered, this, &MainFormGraph::GraphShowClick);
+    connect(arrivalTimesItem_, &QAction::triggered, this, &MainFormGraph::ArrivalTimesClick);
     // Readings are gathered from the first line on, so a plot opened after a program printed
     // them still shows them; the window is made then, not at start-up.
     connect(&session, &DeviceSession::lineReceived, this, [this](const QString& line) {
@@ -85,11 +85,11 @@ void MainFormGraph::GraphShowClick() {
 
 void MainFormGraph::ArrivalTimesClick() {
     if (auto* view = qobject_cast<ConsoleView*>(&console_))
-        view->setArrivalTimesShown(ArrivalTimes->isChecked());
+        view->setArrivalTimesShown(arrivalTimesItem_->isChecked());
 }
 
 void MainFormGraph::applySettings(const VessikSettings& settings) {
-    ArrivalTimes->setChecked(settings.arrivalTimes && ArrivalTimes->isEnabled());
+    arrivalTimesItem_->setChecked(settings.arrivalTimes && arrivalTimesItem_->isEnabled());
     ArrivalTimesClick();
     graphFrame_ =
         QRect(settings.graphLeft, settings.graphTop, settings.graphWidth, settings.graphHeight);
@@ -103,7 +103,7 @@ void MainFormGraph::collectSettings(VessikSettings& settings) const {
         frame = frameOf(*graph_);
         axis = graph_->axis() == PlotAxis::Samples ? 1 : 0;
     }
-    settings.arrivalTimes = ArrivalTimes->isChecked();
+    settings.arrivalTimes = arrivalTimesItem_->isChecked();
     settings.graphLeft = frame.left();
     settings.graphTop = frame.top();
     settings.graphWidth = frame.width();

@@ -36,8 +36,8 @@ private:
     QWidget& window_;
     DeviceSession& session_;
     QPlainTextEdit& console_;
-    QAction* GraphShow = nullptr;
-    QAction* ArrivalTimes = nullptr;
+    QAction* graphShowItem_ = nullptr;
+    QAction* arrivalTimesItem_ = nullptr;
     GraphForm& graph();
 
     GraphForm* graph_ = nullptr;

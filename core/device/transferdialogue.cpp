@@ -237,11 +237,11 @@ void TransferDialogue::wakeAnswered() {
     QString request = kEditRequest;
     CmdMode next = CmdMode::TransferStart;
     if (mode_ == CmdMode::SerialNumberWake) {
-        host_.flags().listFlag = false;
+        host_.endListing();
         request = kSerialNumberRequest;
         next = CmdMode::SerialNumberAsked;
     } else if (mode_ == CmdMode::ListingWake) {
-        host_.flags().listFlag = true;
+        host_.beginListing();
         host_.clearGrid();
         request = kListRequest;
         next = CmdMode::ListingAsked;

@@ -19,7 +19,14 @@ public:
     virtual bool isOpen() const = 0;
     virtual bool testMode() const = 0;
     virtual LineEndChoice lineEnd() const = 0;
-    virtual LinkFlags& flags() = 0;
+    // The flags the receive and send paths read; the dialogue changes them only through the
+    // calls below, as the session does.
+    virtual const LinkFlags& flags() const = 0;
+    virtual void beginListing() = 0;
+    virtual void endListing() = 0;
+    virtual void beginTransfer() = 0;
+    virtual void beginSendingLines() = 0;
+    virtual void clearFlags() = 0;
     // Sends a text with the chosen line end in the module's code page, as every send does. The
     // sends say whether the bytes went out. A dialogue does not stop on a refused write: the port
     // reports its loss as well, and the loss, which judges whether work was cut short, ends it.

@@ -60,7 +60,7 @@ void TransferDialogue::startSending() {
     }
     setPhase(TransferPhase::Sending);
     host_.clearGrid();
-    host_.flags().transferFlag = true;
+    host_.beginTransfer();
     mode_ = CmdMode::Idle;
     SendList();
 }
@@ -90,7 +90,7 @@ void TransferDialogue::SendList() {
     }
     sentLines_ = host_.editorLines();
     sentChoices_ = {host_.leaveCommentsOut(), host_.testMode()};
-    host_.flags().sendFlag = true;
+    host_.beginSendingLines();
     setPhase(TransferPhase::Sending);
     host_.clearReceived();
     markRequest();
@@ -138,7 +138,7 @@ bool TransferDialogue::scanForErrors() {
             continue;
         // Copied: the message box may let lines arrive.
         const QString line = lines_[i];
-        host_.flags().clear();
+        host_.clearFlags();
         mode_ = CmdMode::Idle;
         stopDialogueTicks();
         TransferOutcome outcome;
@@ -179,7 +179,7 @@ void TransferDialogue::sendProgramLine(const QStringList& editorLines) {
 
 void TransferDialogue::endTransfer() {
     setPhase(TransferPhase::Idle);
-    host_.flags().clear();
+    host_.clearFlags();
     mode_ = CmdMode::Idle;
     stopDialogueTicks();
 }

@@ -48,7 +48,12 @@ public:
     bool isOpen() const override { return open; }
     bool testMode() const override { return test; }
     LineEndChoice lineEnd() const override { return ending; }
-    LinkFlags& flags() override { return linkFlags; }
+    const LinkFlags& flags() const override { return linkFlags; }
+    void beginListing() override { linkFlags.listFlag = true; }
+    void endListing() override { linkFlags.listFlag = false; }
+    void beginTransfer() override { linkFlags.transferFlag = true; }
+    void beginSendingLines() override { linkFlags.sendFlag = true; }
+    void clearFlags() override { linkFlags.clear(); }
     bool sendString(const QString& text) override {
         sent << sendBytes(text, ending);
         if (linkFlags.recordsInGrid())

@@ -75,7 +75,7 @@ TEST_F(ConnectionKeeperTest, WorkCutByTheLossIsReportedAndNotResumed) {
     keeper.setAutoReconnect(true);
     ASSERT_TRUE(keeper.open(kAdapter.portName, {9600, 8, 1, Parity::None}, kAdapter.text));
     session.setDialogueUnderWay([] { return true; });
-    session.flags().transferFlag = true;
+    session.beginTransfer();
     link->close();
     Q_EMIT link->connectionLost(u"gone"_s);
     ASSERT_EQ(lost.count(), 1);

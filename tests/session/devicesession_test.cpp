@@ -73,7 +73,7 @@ TEST_F(DeviceSessionTest, TheGridRecordsTrafficOnlyOutsideTransfersAndListings) 
     EXPECT_EQ(session.monitor().cellText(3, 6), u"D"_s);
 
     session.resetGrid();
-    session.flags().listFlag = true;
+    session.beginListing();
     session.sendString(u"LIST"_s);
     link->push("10 A=1\r\n");
     EXPECT_EQ(session.monitor().lastUsedColumn(), -1);
@@ -143,7 +143,8 @@ TEST(DeviceSessionLoss, ALostLineEndsWhateverRan) {
         });
         ASSERT_TRUE(session.open(u"FAKE"_s, {}));
         session.setDialogueUnderWay([&c] { return c.dialogueUnderWay; });
-        session.flags().transferFlag = c.transferFlag;
+        if (c.transferFlag)
+            session.beginTransfer();
         QSignalSpy lost(&session, &DeviceSession::lost);
         Q_EMIT link->connectionLost(u"gone"_s);
         EXPECT_EQ(lost.count(), 1);

@@ -54,3 +54,32 @@ TEST(SessionTransferHost, SaysWhetherASendWentOut) {
     EXPECT_FALSE(host.sendString(u"20 END"_s));
     EXPECT_FALSE(host.sendRawBytes("20 END\r\n"_ba));
 }
+
+// The dialogue moves the flags only through its host; each call must land on the session's own
+// flag, or the grid and the error stop would follow the wrong request.
+TEST(SessionTransferHost, FlagCallsMoveTheSessionsFlags) {
+    DeviceSession session([](const QString&) { return std::make_unique<FakeLink>(); });
+    LinkOnlyHost host(session);
+    struct Step {
+        const char* name;
+        void (TransferHost::*call)();
+        LinkFlags expected;
+    };
+    const Step steps[] = {
+        {"listing", &TransferHost::beginListing, {false, true, false}},
+        {"listing over", &TransferHost::endListing, {false, false, false}},
+        {"transfer", &TransferHost::beginTransfer, {true, false, false}},
+        {"lines going out", &TransferHost::beginSendingLines, {true, false, true}},
+        {"listing while sending", &TransferHost::beginListing, {true, true, true}},
+        {"all over", &TransferHost::clearFlags, {false, false, false}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        (host.*step.call)();
+        const LinkFlags& flags = session.flags();
+        EXPECT_EQ(flags.transferFlag, step.expected.transferFlag);
+        EXPECT_EQ(flags.listFlag, step.expected.listFlag);
+        EXPECT_EQ(flags.sendFlag, step.expected.sendFlag);
+        EXPECT_EQ(&host.flags(), &session.flags());
+    }
+}

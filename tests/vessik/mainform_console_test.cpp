@@ -117,8 +117,10 @@ TEST_F(ConsoleTest, AnErrorLineStopsWorkAndIsShownOnce) {
         // sending.
         child<QPushButton>(u"SpeedButton10"_s)->click();
         ASSERT_TRUE(f.session().dialogueUnderWay());
-        f.session().flags().sendFlag = c.sending;
-        f.session().flags().transferFlag = c.sending;
+        if (c.sending) {
+            f.session().beginTransfer();
+            f.session().beginSendingLines();
+        }
         child<QPushButton>(u"SpeedButton4"_s)->setText(u"送信を中止"_s);
         child<QLabel>(u"Label3"_s)->setText(u"3 / 10"_s);
         boxes.messages.clear();
@@ -225,7 +227,7 @@ TEST_F(ConsoleTest, ButtonsAndCommandBoxSendTheirBytes) {
         TVessik_MainForm& f = startOpen();
         child<QCheckBox>(u"CheckBox2"_s)->setChecked(c.cr);
         child<QCheckBox>(u"CheckBox3"_s)->setChecked(c.crlf);
-        f.session().flags().listFlag = true;
+        f.session().beginListing();
 
         child<QPushButton>(u"SpeedButton7"_s)->click();
         EXPECT_EQ(sent("\x03"), QByteArray("\x03"));

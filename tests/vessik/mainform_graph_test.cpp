@@ -101,13 +101,13 @@ TEST_F(GraphTest, WhatTheWorkbenchAskedForIsNotPlotted) {
     TVessik_MainForm& f = startOpen();
     GraphForm& graph = openGraph();
     // A listing and a transfer bring program lines full of numbers.
-    f.session().flags().listFlag = true;
+    f.session().beginListing();
     arrive("10 FOR I=0 TO 500\r\n");
-    f.session().flags().listFlag = false;
-    f.session().flags().transferFlag = true;
-    f.session().flags().sendFlag = true;
+    f.session().endListing();
+    f.session().beginTransfer();
+    f.session().beginSendingLines();
     arrive("20 PRINT I\r\n");
-    f.session().flags().clear();
+    f.session().clearFlags();
     EXPECT_EQ(graph.store().lineCount(), 0);
 
     // A line typed at the console: the module's echo of it is no reading, what it prints is.

@@ -37,7 +37,7 @@ TEST_F(MainFormTest, OpeningAndClosingAPort) {
     expectClosedLook(f);
     f.putStrToSg(u"old\r\n"_s);
     child<QLineEdit>(u"Edit2"_s)->setText(u"stale"_s);
-    f.session().flags().listFlag = true;
+    f.session().beginListing();
 
     child<QComboBox>(u"ComboBox4"_s)->setCurrentIndex(entryOf(far.slavePath()));
     const QString opened = child<QComboBox>(u"ComboBox4"_s)->currentText();

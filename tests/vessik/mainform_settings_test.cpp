@@ -146,6 +146,28 @@ TEST_F(MainFormTest, NoLineEndMarksThePanelYellow) {
     EXPECT_FALSE(child<QCheckBox>(u"CheckBox2"_s)->isChecked());
 }
 
+// The transfer bar's own choices come back as they were left: the comment option, the interval,
+// the pacing and the comparison.
+TEST_F(MainFormTest, TheTransferChoicesComeBackAsStored) {
+    writeSettings("[Editor]\r\ncmtCheck=1\r\n"
+                  "[Timer]\r\nInterval=200\r\nDevicePaced=1\r\nVerifyAfterSend=1\r\n");
+    start();
+    EXPECT_TRUE(child<QCheckBox>(u"CheckBox1"_s)->isChecked());
+    EXPECT_EQ(child<QTimer>(u"Timer1"_s)->interval(), 200);
+    EXPECT_EQ(child<QMenu>(u"SendTimerMenu"_s)->title(), u"タイマー = 200 msec"_s);
+    EXPECT_TRUE(child<QAction>(u"DevicePaced"_s)->isChecked());
+    EXPECT_TRUE(child<QAction>(u"VerifyAfterSend"_s)->isChecked());
+    child<QCheckBox>(u"CheckBox1"_s)->setChecked(false);
+    child<QAction>(u"VerifyAfterSend"_s)->trigger();
+
+    closeForm();
+    const QByteArray written = writtenSettings();
+    EXPECT_EQ(valueOf(written, u"cmtCheck"_s), u"0"_s);
+    EXPECT_EQ(valueOf(written, u"Interval"_s), u"200"_s);
+    EXPECT_EQ(valueOf(written, u"DevicePaced"_s), u"1"_s);
+    EXPECT_EQ(valueOf(written, u"VerifyAfterSend"_s), u"0"_s);
+}
+
 TEST_F(MainFormTest, DamagedSettingsFilesStartWithDefaults) {
     const QByteArray files[] = {
         rawBytes("\x00\x01\x02\xff\xfe garbage \x00[Comport]\nbaud=1\n"),

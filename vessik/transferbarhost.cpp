@@ -1,0 +1,64 @@
+#include <vessik/transferbarhost.h>
+
+#include <core/appinfo.h>
+#include <ui/codeeditor.h>
+#include <vessik/consolepane.h>
+#include <vessik/editorpane.h>
+#include <vessik/programfiles.h>
+#include <vessik/programtools.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTimer>
+
+TransferBarHost::TransferBarHost(DeviceSession& session, EditorPane& editor, ProgramFiles& files,
+                                 const ProgramTools& tools, ConsolePane& console, QWidget& window,
+                                 QTimer& timer, const QCheckBox& commentsBox)
+    : SessionTransferHost(session)
+    , editor_(editor)
+    , files_(files)
+    , tools_(tools)
+    , console_(console)
+    , window_(window)
+    , timer_(timer)
+    , commentsBox_(commentsBox) {}
+
+QStringList TransferBarHost::editorLines() const {
+    return editor_.lines();
+}
+
+void TransferBarHost::replaceEditorLines(const QStringList& lines) {
+    editor_.replaceLines(lines);
+}
+
+QString TransferBarHost::firstLineNumberText() const {
+    return tools_.firstNumberBox()->text();
+}
+
+bool TransferBarHost::leaveCommentsOut() const {
+    return commentsBox_.isChecked();
+}
+
+// No file is current any more, so the window's caption becomes the application title.
+void TransferBarHost::loadListing(const QStringList& lines) {
+    files_.loadText(lines);
+    window_.setWindowTitle(applicationTitle());
+    editor_.editor()->setFocus();
+}
+
+void TransferBarHost::showEditorLine(int index) {
+    editor_.editor()->setCursorPosition(index, 0);
+    editor_.editor()->ensureLineVisible(index);
+}
+
+void TransferBarHost::appendConsoleNote(const QString& text) {
+    console_.showNote(text);
+}
+
+void TransferBarHost::startTimer() {
+    timer_.start();
+}
+
+void TransferBarHost::stopTimer() {
+    timer_.stop();
+}
