@@ -506,11 +506,11 @@
     <name>ProgramTools</name>
     <message>
         <source>行番号追加</source>
-        <translation>Add numbers</translation>
+        <translation>+ Line No.</translation>
     </message>
     <message>
         <source>行番号削除</source>
-        <translation>Remove numbers</translation>
+        <translation>− Line No.</translation>
     </message>
     <message>
         <source>使用変数を表示</source>

@@ -4,13 +4,16 @@
 
 #include <ui/codeeditor.h>
 #include <ui/colourpanel.h>
+#include <ui/facetranslations.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScreen>
 
 using namespace Qt::Literals::StringLiterals;
@@ -72,15 +75,31 @@ TEST_F(MainFormTest, FirstStartWithoutASettingsFile) {
                                      u"Helper"_s, u"Graph"_s, u"FileList"_s}));
 }
 
-// The client area is the designed one, and the window can narrow to half of a screen 1365
-// pixels wide when the window arrangement asks (683 pixels, frame included).
+// The client area is the designed one in either face, every caption is whole there, and the
+// window can narrow to half of a screen 1365 pixels wide when the window arrangement asks (683
+// pixels, frame included).
 TEST_F(MainFormTest, OpensAtItsDesignedSizeAndNarrowsToHalfANarrowScreen) {
-    TVessik_MainForm& f = start();
-    f.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    EXPECT_EQ(f.size(), QSize(701, 501 + f.menuBar()->height()));
-    const int frameWidth = f.frameGeometry().width() - f.width();
-    EXPECT_LE(f.minimumSizeHint().width(), 683 - frameWidth);
+    const auto japaneseAgain = qScopeGuard([] { installFace(FaceLanguage::Japanese); });
+    for (const FaceLanguage face : {FaceLanguage::Japanese, FaceLanguage::English}) {
+        SCOPED_TRACE(face == FaceLanguage::English ? "English" : "Japanese");
+        installFace(face);
+        TVessik_MainForm& f = start();
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        EXPECT_EQ(f.size(), QSize(701, 501 + f.menuBar()->height()));
+        // A button's style asks more than its caption needs; the caption itself must fit.
+        for (const QAbstractButton* button : f.findChildren<QAbstractButton*>()) {
+            const int needed = qobject_cast<const QPushButton*>(button)
+                                   ? button->fontMetrics().horizontalAdvance(button->text()) + 6
+                                   : button->sizeHint().width();
+            if (button->isVisible()) {
+                EXPECT_GE(button->width(), needed) << button->text().toStdString();
+            }
+        }
+        const int frameWidth = f.frameGeometry().width() - f.width();
+        EXPECT_LE(f.minimumSizeHint().width(), 683 - frameWidth);
+        closeForm();
+    }
 }
 
 TEST_F(MainFormTest, StoredSettingsAreAppliedAndWrittenBack) {
