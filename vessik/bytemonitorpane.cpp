@@ -24,78 +24,80 @@ ByteMonitorPane::ByteMonitorPane(DeviceSession& session, QWidget* window)
     , session_(session)
     , window_(window) {
     setObjectName(u"ByteMonitorPane"_s);
-    scrollTimer_ = new QTimer(this);
-    scrollTimer_->setObjectName(u"Timer2"_s);
-    scrollTimer_->setInterval(15);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(u"Timer2"_s);
+    Timer2->setInterval(15);
 
-    grid_ = named(new ByteGridView(session_.monitor()), u"StringGrid1"_s);
-    grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    StringGrid1 = named(new ByteGridView(session_.monitor()), u"StringGrid1"_s);
+    StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     // Redrawn with each line sent; painting its own background spares the window behind it.
-    grid_->setAutoFillBackground(true);
-    // The upper buttons scroll towards the start, the lower ones towards the end.
-    leftUpper_ = namedButton(u"SpeedButton11"_s, u"<"_s);
-    leftLower_ = namedButton(u"SpeedButton12"_s, u">"_s);
-    rightUpper_ = namedButton(u"SpeedButton13"_s, u"<"_s);
-    rightLower_ = namedButton(u"SpeedButton14"_s, u">"_s);
-    const int halfGrid = grid_->height() / 2;
-    for (QPushButton* b : {leftUpper_, leftLower_, rightUpper_, rightLower_}) {
+    StringGrid1->setAutoFillBackground(true);
+    // The upper buttons (SpeedButton11 and SpeedButton13) scroll towards the start, the lower
+    // ones (SpeedButton12 and SpeedButton14) towards the end.
+    SpeedButton11 = namedButton(u"SpeedButton11"_s, u"<"_s);
+    SpeedButton12 = namedButton(u"SpeedButton12"_s, u">"_s);
+    SpeedButton13 = namedButton(u"SpeedButton13"_s, u"<"_s);
+    SpeedButton14 = namedButton(u"SpeedButton14"_s, u">"_s);
+    const int halfGrid = StringGrid1->height() / 2;
+    for (QPushButton* b : {SpeedButton11, SpeedButton12, SpeedButton13, SpeedButton14}) {
         b->setFixedSize(18, halfGrid);
         b->setFocusPolicy(Qt::NoFocus);
     }
 
     // A module streaming output changes the grid with every block: it is redrawn once a frame.
-    frame_ = new FrameThrottle([this] { grid_->refresh(); }, this);
+    frame_ = new FrameThrottle([this] { StringGrid1->refresh(); }, this);
     connect(&session_, &DeviceSession::gridChanged, frame_, &FrameThrottle::request);
-    connect(grid_, &ByteGridView::drawCell, this, &ByteMonitorPane::drawCell);
-    connect(grid_, &ByteGridView::keyDown, this, &ByteMonitorPane::keyDown);
-    for (QPushButton* start : {leftUpper_, rightUpper_}) {
+    connect(StringGrid1, &ByteGridView::drawCell, this, &ByteMonitorPane::drawCell);
+    connect(StringGrid1, &ByteGridView::keyDown, this, &ByteMonitorPane::keyDown);
+    for (QPushButton* start : {SpeedButton11, SpeedButton13}) {
         connect(start, &QPushButton::pressed, this, [this] { scrollWhileHeld(1); });
         connect(start, &QPushButton::released, this, [this] { scrollWhileHeld(0); });
     }
-    for (QPushButton* end : {leftLower_, rightLower_}) {
+    for (QPushButton* end : {SpeedButton12, SpeedButton14}) {
         connect(end, &QPushButton::pressed, this, [this] { scrollWhileHeld(2); });
         connect(end, &QPushButton::released, this, [this] { scrollWhileHeld(0); });
     }
-    connect(scrollTimer_, &QTimer::timeout, this, &ByteMonitorPane::scrollStep);
+    connect(Timer2, &QTimer::timeout, this, &ByteMonitorPane::scrollStep);
 }
 
 QBoxLayout* ByteMonitorPane::createRow() {
     auto* leftButtons = new QVBoxLayout();
     leftButtons->setSpacing(0);
-    leftButtons->addWidget(leftUpper_);
-    leftButtons->addWidget(leftLower_);
+    leftButtons->addWidget(SpeedButton11);
+    leftButtons->addWidget(SpeedButton12);
     auto* rightButtons = new QVBoxLayout();
     rightButtons->setSpacing(0);
-    rightButtons->addWidget(rightUpper_);
-    rightButtons->addWidget(rightLower_);
+    rightButtons->addWidget(SpeedButton13);
+    rightButtons->addWidget(SpeedButton14);
     auto* row = new QHBoxLayout();
     row->setSpacing(1);
     row->addLayout(leftButtons);
-    row->addWidget(grid_, 1);
+    row->addWidget(StringGrid1, 1);
     row->addLayout(rightButtons);
     return row;
 }
 
 void ByteMonitorPane::createMenu() {
-    menu_ = new QMenu(window_);
-    menu_->setObjectName(u"PopupMenu3"_s);
-    QAction* hexadecimal = menuItem(menu_, u"N161"_s, tr("16進コピー"));
-    QAction* decimal = menuItem(menu_, u"N101"_s, tr("10進コピー"));
+    PopupMenu3 = new QMenu(window_);
+    PopupMenu3->setObjectName(u"PopupMenu3"_s);
+    QAction* hexadecimal = menuItem(PopupMenu3, u"N161"_s, tr("16進コピー"));
+    QAction* decimal = menuItem(PopupMenu3, u"N101"_s, tr("10進コピー"));
     connect(hexadecimal, &QAction::triggered, this, &ByteMonitorPane::copyHexadecimal);
     connect(decimal, &QAction::triggered, this, &ByteMonitorPane::copyDecimal);
-    connect(grid_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { menu_->popup(grid_->viewport()->mapToGlobal(at)); });
+    connect(StringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        PopupMenu3->popup(StringGrid1->viewport()->mapToGlobal(at));
+    });
 }
 
 void ByteMonitorPane::putStrToSg(const QString& sent) {
     session_.monitor().putStrToSg(sent);
-    grid_->refresh();
+    StringGrid1->refresh();
 }
 
 void ByteMonitorPane::drawCell(QPainter* painter, int column, int row, const QRect& rect,
                                bool selected) {
-    paintByteCell(painter, rect, session_.monitor().cellLook(row, column), grid_->cellFont(),
-                  grid_->smallCellFont(), selected);
+    paintByteCell(painter, rect, session_.monitor().cellLook(row, column), StringGrid1->cellFont(),
+                  StringGrid1->smallCellFont(), selected);
 }
 
 void ByteMonitorPane::keyDown(QKeyEvent* event) {
@@ -106,7 +108,7 @@ void ByteMonitorPane::keyDown(QKeyEvent* event) {
 }
 
 void ByteMonitorPane::copySelection(ByteMonitor::CopyForm form) {
-    const QString text = session_.monitor().copyText(grid_->selectedBlock(), form);
+    const QString text = session_.monitor().copyText(StringGrid1->selectedBlock(), form);
     if (!text.isEmpty())
         QGuiApplication::clipboard()->setText(text);
 }
@@ -122,12 +124,12 @@ void ByteMonitorPane::copyDecimal() {
 void ByteMonitorPane::scrollWhileHeld(int mode) {
     scrollMode_ = mode;
     if (mode == 0)
-        scrollTimer_->stop();
+        Timer2->stop();
     else
-        scrollTimer_->start();
+        Timer2->start();
 }
 
 void ByteMonitorPane::scrollStep() {
     if (session_.monitor().scrollStep(scrollMode_))
-        grid_->followCurrentCell();
+        StringGrid1->followCurrentCell();
 }

@@ -41,13 +41,13 @@ private:
 
     DeviceSession& session_;
     QWidget* window_;
-    ByteGridView* grid_ = nullptr;
-    QPushButton* leftUpper_ = nullptr;
-    QPushButton* rightUpper_ = nullptr;
-    QPushButton* leftLower_ = nullptr;
-    QPushButton* rightLower_ = nullptr;
-    QMenu* menu_ = nullptr;
-    QTimer* scrollTimer_ = nullptr;
+    ByteGridView* StringGrid1 = nullptr;
+    QPushButton* SpeedButton11 = nullptr;
+    QPushButton* SpeedButton12 = nullptr;
+    QPushButton* SpeedButton13 = nullptr;
+    QPushButton* SpeedButton14 = nullptr;
+    QMenu* PopupMenu3 = nullptr;
+    QTimer* Timer2 = nullptr;
     FrameThrottle* frame_ = nullptr;
     int scrollMode_ = 0;
 };

@@ -50,37 +50,38 @@ ConnectionBar::ConnectionBar(DeviceSession& session, ConnectionKeeper& keeper,
     , keywordKeys_(std::move(keywordKeys))
     , window_(window) {
     setObjectName(u"ConnectionBar"_s);
-    sendLight_ = named(new StatusLight(Qt::red), u"ApdStatusLight1"_s);
-    receiveLight_ = named(new StatusLight(Qt::green), u"ApdStatusLight2"_s);
-    portList_ = named(new QComboBox(), u"ComboBox4"_s);
-    portList_->setToolTip(u"ComPort"_s);
-    portList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    portList_->setMinimumContentsLength(20);
-    searchAgainButton_ = namedButton(u"SpeedButton3"_s, tr("再検出"));
-    deviceManagerButton_ = namedButton(u"SpeedButton2"_s, tr("デバイスマネージャ"));
-    openButton_ = namedButton(u"SpeedButton1"_s, u"OPEN"_s);
-    openPanel_ = panelAround(u"Panel1"_s, openButton_, 96);
+    ApdStatusLight1 = named(new StatusLight(Qt::red), u"ApdStatusLight1"_s);
+    ApdStatusLight2 = named(new StatusLight(Qt::green), u"ApdStatusLight2"_s);
+    ComboBox4 = named(new QComboBox(), u"ComboBox4"_s);
+    ComboBox4->setToolTip(u"ComPort"_s);
+    ComboBox4->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboBox4->setMinimumContentsLength(20);
+    SpeedButton3 = namedButton(u"SpeedButton3"_s, tr("再検出"));
+    SpeedButton2 = namedButton(u"SpeedButton2"_s, tr("デバイスマネージャ"));
+    SpeedButton1 = namedButton(u"SpeedButton1"_s, u"OPEN"_s);
+    Panel1 = panelAround(u"Panel1"_s, SpeedButton1, 96);
 
-    baudBox_ = lineParameterBox(u"ComboBox2"_s,
-                                {u"300"_s, u"600"_s, u"1200"_s, u"2400"_s, u"4800"_s, u"9600"_s,
-                                 u"14400"_s, u"19200"_s, u"38400"_s, u"57600"_s, u"115200"_s},
-                                u"115200"_s);
-    dataBitsBox_ = lineParameterBox(u"ComboBox1"_s, {u"7"_s, u"8"_s}, u"8"_s);
-    stopBitsBox_ = lineParameterBox(u"ComboBox5"_s, {u"1"_s, u"2"_s}, u"1"_s);
-    parityBox_ = lineParameterBox(
+    ComboBox2 = lineParameterBox(u"ComboBox2"_s,
+                                 {u"300"_s, u"600"_s, u"1200"_s, u"2400"_s, u"4800"_s, u"9600"_s,
+                                  u"14400"_s, u"19200"_s, u"38400"_s, u"57600"_s, u"115200"_s},
+                                 u"115200"_s);
+    ComboBox1 = lineParameterBox(u"ComboBox1"_s, {u"7"_s, u"8"_s}, u"8"_s);
+    ComboBox5 = lineParameterBox(u"ComboBox5"_s, {u"1"_s, u"2"_s}, u"1"_s);
+    ComboBox6 = lineParameterBox(
         u"ComboBox6"_s, {u"Even"_s, u"Mark "_s, u"None"_s, u"Odd"_s, u"Space"_s}, u"None"_s);
-    baudBox_->setFixedWidth(80);
-    dataBitsBox_->setFixedWidth(64);
-    stopBitsBox_->setFixedWidth(80);
-    parityBox_->setFixedWidth(64);
+    ComboBox2->setFixedWidth(80);
+    ComboBox1->setFixedWidth(64);
+    ComboBox5->setFixedWidth(80);
+    ComboBox6->setFixedWidth(64);
 
-    lightController_ = new StatusLightController(&session_.link(), sendLight_, receiveLight_, this);
-    lightController_->setObjectName(u"ApdSLController1"_s);
+    ApdSLController1 =
+        new StatusLightController(&session_.link(), ApdStatusLight1, ApdStatusLight2, this);
+    ApdSLController1->setObjectName(u"ApdSLController1"_s);
 
-    connect(openButton_, &QPushButton::clicked, this, &ConnectionBar::openOrClose);
-    connect(searchAgainButton_, &QPushButton::clicked, this, &ConnectionBar::searchAgain);
-    connect(deviceManagerButton_, &QPushButton::clicked, this, &ConnectionBar::showDeviceList);
-    portList_->installEventFilter(this);
+    connect(SpeedButton1, &QPushButton::clicked, this, &ConnectionBar::openOrClose);
+    connect(SpeedButton3, &QPushButton::clicked, this, &ConnectionBar::searchAgain);
+    connect(SpeedButton2, &QPushButton::clicked, this, &ConnectionBar::showDeviceList);
+    ComboBox4->installEventFilter(this);
     connect(&keeper_, &ConnectionKeeper::lineLost, this, &ConnectionBar::showLineLost);
     connect(&keeper_, &ConnectionKeeper::reopened, this, &ConnectionBar::showReopened);
     connect(&keeper_, &ConnectionKeeper::portsChanged, this, &ConnectionBar::showPorts);
@@ -102,16 +103,16 @@ void ConnectionBar::listSerialPorts(QList<PortEntry>& entries) const {
 
 void ConnectionBar::fillPortList() {
     for (const PortEntry& port : keeper_.listPorts())
-        portList_->addItem(port.text, port.portName);
+        ComboBox4->addItem(port.text, port.portName);
 }
 
 void ConnectionBar::selectRememberedPort() {
-    portList_->setCurrentIndex(indexOfEntry(portEntriesOf(portList_), comName_));
+    ComboBox4->setCurrentIndex(indexOfEntry(portEntriesOf(ComboBox4), comName_));
 }
 
 void ConnectionBar::setUnlitColour(const QColor& colour) {
-    sendLight_->setUnlitColour(colour);
-    receiveLight_->setUnlitColour(colour);
+    ApdStatusLight1->setUnlitColour(colour);
+    ApdStatusLight2->setUnlitColour(colour);
 }
 
 void ConnectionBar::openOrClose() {
@@ -129,39 +130,39 @@ void ConnectionBar::openOrClose() {
     }
 
     const QString portName =
-        portList_->currentIndex() >= 0 ? portList_->currentData().toString() : QString();
+        ComboBox4->currentIndex() >= 0 ? ComboBox4->currentData().toString() : QString();
     // The parity follows the text the box shows: the restored or typed text picks its entry.
-    const int parityIndex = parityEntryFor(itemsOf(parityBox_), parityBox_->currentText());
+    const int parityIndex = parityEntryFor(itemsOf(ComboBox6), ComboBox6->currentText());
     const auto evaluated =
-        evaluateOpen(portName, baudBox_->currentText(), dataBitsBox_->currentText(),
-                     stopBitsBox_->currentText(), parityIndex);
+        evaluateOpen(portName, ComboBox2->currentText(), ComboBox1->currentText(),
+                     ComboBox5->currentText(), parityIndex);
     if (const auto* refusal = std::get_if<OpenRefusal>(&evaluated)) {
         messageBoxes().showMessage(refusal->message);
         return;
     }
     const OpenRequest& request = std::get<OpenRequest>(evaluated);
-    if (!keeper_.open(request.portName, request.parameters, portList_->currentText())) {
+    if (!keeper_.open(request.portName, request.parameters, ComboBox4->currentText())) {
         // The reason below the fixed text tells a busy port from a vanished one.
         const QString reason = session_.errorText();
         messageBoxes().showMessage(reason.isEmpty() ? u"OPEN ERROR"_s : u"OPEN ERROR\r"_s + reason);
         return;
     }
-    comName_ = portList_->currentText();
+    comName_ = ComboBox4->currentText();
     showPortLook(true);
     session_.resetGrid();
 }
 
 // The colours and enabled states that tell at a glance whether the port is open.
 void ConnectionBar::showPortLook(bool open) {
-    lightController_->setMonitoring(open);
-    openPanel_->setColour(open ? QColor(Qt::green) : QColor());
-    openButton_->setText(open ? u"CLOSE"_s : u"OPEN"_s);
+    ApdSLController1->setMonitoring(open);
+    Panel1->setColour(open ? QColor(Qt::green) : QColor());
+    SpeedButton1->setText(open ? u"CLOSE"_s : u"OPEN"_s);
     if (!open) {
-        QPalette openText = openButton_->palette();
+        QPalette openText = SpeedButton1->palette();
         openText.setColor(QPalette::ButtonText, Qt::black);
-        openButton_->setPalette(openText);
+        SpeedButton1->setPalette(openText);
     }
-    searchAgainButton_->setEnabled(!open);
+    SpeedButton3->setEnabled(!open);
     Q_EMIT portLook(open);
 }
 
@@ -177,7 +178,7 @@ void ConnectionBar::showLineLost(const QString& label, const QString& reason, Lo
 }
 
 void ConnectionBar::showReopened(const QString& portName, const QString& label) {
-    portList_->setCurrentIndex(portList_->findData(portName));
+    ComboBox4->setCurrentIndex(ComboBox4->findData(portName));
     comName_ = label;
     showPortLook(true);
     Q_EMIT note(ReconnectTexts::reconnectedNote(label));
@@ -185,15 +186,15 @@ void ConnectionBar::showReopened(const QString& portName, const QString& label) 
 
 // The list follows what is present; the entry chosen stays chosen while it is there.
 void ConnectionBar::showPorts(const QList<PortEntry>& ports) {
-    const QString chosen = portList_->currentData().toString();
-    portList_->clear();
+    const QString chosen = ComboBox4->currentData().toString();
+    ComboBox4->clear();
     for (const PortEntry& port : ports)
-        portList_->addItem(port.text, port.portName);
-    portList_->setCurrentIndex(chosen.isEmpty() ? -1 : portList_->findData(chosen));
+        ComboBox4->addItem(port.text, port.portName);
+    ComboBox4->setCurrentIndex(chosen.isEmpty() ? -1 : ComboBox4->findData(chosen));
 }
 
 void ConnectionBar::searchAgain() {
-    portList_->clear();
+    ComboBox4->clear();
     fillPortList();
     selectRememberedPort();
 }
@@ -217,7 +218,7 @@ void ConnectionBar::portListKey(QKeyEvent* event) {
 }
 
 bool ConnectionBar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == portList_ && event->type() == QEvent::KeyPress) {
+    if (watched == ComboBox4 && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         portListKey(key);
         if (key->isAccepted())
@@ -229,18 +230,18 @@ bool ConnectionBar::eventFilter(QObject* watched, QEvent* event) {
 // In the order of the settings table: the parity's text picks its entry.
 void ConnectionBar::applySettings(const VessikSettings& s) {
     comName_ = s.comName;
-    restoreBoxText(baudBox_, s.baud);
+    restoreBoxText(ComboBox2, s.baud);
     autoReconnectItem_->setChecked(s.autoReconnect);
-    restoreBoxText(dataBitsBox_, s.dataBits);
-    restoreBoxText(stopBitsBox_, s.stopBits);
-    restoreBoxText(parityBox_, s.parity, parityEntryFor(itemsOf(parityBox_), s.parity));
+    restoreBoxText(ComboBox1, s.dataBits);
+    restoreBoxText(ComboBox5, s.stopBits);
+    restoreBoxText(ComboBox6, s.parity, parityEntryFor(itemsOf(ComboBox6), s.parity));
 }
 
 void ConnectionBar::collectSettings(VessikSettings& s) const {
     s.comName = comName_;
-    s.baud = baudBox_->currentText();
+    s.baud = ComboBox2->currentText();
     s.autoReconnect = autoReconnectItem_->isChecked();
-    s.dataBits = dataBitsBox_->currentText();
-    s.stopBits = stopBitsBox_->currentText();
-    s.parity = parityBox_->currentText();
+    s.dataBits = ComboBox1->currentText();
+    s.stopBits = ComboBox5->currentText();
+    s.parity = ComboBox6->currentText();
 }

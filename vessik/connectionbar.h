@@ -30,16 +30,16 @@ public:
     ConnectionBar(DeviceSession& session, ConnectionKeeper& keeper, const StartOptions& options,
                   KeywordKeys keywordKeys, QWidget* window);
 
-    StatusLight* sendLight() const { return sendLight_; }
-    StatusLight* receiveLight() const { return receiveLight_; }
-    QComboBox* portList() const { return portList_; }
-    QPushButton* searchAgainButton() const { return searchAgainButton_; }
-    QPushButton* deviceManagerButton() const { return deviceManagerButton_; }
-    ColourPanel* openPanel() const { return openPanel_; }
-    QComboBox* baudBox() const { return baudBox_; }
-    QComboBox* dataBitsBox() const { return dataBitsBox_; }
-    QComboBox* stopBitsBox() const { return stopBitsBox_; }
-    QComboBox* parityBox() const { return parityBox_; }
+    StatusLight* sendLight() const { return ApdStatusLight1; }
+    StatusLight* receiveLight() const { return ApdStatusLight2; }
+    QComboBox* portList() const { return ComboBox4; }
+    QPushButton* searchAgainButton() const { return SpeedButton3; }
+    QPushButton* deviceManagerButton() const { return SpeedButton2; }
+    ColourPanel* openPanel() const { return Panel1; }
+    QComboBox* baudBox() const { return ComboBox2; }
+    QComboBox* dataBitsBox() const { return ComboBox1; }
+    QComboBox* stopBitsBox() const { return ComboBox5; }
+    QComboBox* parityBox() const { return ComboBox6; }
 
     // "自動再接続", in the menu of the send settings.
     void addMenuItems(QMenu* sendMenu);
@@ -83,18 +83,18 @@ private:
     StartOptions options_;
     KeywordKeys keywordKeys_;
     QWidget* window_;
-    StatusLight* sendLight_ = nullptr;
-    StatusLight* receiveLight_ = nullptr;
-    QComboBox* portList_ = nullptr;
-    QPushButton* searchAgainButton_ = nullptr;
-    QPushButton* deviceManagerButton_ = nullptr;
-    QPushButton* openButton_ = nullptr;
-    ColourPanel* openPanel_ = nullptr;
-    QComboBox* baudBox_ = nullptr;
-    QComboBox* dataBitsBox_ = nullptr;
-    QComboBox* stopBitsBox_ = nullptr;
-    QComboBox* parityBox_ = nullptr;
-    StatusLightController* lightController_ = nullptr;
+    StatusLight* ApdStatusLight1 = nullptr;
+    StatusLight* ApdStatusLight2 = nullptr;
+    QComboBox* ComboBox4 = nullptr;
+    QPushButton* SpeedButton3 = nullptr;
+    QPushButton* SpeedButton2 = nullptr;
+    QPushButton* SpeedButton1 = nullptr;
+    ColourPanel* Panel1 = nullptr;
+    QComboBox* ComboBox2 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QComboBox* ComboBox5 = nullptr;
+    QComboBox* ComboBox6 = nullptr;
+    StatusLightController* ApdSLController1 = nullptr;
     QAction* autoReconnectItem_ = nullptr;
     DeviceListDialog* deviceList_ = nullptr;
     // The entry text of the port last opened, as the settings keep it.

@@ -43,28 +43,28 @@ ConsolePane::ConsolePane(DeviceSession& session, SearchSettings& searchSettings,
     , keywordKeys_(std::move(keywordKeys))
     , window_(window) {
     setObjectName(u"ConsolePane"_s);
-    console_ = named(new ConsoleView(), u"Memo2"_s);
-    text_ = std::make_unique<ConsoleText>(*console_);
-    console_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo2 = named(new ConsoleView(), u"Memo2"_s);
+    text_ = std::make_unique<ConsoleText>(*Memo2);
+    Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
     // The module's output would otherwise pile up in the undo history as well.
-    console_->setUndoRedoEnabled(false);
-    console_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    console_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    console_->setAttribute(Qt::WA_InputMethodEnabled, false);
+    Memo2->setUndoRedoEnabled(false);
+    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo2->setAttribute(Qt::WA_InputMethodEnabled, false);
     // The scroll bar moves with every line that arrives; the console and the bar's frame paint
     // their own background so that the window behind them is not redrawn each time.
-    console_->setAutoFillBackground(true);
-    for (QWidget* container : console_->findChildren<QWidget*>(u"qt_scrollarea_vcontainer"_s))
+    Memo2->setAutoFillBackground(true);
+    for (QWidget* container : Memo2->findChildren<QWidget*>(u"qt_scrollarea_vcontainer"_s))
         container->setAutoFillBackground(true);
     QFont font = fixedJapaneseFont(10);
     font.setPixelSize(13);
-    console_->setFont(font);
-    QPalette colours = console_->palette();
+    Memo2->setFont(font);
+    QPalette colours = Memo2->palette();
     colours.setColor(QPalette::Base, Qt::black);
     colours.setColor(QPalette::Text, Qt::white);
-    console_->setPalette(colours);
-    console_->setContextMenuPolicy(Qt::CustomContextMenu);
-    console_->setMinimumHeight(100);
+    Memo2->setPalette(colours);
+    Memo2->setContextMenuPolicy(Qt::CustomContextMenu);
+    Memo2->setMinimumHeight(100);
 
     connect(&session_, &DeviceSession::lineReceived, this, &ConsolePane::appendLine);
     connect(&session_, &DeviceSession::promptSeen, this, &ConsolePane::appendLine);
@@ -73,25 +73,25 @@ ConsolePane::ConsolePane(DeviceSession& session, SearchSettings& searchSettings,
     frame_ = new FrameThrottle([this] { showLines(); }, this);
     connect(&session_, &DeviceSession::blockHandled, frame_, &FrameThrottle::request);
     connect(&session_, &DeviceSession::errorStopped, this, &ConsolePane::errorStop);
-    console_->installEventFilter(this);
+    Memo2->installEventFilter(this);
 }
 
 ConsolePane::~ConsolePane() = default;
 
 void ConsolePane::createMenu() {
-    menu_ = new QMenu(window_);
-    menu_->setObjectName(u"PopupMenu1"_s);
-    QAction* clearItem = menuItem(menu_, u"N31"_s, tr("クリア"));
+    PopupMenu1 = new QMenu(window_);
+    PopupMenu1->setObjectName(u"PopupMenu1"_s);
+    QAction* clearItem = menuItem(PopupMenu1, u"N31"_s, tr("クリア"));
     // The console keeps what it shows: saved, logged as it arrives, searched.
-    QAction* saveItem = menuItem(menu_, u"ConsoleSave"_s, tr("コンソールの内容を保存..."));
-    logItem_ = menuItem(menu_, u"ConsoleLog"_s, kStartLogCaption);
-    QAction* findItem = menuItem(menu_, u"ConsoleFind"_s, tr("コンソールを検索..."));
-    menu_->addSeparator();
+    QAction* saveItem = menuItem(PopupMenu1, u"ConsoleSave"_s, tr("コンソールの内容を保存..."));
+    logItem_ = menuItem(PopupMenu1, u"ConsoleLog"_s, kStartLogCaption);
+    QAction* findItem = menuItem(PopupMenu1, u"ConsoleFind"_s, tr("コンソールを検索..."));
+    PopupMenu1->addSeparator();
     QAction *errorBoxesOn = nullptr, *errorBoxesOff = nullptr;
-    errorBoxesItem_ = onOffOption(menu_, u"N42"_s, tr("エラーメッセージを表示"), &errorBoxesOn,
-                                  u"N43"_s, tr("する"), &errorBoxesOff, u"N44"_s, tr("しない"));
-    errorBoxesItem_->setChecked(true);
-    menu_->addSeparator();
+    N42 = onOffOption(PopupMenu1, u"N42"_s, tr("エラーメッセージを表示"), &errorBoxesOn, u"N43"_s,
+                      tr("する"), &errorBoxesOff, u"N44"_s, tr("しない"));
+    N42->setChecked(true);
+    PopupMenu1->addSeparator();
     const QList<std::pair<QString, QString>> controls = {
         {u"STX021"_s, u"STX <$02>"_s},
         {u"STX022"_s, u"ETX <$03>"_s},
@@ -105,8 +105,8 @@ void ConsolePane::createMenu() {
     };
     for (qsizetype i = 0; i < controls.size(); ++i) {
         if (i == 6 || i == 8)
-            menu_->addSeparator();
-        QAction* control = menuItem(menu_, controls[i].first, controls[i].second);
+            PopupMenu1->addSeparator();
+        QAction* control = menuItem(PopupMenu1, controls[i].first, controls[i].second);
         connect(control, &QAction::triggered, this,
                 [this, control] { insertControl(control->text()); });
     }
@@ -117,8 +117,8 @@ void ConsolePane::createMenu() {
     connect(findItem, &QAction::triggered, this, &ConsolePane::find);
     connect(errorBoxesOn, &QAction::triggered, this, [this] { showErrorBoxes(true); });
     connect(errorBoxesOff, &QAction::triggered, this, [this] { showErrorBoxes(false); });
-    connect(console_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { menu_->popup(console_->viewport()->mapToGlobal(at)); });
+    connect(Memo2, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(Memo2->viewport()->mapToGlobal(at)); });
 }
 
 // Nothing can look at the console between two lines of one block, so a block's lines are laid
@@ -142,15 +142,15 @@ void ConsolePane::showLines() {
 }
 
 void ConsolePane::clearShownText() {
-    console_->clear();
+    Memo2->clear();
 }
 
 void ConsolePane::focus() {
-    console_->setFocus();
+    Memo2->setFocus();
 }
 
 bool ConsolePane::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == console_ && event->type() == QEvent::KeyPress) {
+    if (watched == Memo2 && event->type() == QEvent::KeyPress) {
         // What the user types lands after every line that has arrived, never before one still
         // waiting for the next frame.
         frame_->flush();
@@ -166,7 +166,7 @@ void ConsolePane::keyPress(QKeyEvent* event) {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
         return;
     event->accept();
-    const QString line = console_->textCursor().block().text();
+    const QString line = Memo2->textCursor().block().text();
     if (session_.testMode()) {
         text_->keepCaretLine();
     } else {
@@ -199,8 +199,8 @@ void ConsolePane::save() {
     if (!path || !mayOverwrite(window_, *path))
         return;
     QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(consoleFileText(console_->toPlainText())) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(consoleFileText(Memo2->toPlainText())) < 0 ||
+        !file.commit())
         messageBoxes().showMessage(
             fileProblemMessage(FileProblemTexts::kNotWritten, *path, file.errorString()));
 }
@@ -225,7 +225,7 @@ void ConsolePane::toggleLog() {
 }
 
 void ConsolePane::find() {
-    console_->setFocus();
+    Memo2->setFocus();
     statusPanels_.panel(2)->clear();
     if (!editorDialogs().askSearch(window_, searchSettings_, false))
         return;
@@ -237,7 +237,7 @@ void ConsolePane::find() {
 void ConsolePane::search(bool backwards) {
     frame_->flush();
     statusPanels_.panel(2)->clear();
-    ConsoleSearchTarget target(*console_);
+    ConsoleSearchTarget target(*Memo2);
     SearchRun run;
     run.searchText = searchSettings_.searchText;
     run.backwards = backwards;
@@ -256,32 +256,32 @@ void ConsolePane::search(bool backwards) {
 
 void ConsolePane::insertControl(const QString& item) {
     const QString token = controlItemToken(item);
-    QTextCursor cursor = console_->textCursor();
+    QTextCursor cursor = Memo2->textCursor();
     const int column = cursor.position() - cursor.block().position();
     const QString line = insertToken(cursor.block().text(), column, token);
     cursor.movePosition(QTextCursor::StartOfBlock);
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     cursor.insertText(line);
     cursor.setPosition(cursor.block().position() + column + int(token.size()));
-    console_->setTextCursor(cursor);
+    Memo2->setTextCursor(cursor);
 }
 
 void ConsolePane::showErrorBoxes(bool on) {
-    errorBoxesItem_->setChecked(on);
+    N42->setChecked(on);
 }
 
 void ConsolePane::errorStop(const QString& message) {
     // A click on the abort button or a timer tick waiting behind the error line runs now and
     // finds nothing running; the box comes after it, still in the middle of the block.
     QCoreApplication::processEvents();
-    if (errorBoxesItem_->isChecked())
+    if (N42->isChecked())
         messageBoxes().showMessage(message);
 }
 
 void ConsolePane::applySettings(const VessikSettings& s) {
-    errorBoxesItem_->setChecked(s.errorMessage);
+    N42->setChecked(s.errorMessage);
 }
 
 void ConsolePane::collectSettings(VessikSettings& s) const {
-    s.errorMessage = errorBoxesItem_->isChecked();
+    s.errorMessage = N42->isChecked();
 }

@@ -29,7 +29,7 @@ public:
                 KeywordKeys keywordKeys, QWidget* window);
     ~ConsolePane() override;
 
-    QPlainTextEdit* console() const { return console_; }
+    QPlainTextEdit* console() const { return Memo2; }
     // The console's lines, those still waiting for the next frame included.
     ConsoleText& text() const { return *text_; }
     // Lines arrived are shown once a frame.
@@ -37,7 +37,7 @@ public:
 
     void createMenu();
     // PopupMenu1, the console's context menu.
-    QMenu& menu() const { return *menu_; }
+    QMenu& menu() const { return *PopupMenu1; }
 
     // One console line per received line or prompt.
     void appendLine(const QString& line);
@@ -72,14 +72,14 @@ private:
     StatusPanels& statusPanels_;
     KeywordKeys keywordKeys_;
     QWidget* window_;
-    QPlainTextEdit* console_ = nullptr;
+    QPlainTextEdit* Memo2 = nullptr;
     std::unique_ptr<ConsoleText> text_;
     FrameThrottle* frame_ = nullptr;
     ConsoleLogFile log_;
     // The console's own engines, so a search there leaves the editor's marks as they are.
     PlainSearchEngine plainSearch_;
     RegexSearchEngine regexSearch_;
-    QMenu* menu_ = nullptr;
+    QMenu* PopupMenu1 = nullptr;
     QAction* logItem_ = nullptr;
-    QAction* errorBoxesItem_ = nullptr;
+    QAction* N42 = nullptr;
 };

@@ -27,34 +27,34 @@ EditorPane::EditorPane(StatusPanels& statusPanels, KeywordKeys keywordKeys, QWid
     , keywordKeys_(std::move(keywordKeys))
     , window_(window) {
     setObjectName(u"EditorPane"_s);
-    editor_ = named(new CodeEditor(), u"SynEdit1"_s);
-    editor_->setContextMenuPolicy(Qt::CustomContextMenu);
-    editor_->installEventFilter(this);
-    connect(editor_, &QsciScintillaBase::SCN_UPDATEUI, this, &EditorPane::showCaretAndLength);
-    connect(editor_, &QsciScintilla::textChanged, this, [this] { textLengthStale_ = true; });
+    SynEdit1 = named(new CodeEditor(), u"SynEdit1"_s);
+    SynEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
+    SynEdit1->installEventFilter(this);
+    connect(SynEdit1, &QsciScintillaBase::SCN_UPDATEUI, this, &EditorPane::showCaretAndLength);
+    connect(SynEdit1, &QsciScintilla::textChanged, this, [this] { textLengthStale_ = true; });
 }
 
 void EditorPane::createMenu() {
-    menu_ = new QMenu(window_);
-    menu_->setObjectName(u"PopupMenu2"_s);
-    QAction* copyItem = menuItem(menu_, u"N51"_s, tr("コピー Ctrl+C"));
-    QAction* pasteItem = menuItem(menu_, u"N52"_s, tr("ペースト Ctrl+V"));
-    menu_->addSeparator();
-    QAction* cutItem = menuItem(menu_, u"CtrlX1"_s, tr("カット Ctrl+X"));
-    menu_->addSeparator();
-    sendLineItem_ = menuItem(menu_, u"N39"_s, tr("現在行をそのまま送信"));
-    sendSelectionItem_ = menuItem(menu_, u"N40"_s, tr("選択行をそのまま送信"));
+    PopupMenu2 = new QMenu(window_);
+    PopupMenu2->setObjectName(u"PopupMenu2"_s);
+    QAction* copyItem = menuItem(PopupMenu2, u"N51"_s, tr("コピー Ctrl+C"));
+    QAction* pasteItem = menuItem(PopupMenu2, u"N52"_s, tr("ペースト Ctrl+V"));
+    PopupMenu2->addSeparator();
+    QAction* cutItem = menuItem(PopupMenu2, u"CtrlX1"_s, tr("カット Ctrl+X"));
+    PopupMenu2->addSeparator();
+    N39 = menuItem(PopupMenu2, u"N39"_s, tr("現在行をそのまま送信"));
+    N40 = menuItem(PopupMenu2, u"N40"_s, tr("選択行をそのまま送信"));
     connect(copyItem, &QAction::triggered, this, &EditorPane::copy);
     connect(pasteItem, &QAction::triggered, this, &EditorPane::paste);
     connect(cutItem, &QAction::triggered, this, &EditorPane::cut);
-    connect(editor_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { menu_->popup(editor_->viewport()->mapToGlobal(at)); });
+    connect(SynEdit1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu2->popup(SynEdit1->viewport()->mapToGlobal(at)); });
 }
 
 void EditorPane::addMenuItems(QMenu* editorMenu) {
     QAction *specialCharsOn = nullptr, *specialCharsOff = nullptr;
-    specialCharsItem_ = onOffOption(editorMenu, u"N11"_s, tr("特殊文字を表示"), &specialCharsOn,
-                                    u"N17"_s, tr("する"), &specialCharsOff, u"N18"_s, tr("しない"));
+    N11 = onOffOption(editorMenu, u"N11"_s, tr("特殊文字を表示"), &specialCharsOn, u"N17"_s,
+                      tr("する"), &specialCharsOff, u"N18"_s, tr("しない"));
     QMenu* caret = submenu(editorMenu, u"CaretShape"_s, tr("キャレット形状"));
     // The stored numbers follow the editor's caret types: "四角" is 3, "四角下半分" 2.
     const QList<std::pair<QAction*, int>> shapes = {
@@ -64,8 +64,8 @@ void EditorPane::addMenuItems(QMenu* editorMenu) {
         {menuItem(caret, u"N16"_s, tr("四角下半分")), CodeEditor::LowerHalfBlock},
     };
     QAction *freeCursorOn = nullptr, *freeCursorOff = nullptr;
-    freeCursorItem_ = onOffOption(editorMenu, u"N21"_s, tr("フリーカーソル"), &freeCursorOn,
-                                  u"N23"_s, tr("有効"), &freeCursorOff, u"N22"_s, tr("無効"));
+    N21 = onOffOption(editorMenu, u"N21"_s, tr("フリーカーソル"), &freeCursorOn, u"N23"_s,
+                      tr("有効"), &freeCursorOff, u"N22"_s, tr("無効"));
     editorMenu->addSeparator();
     QAction* coloursItem = menuItem(editorMenu, u"N29"_s, tr("文字色設定 ..."));
 
@@ -79,54 +79,51 @@ void EditorPane::addMenuItems(QMenu* editorMenu) {
 }
 
 void EditorPane::prepare() {
-    editor_->setTabWidth(4);
-    editor_->setIndentationsUseTabs(true);
-    editor_->clear();
+    SynEdit1->setTabWidth(4);
+    SynEdit1->setIndentationsUseTabs(true);
+    SynEdit1->clear();
 }
 
 void EditorPane::createHighlighter() {
-    highlighter_ = new TSynSampleSyn(BasicKeywordSet::workbench(), editor_);
-    highlighter_->setObjectName(u"HL"_s);
-    highlighter_->setEditorFont(editor_->font());
-    editor_->setLexer(highlighter_);
+    HL = new TSynSampleSyn(BasicKeywordSet::workbench(), SynEdit1);
+    HL->setObjectName(u"HL"_s);
+    HL->setEditorFont(SynEdit1->font());
+    SynEdit1->setLexer(HL);
     applyColours();
 }
 
 void EditorPane::applyColours() {
-    highlighter_->setAttributeColour(tkKey,
-                                     toQColor(colourOf(colours_, EditorColour::ReservedWords)));
-    highlighter_->setAttributeColour(tkDalvo1,
-                                     toQColor(colourOf(colours_, EditorColour::DeviceWords)));
-    highlighter_->setAttributeColour(tkComment,
-                                     toQColor(colourOf(colours_, EditorColour::Comments)));
-    highlighter_->setAttributeColour(tkString, toQColor(colourOf(colours_, EditorColour::Strings)));
-    editor_->setSearchColour(toQColor(colourOf(colours_, EditorColour::SearchHits)));
-    editor_->recolor();
+    HL->setAttributeColour(tkKey, toQColor(colourOf(colours_, EditorColour::ReservedWords)));
+    HL->setAttributeColour(tkDalvo1, toQColor(colourOf(colours_, EditorColour::DeviceWords)));
+    HL->setAttributeColour(tkComment, toQColor(colourOf(colours_, EditorColour::Comments)));
+    HL->setAttributeColour(tkString, toQColor(colourOf(colours_, EditorColour::Strings)));
+    SynEdit1->setSearchColour(toQColor(colourOf(colours_, EditorColour::SearchHits)));
+    SynEdit1->recolor();
 }
 
 QStringList EditorPane::lines() const {
     QStringList lines;
-    if (editor_->length() == 0)
+    if (SynEdit1->length() == 0)
         return lines;
-    for (int line = 0; line < editor_->lines(); ++line)
-        lines << editor_->lineText(line);
+    for (int line = 0; line < SynEdit1->lines(); ++line)
+        lines << SynEdit1->lineText(line);
     return lines;
 }
 
 void EditorPane::replaceLines(const QStringList& lines) {
     int line = 0, index = 0;
-    editor_->getCursorPosition(&line, &index);
-    editor_->beginUndoAction();
-    editor_->selectAll();
-    editor_->replaceSelectedText(lines.join(u"\r\n"_s));
-    editor_->endUndoAction();
-    line = std::min(line, editor_->lines() - 1);
-    index = std::min(index, int(editor_->lineText(line).size()));
-    editor_->setCursorPosition(line, index);
+    SynEdit1->getCursorPosition(&line, &index);
+    SynEdit1->beginUndoAction();
+    SynEdit1->selectAll();
+    SynEdit1->replaceSelectedText(lines.join(u"\r\n"_s));
+    SynEdit1->endUndoAction();
+    line = std::min(line, SynEdit1->lines() - 1);
+    index = std::min(index, int(SynEdit1->lineText(line).size()));
+    SynEdit1->setCursorPosition(line, index);
 }
 
 bool EditorPane::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == editor_ && event->type() == QEvent::KeyPress) {
+    if (watched == SynEdit1 && event->type() == QEvent::KeyPress) {
         if (passKeyThroughHandlers(
                 static_cast<QKeyEvent*>(event), [this](QKeyEvent* key) { keyDown(key); },
                 [this](QKeyEvent* key) { keyPress(key); }))
@@ -137,7 +134,7 @@ bool EditorPane::eventFilter(QObject* watched, QEvent* event) {
 
 void EditorPane::keyDown(QKeyEvent* event) {
     if (event->modifiers().testFlag(Qt::ControlModifier) && event->key() == Qt::Key_Slash) {
-        toggleCommentMarks(*editor_);
+        toggleCommentMarks(*SynEdit1);
         event->accept();
     } else {
         keywordKeys_(KeywordKeyPlace::EditorKeyDown, event);
@@ -151,31 +148,31 @@ void EditorPane::keyPress(QKeyEvent* event) {
 // Panel 0 follows the caret; panel 1 the length of the text, counted anew only when it changed.
 void EditorPane::showCaretAndLength() {
     int line = 0, index = 0;
-    editor_->getCursorPosition(&line, &index);
-    const long caret = long(editor_->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
+    SynEdit1->getCursorPosition(&line, &index);
+    const long caret = long(SynEdit1->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
     const long virtualSpace = long(
-        editor_->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONNCARETVIRTUALSPACE,
-                               editor_->SendScintilla(QsciScintillaBase::SCI_GETMAINSELECTION)));
-    const TextPosition at{line, editor_->columnOf(caret, nullptr) + virtualSpace};
-    statusPanels_.panel(0)->setText(editorCaretText(at, editor_->lines()));
+        SynEdit1->SendScintilla(QsciScintillaBase::SCI_GETSELECTIONNCARETVIRTUALSPACE,
+                                SynEdit1->SendScintilla(QsciScintillaBase::SCI_GETMAINSELECTION)));
+    const TextPosition at{line, SynEdit1->columnOf(caret, nullptr) + virtualSpace};
+    statusPanels_.panel(0)->setText(editorCaretText(at, SynEdit1->lines()));
     if (textLengthStale_) {
         textLengthStale_ = false;
         static const QRegularExpression lineBreak(u"\\r\\n|\\r|\\n"_s);
         statusPanels_.panel(1)->setText(
-            editorLengthText(editorTextLength(editor_->text().split(lineBreak))));
+            editorLengthText(editorTextLength(SynEdit1->text().split(lineBreak))));
     }
 }
 
 void EditorPane::copy() {
-    editor_->copy();
+    SynEdit1->copy();
 }
 
 void EditorPane::paste() {
-    editor_->paste();
+    SynEdit1->paste();
 }
 
 void EditorPane::cut() {
-    editor_->cut();
+    SynEdit1->cut();
 }
 
 void EditorPane::chooseColours() {
@@ -187,17 +184,17 @@ void EditorPane::chooseColours() {
 }
 
 void EditorPane::showSpecialChars(bool on) {
-    editor_->setShowSpecialChars(on);
-    specialCharsItem_->setChecked(on);
+    SynEdit1->setShowSpecialChars(on);
+    N11->setChecked(on);
 }
 
 void EditorPane::setFreeCursor(bool on) {
-    editor_->setFreeCursor(on);
-    freeCursorItem_->setChecked(on);
+    SynEdit1->setFreeCursor(on);
+    N21->setChecked(on);
 }
 
 void EditorPane::setCaretShape(int shape) {
-    editor_->setInsertCaret(shape);
+    SynEdit1->setInsertCaret(shape);
 }
 
 void EditorPane::applySettings(const VessikSettings& s) {
@@ -214,9 +211,9 @@ void EditorPane::applySettings(const VessikSettings& s) {
 }
 
 void EditorPane::collectSettings(VessikSettings& s) const {
-    s.showSpecialChars = specialCharsItem_->isChecked();
-    s.caretType = editor_->insertCaret();
-    s.freeCursor = freeCursorItem_->isChecked();
+    s.showSpecialChars = N11->isChecked();
+    s.caretType = SynEdit1->insertCaret();
+    s.freeCursor = N21->isChecked();
     s.basicColour = colourOf(colours_, EditorColour::ReservedWords);
     s.reserveColour = colourOf(colours_, EditorColour::DeviceWords);
     s.commentColour = colourOf(colours_, EditorColour::Comments);

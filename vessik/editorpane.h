@@ -22,13 +22,13 @@ class EditorPane : public QObject {
 public:
     EditorPane(StatusPanels& statusPanels, KeywordKeys keywordKeys, QWidget* window);
 
-    CodeEditor* editor() const { return editor_; }
+    CodeEditor* editor() const { return SynEdit1; }
 
     // The editor's context menu. Its two items that send lines as they are belong to the
     // transfer, which connects them.
     void createMenu();
-    QAction* sendLineItem() const { return sendLineItem_; }
-    QAction* sendSelectionItem() const { return sendSelectionItem_; }
+    QAction* sendLineItem() const { return N39; }
+    QAction* sendSelectionItem() const { return N40; }
     // The view options and the colours, in the editor menu.
     void addMenuItems(QMenu* editorMenu);
 
@@ -68,13 +68,13 @@ private:
     StatusPanels& statusPanels_;
     KeywordKeys keywordKeys_;
     QWidget* window_;
-    CodeEditor* editor_ = nullptr;
-    TSynSampleSyn* highlighter_ = nullptr;
+    CodeEditor* SynEdit1 = nullptr;
+    TSynSampleSyn* HL = nullptr;
     EditorColours colours_{};
-    QMenu* menu_ = nullptr;
-    QAction* sendLineItem_ = nullptr;
-    QAction* sendSelectionItem_ = nullptr;
-    QAction* specialCharsItem_ = nullptr;
-    QAction* freeCursorItem_ = nullptr;
+    QMenu* PopupMenu2 = nullptr;
+    QAction* N39 = nullptr;
+    QAction* N40 = nullptr;
+    QAction* N11 = nullptr;
+    QAction* N21 = nullptr;
     bool textLengthStale_ = true;
 };

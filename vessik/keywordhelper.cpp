@@ -39,13 +39,11 @@ KeywordHelper::KeywordHelper(CodeEditor& editor, StatusPanels& statusPanels,
 
 void KeywordHelper::addEditorMenuItems(QMenu* editorMenu) {
     QAction *candidatesOn = nullptr, *candidatesOff = nullptr;
-    doubleClickCandidatesItem_ =
-        onOffOption(editorMenu, u"N58"_s, tr("ダブルクリックで入力候補を表示"), &candidatesOn,
-                    u"N59"_s, tr("する"), &candidatesOff, u"N60"_s, tr("しない"));
+    N58 = onOffOption(editorMenu, u"N58"_s, tr("ダブルクリックで入力候補を表示"), &candidatesOn,
+                      u"N59"_s, tr("する"), &candidatesOff, u"N60"_s, tr("しない"));
     QAction *lookupOn = nullptr, *lookupOff = nullptr;
-    doubleClickLookupItem_ =
-        onOffOption(editorMenu, u"N61"_s, tr("ダブルクリックでマニュアル検索を表示"), &lookupOn,
-                    u"N62"_s, tr("する"), &lookupOff, u"N63"_s, tr("しない"));
+    N61 = onOffOption(editorMenu, u"N61"_s, tr("ダブルクリックでマニュアル検索を表示"), &lookupOn,
+                      u"N62"_s, tr("する"), &lookupOff, u"N63"_s, tr("しない"));
     connect(candidatesOn, &QAction::triggered, this, [this] { setDoubleClickCandidates(true); });
     connect(candidatesOff, &QAction::triggered, this, [this] { setDoubleClickCandidates(false); });
     connect(lookupOn, &QAction::triggered, this, [this] { setDoubleClickLookup(true); });
@@ -57,9 +55,9 @@ void KeywordHelper::addHelpMenuItems(QMenu* helpMenu) {
                                    tr("Dalvo1 ソフトウェア リファレンスマニュアル（テキスト版）"));
     helpMenu->addSeparator();
     QAction *closeOn = nullptr, *closeOff = nullptr;
-    closeViewerItem_ = onOffOption(helpMenu, u"AutoOff"_s, tr("終了時、上記 ↑ を終了"), &closeOn,
-                                   u"N54"_s, tr("する"), &closeOff, u"N55"_s, tr("しない"));
-    closeViewerItem_->setChecked(true);
+    AutoOff = onOffOption(helpMenu, u"AutoOff"_s, tr("終了時、上記 ↑ を終了"), &closeOn, u"N54"_s,
+                          tr("する"), &closeOff, u"N55"_s, tr("しない"));
+    AutoOff->setChecked(true);
     helpMenu->addSeparator();
     QAction* pdfItem =
         menuItem(helpMenu, u"PdfToTxtexe1"_s, tr("PDF ファイルから 文字列を抽出 ,,,"));
@@ -146,9 +144,9 @@ QStringList KeywordHelper::manualLines() {
 
 void KeywordHelper::editorDoubleClicked() {
     const QString selection = editor_.selectedText();
-    if (doubleClickLookupItem_->isChecked())
+    if (N61->isChecked())
         show(true, selection);
-    else if (!selection.isEmpty() && doubleClickCandidatesItem_->isChecked())
+    else if (!selection.isEmpty() && N58->isChecked())
         show(false, selection);
 }
 
@@ -173,35 +171,35 @@ void KeywordHelper::extractPdf() {
 }
 
 void KeywordHelper::closeViewerWithWorkbench() {
-    if (closeViewerItem_->isChecked())
+    if (AutoOff->isChecked())
         closeViewer(viewerClass_);
 }
 
 // The two double-click options exclude each other when set from the menu.
 void KeywordHelper::setDoubleClickCandidates(bool on) {
-    doubleClickCandidatesItem_->setChecked(on);
+    N58->setChecked(on);
     if (on)
-        doubleClickLookupItem_->setChecked(false);
+        N61->setChecked(false);
 }
 
 void KeywordHelper::setDoubleClickLookup(bool on) {
     if (on)
-        doubleClickCandidatesItem_->setChecked(false);
-    doubleClickLookupItem_->setChecked(on);
+        N58->setChecked(false);
+    N61->setChecked(on);
 }
 
 void KeywordHelper::setCloseViewerWithWorkbench(bool on) {
-    closeViewerItem_->setChecked(on);
+    AutoOff->setChecked(on);
 }
 
 void KeywordHelper::applySettings(const VessikSettings& s) {
-    closeViewerItem_->setChecked(s.autoOff);
-    doubleClickCandidatesItem_->setChecked(s.n58);
-    doubleClickLookupItem_->setChecked(s.n61);
+    AutoOff->setChecked(s.autoOff);
+    N58->setChecked(s.n58);
+    N61->setChecked(s.n61);
 }
 
 void KeywordHelper::collectSettings(VessikSettings& s) const {
-    s.autoOff = closeViewerItem_->isChecked();
-    s.n58 = doubleClickCandidatesItem_->isChecked();
-    s.n61 = doubleClickLookupItem_->isChecked();
+    s.autoOff = AutoOff->isChecked();
+    s.n58 = N58->isChecked();
+    s.n61 = N61->isChecked();
 }

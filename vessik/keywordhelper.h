@@ -60,7 +60,7 @@ private:
     QWidget* window_;
     QString refFileName_;
     RefLinesCache manualCache_;
-    QAction* doubleClickCandidatesItem_ = nullptr;
-    QAction* doubleClickLookupItem_ = nullptr;
-    QAction* closeViewerItem_ = nullptr;
+    QAction* N58 = nullptr;
+    QAction* N61 = nullptr;
+    QAction* AutoOff = nullptr;
 };

@@ -190,10 +190,10 @@ private:
     FaceChoice* faceChoice_ = nullptr;
     TransferBar* transferBar_ = nullptr;
 
-    QStatusBar* statusBar_ = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
     StatusPanels* statusPanels_ = nullptr;
     // The window's own shortcuts.
-    QActionGroup* actions_ = nullptr;
+    QActionGroup* ActionList1 = nullptr;
     // The search dialog's settings, shared by the editor's search and the console's.
     SearchSettings searchSettings_;
 

@@ -33,10 +33,10 @@ void TVessik_MainForm::createControls() {
     auto* central = new QWidget(this);
     central->setObjectName(u"ClientArea"_s);
     setCentralWidget(central);
-    statusBar_ = named(new QStatusBar(this), u"StatusBar1"_s);
-    setStatusBar(statusBar_);
-    statusPanels_ = new StatusPanels({200, 100, 150, 250, 200}, statusBar_);
-    statusBar_->addWidget(statusPanels_, 1);
+    StatusBar1 = named(new QStatusBar(this), u"StatusBar1"_s);
+    setStatusBar(StatusBar1);
+    statusPanels_ = new StatusPanels({200, 100, 150, 250, 200}, StatusBar1);
+    StatusBar1->addWidget(statusPanels_, 1);
     createParts();
     layOutControls(central);
 }

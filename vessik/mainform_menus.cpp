@@ -67,11 +67,11 @@ void TVessik_MainForm::createContextMenus() {
 }
 
 void TVessik_MainForm::createActions() {
-    actions_ = new QActionGroup(this);
-    actions_->setObjectName(u"ActionList1"_s);
-    actions_->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    ActionList1 = new QActionGroup(this);
+    ActionList1->setObjectName(u"ActionList1"_s);
+    ActionList1->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
     auto action = [this](const QString& name, const QKeySequence& shortcut = {}) {
-        auto* a = new QAction(actions_);
+        auto* a = new QAction(ActionList1);
         a->setObjectName(name);
         a->setShortcut(shortcut);
         a->setShortcutContext(Qt::WindowShortcut);

@@ -53,12 +53,12 @@ void ProgramFiles::addMenuItems(QMenu* fileMenu) {
     }
     fileMenu->addSeparator();
     QAction* saveAsItem = menuItem(fileMenu, u"N3"_s, tr("名前を付けて保存..."));
-    saveItem_ = menuItem(fileMenu, u"N4"_s, tr("上書き保存"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    saveItem_->setEnabled(false);
+    N4 = menuItem(fileMenu, u"N4"_s, tr("上書き保存"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    N4->setEnabled(false);
     connect(newItem, &QAction::triggered, this, &ProgramFiles::newProgram);
     connect(openItem, &QAction::triggered, this, &ProgramFiles::open);
     connect(saveAsItem, &QAction::triggered, this, &ProgramFiles::saveAs);
-    connect(saveItem_, &QAction::triggered, this, &ProgramFiles::save);
+    connect(N4, &QAction::triggered, this, &ProgramFiles::save);
 }
 
 // Text that differs from what was last loaded or saved is kept in the recovery folder before it
@@ -76,7 +76,7 @@ bool ProgramFiles::loadProgram(const QString& path) {
     loadText(program->lines);
     fileFormat_ = program->format;
     window_->setWindowTitle(path);
-    saveItem_->setEnabled(true);
+    N4->setEnabled(true);
     return true;
 }
 
@@ -142,7 +142,7 @@ void ProgramFiles::saveAs() {
     if (!writeProgram(path))
         return;
     window_->setWindowTitle(path);
-    saveItem_->setEnabled(true);
+    N4->setEnabled(true);
     lastPath_ = folderOf(path);
     makeFileListMenu(path, 1);
 }

@@ -22,7 +22,7 @@ public:
     // Everything of the file menu but its last item.
     void addMenuItems(QMenu* fileMenu);
     // "上書き保存", enabled once the editor holds a file.
-    QAction* saveItem() const { return saveItem_; }
+    QAction* saveItem() const { return N4; }
 
     void newProgram();
     void open();
@@ -48,7 +48,7 @@ private:
     EditorPane& editor_;
     ConsolePane& console_;
     QWidget* window_;
-    QAction* saveItem_ = nullptr;
+    QAction* N4 = nullptr;
     QList<QAction*> recentItems_; // File11 to File101
     QString lastPath_;
     QStringList fileList_;

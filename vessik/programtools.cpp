@@ -32,20 +32,18 @@ ProgramTools::ProgramTools(EditorPane& editor, ConsolePane& console, QWidget* wi
     , console_(console)
     , window_(window) {
     setObjectName(u"ProgramTools"_s);
-    firstNumberBox_ = named(new QLineEdit(u"100"_s), u"Edit1"_s);
-    firstNumberBox_->setAlignment(Qt::AlignCenter);
-    firstNumberBox_->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), firstNumberBox_));
-    firstNumberBox_->setMaximumWidth(56);
-    firstNumberBox_->setMinimumWidth(firstNumberBox_->fontMetrics().horizontalAdvance(u"00000"_s) +
-                                     12);
-    addNumbersButton_ = namedButton(u"SpeedButton5"_s, tr("行番号追加"));
-    removeNumbersButton_ = namedButton(u"SpeedButton6"_s, tr("行番号削除"));
+    Edit1 = named(new QLineEdit(u"100"_s), u"Edit1"_s);
+    Edit1->setAlignment(Qt::AlignCenter);
+    Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), Edit1));
+    Edit1->setMaximumWidth(56);
+    Edit1->setMinimumWidth(Edit1->fontMetrics().horizontalAdvance(u"00000"_s) + 12);
+    SpeedButton5 = namedButton(u"SpeedButton5"_s, tr("行番号追加"));
+    SpeedButton6 = namedButton(u"SpeedButton6"_s, tr("行番号削除"));
     // The window may be made narrower than designed: these buttons give up their margins.
-    shrinkableToCaption(addNumbersButton_);
-    shrinkableToCaption(removeNumbersButton_);
-    connect(addNumbersButton_, &QPushButton::clicked, this, &ProgramTools::addLineNumbers);
-    connect(removeNumbersButton_, &QPushButton::clicked, this, &ProgramTools::removeLineNumbers);
+    shrinkableToCaption(SpeedButton5);
+    shrinkableToCaption(SpeedButton6);
+    connect(SpeedButton5, &QPushButton::clicked, this, &ProgramTools::addLineNumbers);
+    connect(SpeedButton6, &QPushButton::clicked, this, &ProgramTools::removeLineNumbers);
 }
 
 void ProgramTools::addMenuItems(QMenu* editorMenu) {
@@ -71,7 +69,7 @@ void ProgramTools::removeLineNumbers() {
 void ProgramTools::addLineNumbers() {
     const QStringList lines = editor_.lines();
     if (!lines.isEmpty())
-        editor_.replaceLines(::addLineNumbers(lines, firstLineNumber(firstNumberBox_->text())));
+        editor_.replaceLines(::addLineNumbers(lines, firstLineNumber(Edit1->text())));
 }
 
 void ProgramTools::formatIndentation() {
@@ -128,9 +126,9 @@ void ProgramTools::shiftSubscripts() {
 }
 
 void ProgramTools::applySettings(const VessikSettings& s) {
-    firstNumberBox_->setText(s.number);
+    Edit1->setText(s.number);
 }
 
 void ProgramTools::collectSettings(VessikSettings& s) const {
-    s.number = firstNumberBox_->text();
+    s.number = Edit1->text();
 }

@@ -17,9 +17,9 @@ class ProgramTools : public QObject {
 public:
     ProgramTools(EditorPane& editor, ConsolePane& console, QWidget* window);
 
-    QLineEdit* firstNumberBox() const { return firstNumberBox_; }
-    QPushButton* addNumbersButton() const { return addNumbersButton_; }
-    QPushButton* removeNumbersButton() const { return removeNumbersButton_; }
+    QLineEdit* firstNumberBox() const { return Edit1; }
+    QPushButton* addNumbersButton() const { return SpeedButton5; }
+    QPushButton* removeNumbersButton() const { return SpeedButton6; }
 
     // The variables, subscripts, arrays and indentation, in the editor menu.
     void addMenuItems(QMenu* editorMenu);
@@ -38,7 +38,7 @@ private:
     EditorPane& editor_;
     ConsolePane& console_;
     QWidget* window_;
-    QLineEdit* firstNumberBox_ = nullptr;
-    QPushButton* addNumbersButton_ = nullptr;
-    QPushButton* removeNumbersButton_ = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* SpeedButton5 = nullptr;
+    QPushButton* SpeedButton6 = nullptr;
 };

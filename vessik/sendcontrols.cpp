@@ -33,70 +33,70 @@ SendControls::SendControls(DeviceSession& session, ConsolePane& console,
     , console_(console)
     , programFolder_(programFolder) {
     setObjectName(u"SendControls"_s);
-    commandBox_ = named(new QComboBox(), u"ComboBox3"_s);
-    commandBox_->setToolTip(u"Command"_s);
-    commandBox_->setMaxVisibleItems(32);
+    ComboBox3 = named(new QComboBox(), u"ComboBox3"_s);
+    ComboBox3->setToolTip(u"Command"_s);
+    ComboBox3->setMaxVisibleItems(32);
     // A long line in the user's command list widens the list when it opens, never the window.
-    commandBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    commandBox_->setMinimumContentsLength(20);
+    ComboBox3->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboBox3->setMinimumContentsLength(20);
 
-    crBox_ = named(new QCheckBox(u" CR"_s), u"CheckBox2"_s);
-    crlfBox_ = named(new QCheckBox(u" CR+LF"_s), u"CheckBox3"_s);
-    crlfBox_->setChecked(true);
-    lineEndPanel_ = named(new ColourPanel(), u"Panel7"_s);
-    lineEndPanel_->addControl(crBox_);
-    lineEndPanel_->addControl(crlfBox_);
-    testModeBox_ = named(new QCheckBox(u" TEST"_s), u"CheckBox4"_s);
-    testModePanel_ = named(new ColourPanel(), u"Panel8"_s);
-    testModePanel_->addControl(testModeBox_);
+    CheckBox2 = named(new QCheckBox(u" CR"_s), u"CheckBox2"_s);
+    CheckBox3 = named(new QCheckBox(u" CR+LF"_s), u"CheckBox3"_s);
+    CheckBox3->setChecked(true);
+    Panel7 = named(new ColourPanel(), u"Panel7"_s);
+    Panel7->addControl(CheckBox2);
+    Panel7->addControl(CheckBox3);
+    CheckBox4 = named(new QCheckBox(u" TEST"_s), u"CheckBox4"_s);
+    Panel8 = named(new ColourPanel(), u"Panel8"_s);
+    Panel8->addControl(CheckBox4);
 
-    resetButton_ = namedButton(u"SpeedButton9"_s, u"RESET"_s);
-    resetPanel_ = panelAround(u"Panel4"_s, resetButton_, 72);
-    breakButton_ = namedButton(u"SpeedButton7"_s, u"BREAK"_s);
-    breakPanel_ = panelAround(u"Panel3"_s, breakButton_, 72);
+    SpeedButton9 = namedButton(u"SpeedButton9"_s, u"RESET"_s);
+    Panel4 = panelAround(u"Panel4"_s, SpeedButton9, 72);
+    SpeedButton7 = namedButton(u"SpeedButton7"_s, u"BREAK"_s);
+    Panel3 = panelAround(u"Panel3"_s, SpeedButton7, 72);
 
-    connect(crBox_, &QCheckBox::toggled, this, [this] { lineEndBoxChanged(LineEndBox::Cr); });
-    connect(crlfBox_, &QCheckBox::toggled, this, [this] { lineEndBoxChanged(LineEndBox::CrLf); });
-    connect(testModeBox_, &QCheckBox::toggled, this, &SendControls::testModeChanged);
-    connect(commandBox_, &QComboBox::activated, this, &SendControls::commandChosen);
-    connect(breakButton_, &QPushButton::clicked, this, &SendControls::sendBreak);
-    connect(resetButton_, &QPushButton::clicked, this, &SendControls::sendReset);
+    connect(CheckBox2, &QCheckBox::toggled, this, [this] { lineEndBoxChanged(LineEndBox::Cr); });
+    connect(CheckBox3, &QCheckBox::toggled, this, [this] { lineEndBoxChanged(LineEndBox::CrLf); });
+    connect(CheckBox4, &QCheckBox::toggled, this, &SendControls::testModeChanged);
+    connect(ComboBox3, &QComboBox::activated, this, &SendControls::commandChosen);
+    connect(SpeedButton7, &QPushButton::clicked, this, &SendControls::sendBreak);
+    connect(SpeedButton9, &QPushButton::clicked, this, &SendControls::sendReset);
 }
 
 LineEndChoice SendControls::lineEndShown() const {
-    return {crBox_->isChecked(), crlfBox_->isChecked()};
+    return {CheckBox2->isChecked(), CheckBox3->isChecked()};
 }
 
 void SendControls::lineEndBoxChanged(LineEndBox changed) {
     const LineEndChoice choice = afterLineEndBoxChange(lineEndShown(), changed);
     // Switching a box by program runs this again for that box, which then changes nothing.
-    crBox_->setChecked(choice.cr);
-    crlfBox_->setChecked(choice.crlf);
+    CheckBox2->setChecked(choice.cr);
+    CheckBox3->setChecked(choice.crlf);
     session_.setLineEnd(lineEndShown());
     showLineEndWarning();
 }
 
 void SendControls::testModeChanged() {
-    session_.setTestMode(testModeBox_->isChecked());
+    session_.setTestMode(CheckBox4->isChecked());
     showTestModeWarning();
 }
 
 void SendControls::showLineEndWarning() {
-    lineEndPanel_->setColour(lineEndMissing(lineEndShown()) ? QColor(Qt::yellow) : QColor());
+    Panel7->setColour(lineEndMissing(lineEndShown()) ? QColor(Qt::yellow) : QColor());
 }
 
 void SendControls::showTestModeWarning() {
-    testModePanel_->setColour(testModeBox_->isChecked() ? QColor(Qt::yellow) : QColor());
+    Panel8->setColour(CheckBox4->isChecked() ? QColor(Qt::yellow) : QColor());
 }
 
 void SendControls::commandChosen() {
     if (!session_.isOpen()) {
-        commandBox_->setCurrentIndex(-1);
+        ComboBox3->setCurrentIndex(-1);
         console_.focus();
         return;
     }
     if (const std::optional<QString> command =
-            session_.prepareCommandItem(commandBox_->currentText())) {
+            session_.prepareCommandItem(ComboBox3->currentText())) {
         // A block that arrived meanwhile is shown before the command goes out.
         QCoreApplication::processEvents();
         session_.sendString(*command);
@@ -115,21 +115,21 @@ void SendControls::sendReset() {
 }
 
 void SendControls::showPortLook(bool open) {
-    breakPanel_->setColour(open ? QColor(Qt::red) : QColor());
-    QPalette breakText = breakButton_->palette();
+    Panel3->setColour(open ? QColor(Qt::red) : QColor());
+    QPalette breakText = SpeedButton7->palette();
     breakText.setColor(QPalette::ButtonText, open ? Qt::white : Qt::black);
-    breakButton_->setPalette(breakText);
-    resetPanel_->setColour(open ? QColor(Qt::yellow) : QColor());
+    SpeedButton7->setPalette(breakText);
+    Panel4->setColour(open ? QColor(Qt::yellow) : QColor());
 }
 
 // A command list that is there but cannot be read leaves the built-in commands in the box, and
 // the user learns why their own list is missing.
 void SendControls::loadCommandList() {
-    commandBox_->clear();
+    ComboBox3->clear();
     const QString path = findDataFile(programFolder_, commandListFileName());
     QFile file(path);
     if (path.isEmpty()) {
-        commandBox_->addItems(builtInCommandItems());
+        ComboBox3->addItems(builtInCommandItems());
         return;
     }
     QString reason;
@@ -140,12 +140,12 @@ void SendControls::loadCommandList() {
     if (reason.isEmpty()) {
         const QByteArray bytes = file.readAll();
         if (file.error() == QFileDevice::NoError) {
-            commandBox_->addItems(commandListItems(bytes));
+            ComboBox3->addItems(commandListItems(bytes));
             return;
         }
         reason = file.errorString();
     }
-    commandBox_->addItems(builtInCommandItems());
+    ComboBox3->addItems(builtInCommandItems());
     messageBoxes().showMessage(
         fileProblemMessage(FileProblemTexts::kCommandListNotRead, path, reason) + u'\r' +
         FileProblemTexts::kBuiltInCommandsUsed);
@@ -153,17 +153,17 @@ void SendControls::loadCommandList() {
 
 // The click rule runs: a box switched on switches the other off.
 void SendControls::applySettings(const VessikSettings& s) {
-    crBox_->setChecked(s.cr);
-    crlfBox_->setChecked(s.crlf);
-    testModeBox_->setChecked(s.hex);
+    CheckBox2->setChecked(s.cr);
+    CheckBox3->setChecked(s.crlf);
+    CheckBox4->setChecked(s.hex);
     session_.setLineEnd(lineEndShown());
-    session_.setTestMode(testModeBox_->isChecked());
+    session_.setTestMode(CheckBox4->isChecked());
     showLineEndWarning();
     showTestModeWarning();
 }
 
 void SendControls::collectSettings(VessikSettings& s) const {
-    s.cr = crBox_->isChecked();
-    s.crlf = crlfBox_->isChecked();
-    s.hex = testModeBox_->isChecked();
+    s.cr = CheckBox2->isChecked();
+    s.crlf = CheckBox3->isChecked();
+    s.hex = CheckBox4->isChecked();
 }

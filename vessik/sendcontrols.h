@@ -21,11 +21,11 @@ public:
     SendControls(DeviceSession& session, ConsolePane& console, const QString& programFolder,
                  QObject* parent);
 
-    QComboBox* commandBox() const { return commandBox_; }
-    ColourPanel* lineEndPanel() const { return lineEndPanel_; }
-    ColourPanel* testModePanel() const { return testModePanel_; }
-    ColourPanel* resetPanel() const { return resetPanel_; }
-    ColourPanel* breakPanel() const { return breakPanel_; }
+    QComboBox* commandBox() const { return ComboBox3; }
+    ColourPanel* lineEndPanel() const { return Panel7; }
+    ColourPanel* testModePanel() const { return Panel8; }
+    ColourPanel* resetPanel() const { return Panel4; }
+    ColourPanel* breakPanel() const { return Panel3; }
 
     // The user's command list beside the program, or the built-in commands.
     void loadCommandList();
@@ -49,14 +49,14 @@ private:
     DeviceSession& session_;
     ConsolePane& console_;
     QString programFolder_;
-    QComboBox* commandBox_ = nullptr;
-    QCheckBox* crBox_ = nullptr;
-    QCheckBox* crlfBox_ = nullptr;
-    ColourPanel* lineEndPanel_ = nullptr;
-    QCheckBox* testModeBox_ = nullptr;
-    ColourPanel* testModePanel_ = nullptr;
-    QPushButton* resetButton_ = nullptr;
-    ColourPanel* resetPanel_ = nullptr;
-    QPushButton* breakButton_ = nullptr;
-    ColourPanel* breakPanel_ = nullptr;
+    QComboBox* ComboBox3 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QCheckBox* CheckBox3 = nullptr;
+    ColourPanel* Panel7 = nullptr;
+    QCheckBox* CheckBox4 = nullptr;
+    ColourPanel* Panel8 = nullptr;
+    QPushButton* SpeedButton9 = nullptr;
+    ColourPanel* Panel4 = nullptr;
+    QPushButton* SpeedButton7 = nullptr;
+    ColourPanel* Panel3 = nullptr;
 };
