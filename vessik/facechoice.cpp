@@ -27,12 +27,13 @@ void FaceChoice::addMenuItems(QMenu* helpMenu) {
     englishItem_ = group->addAction(menuItem(menu, u"FaceEnglish"_s, u"English"_s));
     japaneseItem_->setCheckable(true);
     englishItem_->setCheckable(true);
-    const SettingsStore store(settingsPath_);
-    markChoice(faceOfSetting(store.peekValue(QString::fromLatin1(kFaceSection),
-                                             QString::fromLatin1(kFaceKey)))
-                   .value_or(shown_));
+    markChoice(shown_);
     connect(japaneseItem_, &QAction::triggered, this, [this] { choose(FaceLanguage::Japanese); });
     connect(englishItem_, &QAction::triggered, this, [this] { choose(FaceLanguage::English); });
+}
+
+void FaceChoice::showStoredChoice(const QString& settingValue) {
+    markChoice(faceOfSetting(settingValue).value_or(shown_));
 }
 
 void FaceChoice::markChoice(FaceLanguage face) {

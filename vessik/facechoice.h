@@ -16,7 +16,11 @@ class FaceChoice : public QObject {
 public:
     FaceChoice(const QString& settingsPath, FaceLanguage shown, QObject* parent = nullptr);
 
+    // The items mark the face shown until the settings are read.
     void addMenuItems(QMenu* helpMenu);
+    // The choice the settings file holds ("ja", "en", or none): a choice waiting for the next
+    // start is what the items mark. Given by the window, which reads the file once at start.
+    void showStoredChoice(const QString& settingValue);
 
 public Q_SLOTS:
     void choose(FaceLanguage face);

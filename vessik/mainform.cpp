@@ -2,6 +2,7 @@
 
 #include <core/appinfo.h>
 #include <core/basic/keywordlist.h>
+#include <core/settings/facelanguage.h>
 #include <session/connectionkeeper.h>
 #include <session/portlinks.h>
 #include <ui/settingsstore.h>
@@ -10,6 +11,7 @@
 #include <vessik/consolepane.h>
 #include <vessik/editorpane.h>
 #include <vessik/editorsearch.h>
+#include <vessik/facechoice.h>
 #include <vessik/filedialogs.h>
 #include <vessik/keywordhelper.h>
 #include <vessik/mainformgraph.h>
@@ -102,7 +104,11 @@ void TVessik_MainForm::FormCreate() {
     connectionBar_->setUnlitColour(palette().color(QPalette::Window));
 
     const SettingsStore store(settingsPath_);
-    applySettings(readSettings(store.load(), startDefaults()));
+    const ProfileFile profile = store.load();
+    applySettings(readSettings(profile, startDefaults()));
+    faceChoice_->showStoredChoice(
+        profile.value(QString::fromLatin1(kFaceSection), QString::fromLatin1(kFaceKey))
+            .value_or(QString()));
 
     connectionBar_->selectRememberedPort();
     sendControls_->loadCommandList();

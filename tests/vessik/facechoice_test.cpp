@@ -46,6 +46,13 @@ TEST_P(FaceChoiceTest, TheChoiceIsWrittenAtOnceAndTheBoxSaysWhenItShows) {
     QMenu help;
     FaceChoice choice(path, c.shown);
     choice.addMenuItems(&help);
+    // As the window hands it over once it has read the settings file.
+    QString stored;
+    for (const QString& line : profileKeyLines(c.stored)) {
+        if (line.startsWith(u"Face/Language="_s))
+            stored = line.section(u'=', 1);
+    }
+    choice.showStoredChoice(stored);
     auto* japanese = help.findChild<QAction*>(u"FaceJapanese"_s);
     auto* english = help.findChild<QAction*>(u"FaceEnglish"_s);
     ASSERT_TRUE(japanese && english);

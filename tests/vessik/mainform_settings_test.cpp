@@ -187,6 +187,14 @@ TEST_F(MainFormTest, TheTransferChoicesComeBackAsStored) {
     EXPECT_EQ(valueOf(written, u"VerifyAfterSend"_s), u"0"_s);
 }
 
+// A language chosen for the next start is what the help menu marks, not the face shown.
+TEST_F(MainFormTest, TheLanguageWaitingForTheNextStartIsMarked) {
+    writeSettings("[Face]\r\nLanguage=en\r\n");
+    start();
+    EXPECT_TRUE(child<QAction>(u"FaceEnglish"_s)->isChecked());
+    EXPECT_FALSE(child<QAction>(u"FaceJapanese"_s)->isChecked());
+}
+
 TEST_F(MainFormTest, DamagedSettingsFilesStartWithDefaults) {
     const QByteArray files[] = {
         rawBytes("\x00\x01\x02\xff\xfe garbage \x00[Comport]\nbaud=1\n"),
