@@ -53,3 +53,11 @@ bool writeProgramFile(const QString& path, const QStringList& lines,
     report(FileProblemTexts::kNotSaved, path, file.errorString());
     return false;
 }
+
+bool writeFileWhole(const QString& path, const std::function<bool(QIODevice&)>& write) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && write(file) && file.commit())
+        return true;
+    report(FileProblemTexts::kNotWritten, path, file.errorString());
+    return false;
+}

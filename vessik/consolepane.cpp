@@ -29,7 +29,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QTextBlock>
 
 using namespace Qt::Literals::StringLiterals;
@@ -198,11 +197,8 @@ void ConsolePane::save() {
         window_, consoleFileName(QDateTime::currentDateTime(), u"txt"_s));
     if (!path || !mayOverwrite(window_, *path))
         return;
-    QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(consoleFileText(Memo2->toPlainText())) < 0 ||
-        !file.commit())
-        messageBoxes().showMessage(
-            fileProblemMessage(FileProblemTexts::kNotWritten, *path, file.errorString()));
+    const QByteArray text = consoleFileText(Memo2->toPlainText());
+    writeFileWhole(*path, [&](QIODevice& file) { return file.write(text) >= 0; });
 }
 
 void ConsolePane::toggleLog() {

@@ -1,12 +1,10 @@
 #include <vessik/graphform.h>
 
-#include <core/files/fileproblem.h>
 #include <core/files/savename.h>
 #include <core/plot/plotcsv.h>
 #include <core/plot/plotnumbers.h>
 #include <core/plot/plottexts.h>
 #include <ui/framethrottle.h>
-#include <ui/messageboxes.h>
 #include <ui/named.h>
 #include <ui/plotview.h>
 #include <ui/programfileio.h>
@@ -18,23 +16,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace PlotTexts;
-
-namespace {
-
-// Written beside the file and renamed over it: a failed save leaves the old file whole.
-void saveFile(const QString& path, const std::function<bool(QSaveFile&)>& write) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.commit())
-        messageBoxes().showMessage(
-            fileProblemMessage(FileProblemTexts::kNotWritten, path, file.errorString()));
-}
-
-} // namespace
 
 GraphForm::GraphForm(QWidget* owner)
     : QWidget(owner, Qt::Window) {
@@ -175,7 +160,7 @@ void GraphForm::SavePictureButtonClick() {
     if (!mayOverwrite(this, path))
         return;
     const QImage picture = plotView_->grab().toImage();
-    saveFile(path, [&](QSaveFile& file) { return picture.save(&file, "PNG"); });
+    writeFileWhole(path, [&](QIODevice& file) { return picture.save(&file, "PNG"); });
 }
 
 void GraphForm::SaveTableButtonClick() {
@@ -187,5 +172,5 @@ void GraphForm::SaveTableButtonClick() {
     if (!mayOverwrite(this, path))
         return;
     const QByteArray table = plotCsv(store_);
-    saveFile(path, [&](QSaveFile& file) { return file.write(table) == table.size(); });
+    writeFileWhole(path, [&](QIODevice& file) { return file.write(table) == table.size(); });
 }
