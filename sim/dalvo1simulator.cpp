@@ -88,8 +88,14 @@ void Dalvo1Simulator::readArrived(qint64 nowMs) {
             ++received_;
             const char byte = input_.front().byte;
             input_.pop_front();
-            const bool mute = options_.mute ||
-                              (options_.muteAfterBytes >= 0 && received_ > options_.muteAfterBytes);
+            if (options_.pauseAfterBytes >= 0 && pauseEndMs_ < 0 &&
+                received_ > options_.pauseAfterBytes) {
+                pauseEndMs_ = arrivalMs + options_.pauseMs;
+            }
+            const bool mute =
+                options_.mute ||
+                (options_.muteAfterBytes >= 0 && received_ > options_.muteAfterBytes) ||
+                arrivalMs < pauseEndMs_;
             if (!mute) {
                 handleByte(byte);
             }

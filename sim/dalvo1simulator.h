@@ -27,6 +27,10 @@ public:
         // At or above zero: the module falls mute once it has received that many bytes, like
         // one that crashed or started a program that never reads its input; the line stays up.
         qint64 muteAfterBytes = -1;
+        // At or above zero: once the module has received that many bytes it takes no notice of
+        // the host for pauseMs, like one busy in a long statement, and then answers again.
+        qint64 pauseAfterBytes = -1;
+        qint64 pauseMs = 0;
         // At or above zero: the line goes dead once the module has received that many bytes,
         // like a cable pulled out. Nothing is sent after that, not even what was queued.
         qint64 closeAfterBytes = -1;
@@ -114,6 +118,8 @@ private:
     qint64 received_ = 0;
     qint64 nowMs_ = 0;
     qint64 nextStatementMs_ = 0;
+    // When the one pause ends; below zero until it has begun.
+    qint64 pauseEndMs_ = -1;
     bool crPending_ = false;
     bool atLineStart_ = true;
     bool lineClosed_ = false;

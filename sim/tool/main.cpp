@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <limits>
 #include <optional>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -26,6 +27,21 @@ std::optional<qint64> nonNegative(const QCommandLineParser& parser, const QStrin
         return std::nullopt;
     }
     return value;
+}
+
+// "BYTES,SECONDS": when the pause begins and how long it lasts.
+std::optional<std::pair<qint64, qint64>> pauseOption(const QString& text) {
+    const QStringList parts = text.split(u',');
+    bool bytesOk = false;
+    bool secondsOk = false;
+    const qint64 bytes = parts.size() == 2 ? parts[0].trimmed().toLongLong(&bytesOk) : -1;
+    const double seconds = parts.size() == 2 ? parts[1].trimmed().toDouble(&secondsOk) : -1;
+    if (!bytesOk || !secondsOk || bytes < 0 || bytes > std::numeric_limits<int>::max() ||
+        !(seconds >= 0 && seconds <= 86400)) {
+        std::fprintf(stderr, "dalvo1-sim: --pause-after needs BYTES,SECONDS (such as 300,3)\n");
+        return std::nullopt;
+    }
+    return std::pair{bytes, static_cast<qint64>(seconds * 1000)};
 }
 
 } // namespace
@@ -45,6 +61,10 @@ int main(int argc, char** argv) {
         {u"mute"_s, u"The module takes no notice of anything sent to it."_s},
         {u"close-after"_s, u"The line goes dead after this many received bytes."_s, u"n"_s},
         {u"mute-after"_s, u"The module falls mute after this many received bytes."_s, u"n"_s},
+        {u"pause-after"_s,
+         u"After this many received bytes the module takes no notice of the host for the given "
+         u"seconds, then answers again."_s,
+         u"bytes,seconds"_s},
         {u"block"_s, u"Send output in blocks of at most this many bytes."_s, u"n"_s, u"0"_s},
         {u"baud"_s,
          u"Carry bytes both ways no faster than a line of this many bits per second (0: at once)."_s,
@@ -62,7 +82,10 @@ int main(int argc, char** argv) {
         parser.isSet(u"close-after"_s) ? nonNegative(parser, u"close-after"_s) : qint64{-1};
     const std::optional<qint64> muteAfter =
         parser.isSet(u"mute-after"_s) ? nonNegative(parser, u"mute-after"_s) : qint64{-1};
-    if (!latency || !block || !baud || !closeAfter || !muteAfter) {
+    const std::optional<std::pair<qint64, qint64>> pause =
+        parser.isSet(u"pause-after"_s) ? pauseOption(parser.value(u"pause-after"_s))
+                                       : std::pair<qint64, qint64>{-1, 0};
+    if (!latency || !block || !baud || !closeAfter || !muteAfter || !pause) {
         return 2;
     }
     options.latencyMs = static_cast<int>(*latency);
@@ -70,6 +93,8 @@ int main(int argc, char** argv) {
     options.baud = static_cast<int>(*baud);
     options.closeAfterBytes = *closeAfter;
     options.muteAfterBytes = *muteAfter;
+    options.pauseAfterBytes = pause->first;
+    options.pauseMs = pause->second;
 
     SignalWatcher signalWatcher({SIGTERM, SIGINT, SIGHUP});
     PtyServer server(options);

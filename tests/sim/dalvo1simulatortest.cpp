@@ -411,3 +411,19 @@ TEST(SimulatorMute, FallsMuteAfterTheGivenBytes) {
     EXPECT_TRUE(simulator.takeDue(1).isEmpty());
     EXPECT_FALSE(simulator.isLineClosed());
 }
+
+// A module busy for a while drops what arrives meanwhile and answers again once the pause is over.
+TEST(SimulatorMute, PausesOnceAfterTheGivenBytesThenAnswersAgain) {
+    Dalvo1Simulator simulator(
+        {.serialNumber = kTenCharacterNumber, .pauseAfterBytes = 4, .pauseMs = 3000});
+    simulator.receive("?SN\r", 0);
+    EXPECT_EQ(text(simulator.takeDue(0)), text("?SN\r\nD1-0001234\r\n>"));
+    simulator.receive("?SN\r", 10);
+    EXPECT_TRUE(simulator.takeDue(10).isEmpty());
+    simulator.receive("?SN\r", 2999);
+    EXPECT_TRUE(simulator.takeDue(2999).isEmpty());
+    simulator.receive("?SN\r", 3010);
+    EXPECT_EQ(text(simulator.takeDue(3010)), text("?SN\r\nD1-0001234\r\n>"));
+    simulator.receive("?SN\r", 9000);
+    EXPECT_EQ(text(simulator.takeDue(9000)), text("?SN\r\nD1-0001234\r\n>"));
+}
