@@ -77,10 +77,10 @@ void Dalvo1Simulator::receive(const QByteArray& bytes, qint64 nowMs) {
 
 void Dalvo1Simulator::readArrived(qint64 nowMs) {
     const qint64 limit = options_.closeAfterBytes;
-    while (!lineClosed_ && !input_.empty() && input_.front().arrivalMs <= nowMs) {
+    while (!lineClosed_ && !input_.empty() && readableAtMs(input_.front()) <= nowMs) {
         // The bytes that arrived in one millisecond are answered together.
-        const qint64 arrivalMs = input_.front().arrivalMs;
-        while (!input_.empty() && input_.front().arrivalMs == arrivalMs) {
+        const qint64 arrivalMs = readableAtMs(input_.front());
+        while (!input_.empty() && readableAtMs(input_.front()) == arrivalMs) {
             if (limit >= 0 && received_ >= limit) {
                 closeLine();
                 return;
@@ -88,16 +88,15 @@ void Dalvo1Simulator::readArrived(qint64 nowMs) {
             ++received_;
             const char byte = input_.front().byte;
             input_.pop_front();
-            if (options_.pauseAfterBytes >= 0 && pauseEndMs_ < 0 &&
-                received_ > options_.pauseAfterBytes) {
-                pauseEndMs_ = arrivalMs + options_.pauseMs;
-            }
-            const bool mute =
-                options_.mute ||
-                (options_.muteAfterBytes >= 0 && received_ > options_.muteAfterBytes) ||
-                arrivalMs < pauseEndMs_;
+            const bool mute = options_.mute ||
+                              (options_.muteAfterBytes >= 0 && received_ > options_.muteAfterBytes);
             if (!mute) {
                 handleByte(byte);
+            }
+            // What arrives from now on waits, unread, until the pause is over.
+            if (options_.pauseAfterBytes >= 0 && pauseEndMs_ < 0 &&
+                received_ >= options_.pauseAfterBytes) {
+                pauseEndMs_ = arrivalMs + options_.pauseMs;
             }
         }
         if (limit >= 0 && received_ >= limit) {
@@ -106,6 +105,10 @@ void Dalvo1Simulator::readArrived(qint64 nowMs) {
         }
         flush(arrivalMs);
     }
+}
+
+qint64 Dalvo1Simulator::readableAtMs(const Arriving& arriving) const {
+    return std::max(arriving.arrivalMs, pauseEndMs_);
 }
 
 void Dalvo1Simulator::setBaud(int baud) {
@@ -148,7 +151,8 @@ std::optional<qint64> Dalvo1Simulator::nextDueMs() const {
     }
     std::optional<qint64> due = output_.nextDueMs();
     if (!input_.empty()) {
-        due = due ? std::min(*due, input_.front().arrivalMs) : input_.front().arrivalMs;
+        const qint64 readable = readableAtMs(input_.front());
+        due = due ? std::min(*due, readable) : readable;
     }
     if (isRunning() && mayRunStatements()) {
         due = due ? std::min(*due, nextStatementMs_) : nextStatementMs_;

@@ -27,8 +27,9 @@ public:
         // At or above zero: the module falls mute once it has received that many bytes, like
         // one that crashed or started a program that never reads its input; the line stays up.
         qint64 muteAfterBytes = -1;
-        // At or above zero: once the module has received that many bytes it takes no notice of
-        // the host for pauseMs, like one busy in a long statement, and then answers again.
+        // At or above zero: once the module has received that many bytes it reads nothing more
+        // for pauseMs, like one busy in a long statement, and then reads what came meanwhile
+        // and answers again.
         qint64 pauseAfterBytes = -1;
         qint64 pauseMs = 0;
         // At or above zero: the line goes dead once the module has received that many bytes,
@@ -82,6 +83,8 @@ private:
 
     // Reads the bytes from the host that have arrived by nowMs.
     void readArrived(qint64 nowMs);
+    // When a byte from the host is read: once it has arrived and no pause holds it back.
+    qint64 readableAtMs(const Arriving& arriving) const;
     void handleByte(char byte);
     void handleLine(const QByteArray& line);
     // What a command line turned out to be: one of the module's commands (run, started a

@@ -62,8 +62,8 @@ int main(int argc, char** argv) {
         {u"close-after"_s, u"The line goes dead after this many received bytes."_s, u"n"_s},
         {u"mute-after"_s, u"The module falls mute after this many received bytes."_s, u"n"_s},
         {u"pause-after"_s,
-         u"After this many received bytes the module takes no notice of the host for the given "
-         u"seconds, then answers again."_s,
+         u"After this many received bytes the module reads nothing for the given seconds, then "
+         u"answers what came meanwhile."_s,
          u"bytes,seconds"_s},
         {u"block"_s, u"Send output in blocks of at most this many bytes."_s, u"n"_s, u"0"_s},
         {u"baud"_s,

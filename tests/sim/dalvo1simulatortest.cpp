@@ -412,18 +412,19 @@ TEST(SimulatorMute, FallsMuteAfterTheGivenBytes) {
     EXPECT_FALSE(simulator.isLineClosed());
 }
 
-// A module busy for a while drops what arrives meanwhile and answers again once the pause is over.
-TEST(SimulatorMute, PausesOnceAfterTheGivenBytesThenAnswersAgain) {
+// A module busy for a while reads nothing until the pause is over, then answers what came
+// meanwhile, a line cut by the pause included.
+TEST(SimulatorMute, PausesOnceAfterTheGivenBytesThenAnswersWhatCameMeanwhile) {
     Dalvo1Simulator simulator(
-        {.serialNumber = kTenCharacterNumber, .pauseAfterBytes = 4, .pauseMs = 3000});
-    simulator.receive("?SN\r", 0);
-    EXPECT_EQ(text(simulator.takeDue(0)), text("?SN\r\nD1-0001234\r\n>"));
-    simulator.receive("?SN\r", 10);
-    EXPECT_TRUE(simulator.takeDue(10).isEmpty());
-    simulator.receive("?SN\r", 2999);
+        {.serialNumber = kTenCharacterNumber, .pauseAfterBytes = 6, .pauseMs = 3000});
+    simulator.receive("?SN\r?S", 0);
+    EXPECT_EQ(text(simulator.takeDue(0)), text("?SN\r\nD1-0001234\r\n>?S"));
+    simulator.receive("N\r", 10);
+    simulator.advance(2999);
     EXPECT_TRUE(simulator.takeDue(2999).isEmpty());
-    simulator.receive("?SN\r", 3010);
-    EXPECT_EQ(text(simulator.takeDue(3010)), text("?SN\r\nD1-0001234\r\n>"));
+    EXPECT_EQ(simulator.nextDueMs(), 3000);
+    simulator.advance(3000);
+    EXPECT_EQ(text(simulator.takeDue(3000)), text("N\r\nD1-0001234\r\n>"));
     simulator.receive("?SN\r", 9000);
     EXPECT_EQ(text(simulator.takeDue(9000)), text("?SN\r\nD1-0001234\r\n>"));
 }
