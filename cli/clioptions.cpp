@@ -107,6 +107,9 @@ std::variant<CliOptions, CliEarlyExit> parseSubcommand(const SubcommandInfo& inf
             {u"tick"_s, u"The tick in milliseconds (50)."_s, u"ms"_s, u"50"_s},
             {u"verify"_s, u"Lists the program back afterwards and compares it."_s},
             {u"force"_s, u"Sends even when the checks before sending find problems."_s},
+            {u"resume"_s,
+             u"When the last transfer of this program to this port was cut short, goes on from "
+             "the line after the last one the module took instead of starting over."_s},
         });
         break;
     case Subcommand::Run:
@@ -169,6 +172,7 @@ std::variant<CliOptions, CliEarlyExit> parseSubcommand(const SubcommandInfo& inf
         options.tickMs = *tick;
         options.verify = parser.isSet(u"verify"_s);
         options.force = parser.isSet(u"force"_s);
+        options.resume = parser.isSet(u"resume"_s);
     }
     if (info.subcommand == Subcommand::Run || info.subcommand == Subcommand::Term)
         options.reconnect = parser.isSet(u"reconnect"_s);

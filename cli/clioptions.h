@@ -24,6 +24,8 @@ struct CliOptions {
     int tickMs = 50;
     bool verify = false;
     bool force = false;
+    // Goes on with a transfer of the same program that was cut short.
+    bool resume = false;
     // run and term: a line that goes away is waited for and opened again.
     bool reconnect = false;
 };

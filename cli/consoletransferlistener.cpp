@@ -39,21 +39,27 @@ void ConsoleTransferListener::progress(int lineIndex, int lineCount) {
     CliStreams::err(u'\r' + progressBar(lineIndex + 1, lineCount, kProgressBarCells));
 }
 
-TransferAnswer ConsoleTransferListener::question(TransferQuestion question,
-                                                 const QList<ProgramFinding>& findings) {
-    switch (question) {
+void ConsoleTransferListener::question(const TransferAsk& ask) {
+    if (answer_)
+        answer_(answerTo(ask));
+}
+
+TransferAnswer ConsoleTransferListener::answerTo(const TransferAsk& ask) {
+    switch (ask.question) {
     case TransferQuestion::LoadListing:
         return TransferAnswer::Yes;
     case TransferQuestion::NoLineNumbers:
         endProgressLine();
         CliStreams::complain(u"%1: no line numbers found; nothing was sent"_s.arg(fileName_));
         return TransferAnswer::Cancel;
+    case TransferQuestion::ResumeTransfer:
+        return resume_ ? TransferAnswer::Yes : TransferAnswer::No;
     case TransferQuestion::ProgramChecks:
         break;
     }
     endProgressLine();
     // One per line with the file and row, as compilers report.
-    for (const ProgramFinding& finding : findings)
+    for (const ProgramFinding& finding : ask.findings)
         CliStreams::err(
             u"%1:%2: %3\n"_s.arg(fileName_).arg(finding.editorLine + 1).arg(finding.message));
     if (force_)

@@ -22,15 +22,15 @@ constexpr int kLastBytesLimitMs = 2'000;
 
 } // namespace
 
-DialogueRun::DialogueRun(const CliOptions& options, SignalWatcher& signalWatcher)
+DialogueRun::DialogueRun(const CliOptions& options, SignalWatcher& signalWatcher,
+                         SerialPortComponent::LinkFactory linkFactory)
     : options_(options)
-    , session_(defaultLinkFactory())
-    , host_(session_, listener_)
-    , dialogue_(host_, listener_) {
-    host_.timer().setInterval(options.tickMs);
-    dialogue_.setDevicePaced(options.devicePaced, options.tickMs);
-    dialogue_.setVerifyAfterSend(options.verify);
-    session_.setDialogueUnderWay([this] { return dialogue_.mode() != CmdMode::Idle; });
+    , session_(linkFactory ? std::move(linkFactory) : defaultLinkFactory())
+    , host_(listener_)
+    , link_(session_, host_, listener_) {
+    link_.setTiming(options.tickMs, options.devicePaced);
+    dialogue().setVerifyAfterSend(options.verify);
+    listener_.onAnswer([this](TransferAnswer answer) { dialogue().answer(answer); });
     listener_.onFinished([this](const TransferOutcome& outcome) {
         if (finished_)
             return;
@@ -38,16 +38,6 @@ DialogueRun::DialogueRun(const CliOptions& options, SignalWatcher& signalWatcher
         finish(exitStatusOf(outcome.kind));
     });
 
-    connect(&host_.timer(), &QTimer::timeout, this, [this] {
-        if (!finished_)
-            dialogue_.tick();
-    });
-    for (const auto signal : {&DeviceSession::lineReceived, &DeviceSession::promptSeen}) {
-        connect(&session_, signal, this, [this](const QString& line) {
-            if (host_.takesLine(line))
-                dialogue_.lineReceived(line);
-        });
-    }
     connect(&session_, &DeviceSession::bytesReceived, this, [this] { silence_.start(); });
     connect(&session_, &DeviceSession::bytesSent, this,
             [this](const QByteArray& bytes) { unsent_ += bytes.size(); });
@@ -56,33 +46,12 @@ DialogueRun::DialogueRun(const CliOptions& options, SignalWatcher& signalWatcher
         if (unsent_ <= 0)
             lastBytes_.quit();
     });
-    connect(&session_, &DeviceSession::dialogueReset, this, [this] { dialogue_.dialogueReset(); });
-    connect(&session_, &DeviceSession::errorStopped, this, [this](const QString& message) {
-        listener_.showMessage(message);
-        finish(ExitStatus::ModuleError);
-    });
+    // The dialogue has ended by then (the session tells it first); the reason is the port's.
     connect(&session_, &DeviceSession::lost, this, [this](const QString& reason) {
         listener_.endProgressLine();
         reportLostLine(session_, reason);
-        dialogue_.portClosed();
         finish(ExitStatus::NoAnswer);
     });
-    // Queued, as in the window: a step runs once the receive path is done with the block, never
-    // inside its handling.
-    connect(
-        &session_, &DeviceSession::promptEndedBlock, this,
-        [this] {
-            if (!finished_)
-                dialogue_.promptArrived();
-        },
-        Qt::QueuedConnection);
-    connect(
-        &session_, &DeviceSession::blockHandled, this,
-        [this] {
-            if (!finished_)
-                dialogue_.answerArrived();
-        },
-        Qt::QueuedConnection);
 
     silence_.setSingleShot(true);
     silence_.setInterval(
@@ -105,6 +74,8 @@ ExitStatus DialogueRun::run(const std::function<void()>& start, int deadlineMs) 
         loop_.exec();
     silence_.stop();
     deadline_.stop();
+    // Whatever the dialogue still waited for is over with the run.
+    link_.stop();
     listener_.endProgressLine();
     sendLastBytes();
     return status_;
@@ -126,7 +97,7 @@ void DialogueRun::finish(ExitStatus status) {
         return;
     finished_ = true;
     status_ = status;
-    host_.stopTimer();
+    link_.timer().stop();
     loop_.quit();
 }
 
@@ -135,13 +106,13 @@ void DialogueRun::finish(ExitStatus status) {
 void DialogueRun::giveUpOnSilence() {
     finish(ExitStatus::NoAnswer);
     listener_.showMessage(TransferTexts::kNoAnswer);
-    dialogue_.abort();
+    dialogue().abort();
 }
 
 // Ctrl+C or a termination signal.
 void DialogueRun::interrupt() {
     finish(ExitStatus::Interrupted);
-    dialogue_.abort();
+    dialogue().abort();
     listener_.endProgressLine();
     CliStreams::complain(u"interrupted"_s);
 }

@@ -5,6 +5,7 @@
 #include <core/cli/exitstatus.h>
 #include <core/device/transferdialogue.h>
 #include <session/devicesession.h>
+#include <session/sessiondialogue.h>
 
 #include <QEventLoop>
 #include <QObject>
@@ -16,14 +17,14 @@
 class SignalWatcher;
 struct CliOptions;
 
-// One dialogue with the module from the command line, wired as the main window wires its own:
-// the session's lines and prompts go to the dialogue, Timer1 ticks it, the module's prompt paces
-// the transfer, and an error stop or a lost line ends it. The run is over with the dialogue's
-// outcome, whose kind is the exit status; a silent module and an overall deadline end it too,
-// so nothing waits for ever.
+// One dialogue with the module from the command line, wired to the session as the window's is
+// (SessionDialogue). The run is over with the dialogue's outcome, whose kind is the exit status;
+// a silent module and an overall deadline end it too, so nothing waits for ever.
 class DialogueRun : public QObject {
 public:
-    DialogueRun(const CliOptions& options, SignalWatcher& signalWatcher);
+    // The ports open through linkFactory (the system's and the simulated module's by default).
+    DialogueRun(const CliOptions& options, SignalWatcher& signalWatcher,
+                SerialPortComponent::LinkFactory linkFactory = {});
 
     // Opens the port the options name; false (and the reason on standard error) when it did not.
     bool open();
@@ -31,7 +32,7 @@ public:
     DeviceSession& session() { return session_; }
     ConsoleTransferHost& host() { return host_; }
     ConsoleTransferListener& listener() { return listener_; }
-    TransferDialogue& dialogue() { return dialogue_; }
+    TransferDialogue& dialogue() { return link_.dialogue(); }
 
     // Starts the dialogue with start() and lets events run until it is over; returns what went
     // wrong, Success when nothing did.
@@ -49,7 +50,7 @@ private:
     DeviceSession session_;
     ConsoleTransferListener listener_;
     ConsoleTransferHost host_;
-    TransferDialogue dialogue_;
+    SessionDialogue link_;
     QTimer silence_;
     QTimer deadline_;
     QEventLoop loop_;

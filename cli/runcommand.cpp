@@ -5,6 +5,7 @@
 #include <cli/moduleport.h>
 #include <cli/reconnectingline.h>
 #include <core/cli/exitstatus.h>
+#include <core/device/receiveassembler.h>
 #include <core/device/transferdialogue.h>
 #include <core/device/transfertexts.h>
 #include <core/text/textrules.h>
@@ -34,8 +35,8 @@ public:
             if (echoed_)
                 finish(breaking_ ? ExitStatus::Interrupted : ExitStatus::Success);
         });
-        connect(&session_, &DeviceSession::errorStopped, this, [this](const QString& message) {
-            CliStreams::err(withNewlineBreaks(message) + u'\n');
+        connect(&session_, &DeviceSession::errorLineReceived, this, [this](const QString& line) {
+            CliStreams::err(withNewlineBreaks(errorStopMessage(line, false)) + u'\n');
             finish(ExitStatus::ModuleError);
         });
         connect(&signalWatcher, &SignalWatcher::caught, this, &ProgramRun::breakOff);
@@ -84,7 +85,7 @@ private:
             return;
         }
         breaking_ = true;
-        session_.sendBreak();
+        session_.sendInterrupt(ModuleInterrupt::Break);
         noAnswer_.start(TransferDialogue::kAnswerGraceMs);
     }
 

@@ -2,6 +2,7 @@
 
 #include <cli/clioptions.h>
 #include <cli/clistreams.h>
+#include <cli/cutrecords.h>
 #include <cli/dialoguerun.h>
 #include <core/device/transferdialogue.h>
 #include <core/files/programfile.h>
@@ -47,9 +48,21 @@ int sendProgram(const CliOptions& options, SignalWatcher& signalWatcher) {
     run.host().setProgram(*program);
     run.listener().setFileName(options.programFile);
     run.listener().setForce(options.force);
+    run.listener().setResume(options.resume);
     if (!run.open())
         return exitCode(ExitStatus::UsageOrFile);
+    const QString port = run.session().portName();
+    const std::optional<TransferCut> cut = CutRecords::load(port);
+    if (options.resume && !(cut && resumeIndex(*cut, *program, {})))
+        CliStreams::complain(u"%1: no cut transfer of this program to go on with; it is sent "
+                             "from the start"_s.arg(options.programFile));
+    run.dialogue().setCutTransfer(cut);
     const ExitStatus status = run.run([&run] { run.dialogue().send(); }, kTransferDeadlineMs);
+    // What a cut transfer left on the module is remembered for --resume; a whole one ends that.
+    if (const std::optional<TransferCut>& left = run.dialogue().cutTransfer())
+        CutRecords::save(port, *left);
+    else
+        CutRecords::forget(port);
     if (status != ExitStatus::Success)
         return exitCode(status);
     // Every line went out but nothing was compared (test mode sends without a read-back).

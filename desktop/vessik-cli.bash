@@ -65,7 +65,7 @@ _vessik_cli() {
     sn) options+=' --port --baud --line-end' ;;
     run | term) options+=' --port --baud --line-end --reconnect' ;;
     list) options+=' --port --baud --line-end -o --output' ;;
-    send) options+=' --port --baud --line-end --paced --tick --verify --force' ;;
+    send) options+=' --port --baud --line-end --paced --tick --verify --force --resume' ;;
     *) return ;;
     esac
     if [[ $cur == -* || $subcommand != send ]]; then

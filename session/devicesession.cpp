@@ -21,6 +21,7 @@ DeviceSession::DeviceSession(SerialPortComponent::LinkFactory factory, QObject* 
     connect(&port_, &SerialLink::dataAvailable, this, &DeviceSession::receiveAvailable);
     connect(&port_, &SerialLink::connectionLost, this, [this](const QString& reason) {
         workCutByLoss_ = workUnderWay(dialogueUnderWay(), flags_);
+        lossNote_ = lossWitness_ ? lossWitness_() : QString();
         flags_.clear();
         Q_EMIT lost(reason);
     });
@@ -99,20 +100,12 @@ void DeviceSession::clearGridCells() {
     Q_EMIT gridChanged();
 }
 
-bool DeviceSession::sendBreak() {
+bool DeviceSession::sendInterrupt(ModuleInterrupt interrupt) {
     if (!port_.isOpen())
         return false;
     flags_.listFlag = false;
     flags_.transferFlag = false;
-    return sendString(QString(QChar(kEtx)));
-}
-
-bool DeviceSession::sendReset() {
-    if (!port_.isOpen())
-        return false;
-    flags_.listFlag = false;
-    flags_.transferFlag = false;
-    return sendString(u"RESET"_s);
+    return sendString(interrupt == ModuleInterrupt::Break ? QString(QChar(kEtx)) : u"RESET"_s);
 }
 
 std::optional<QString> DeviceSession::prepareCommandItem(const QString& item) {
@@ -165,18 +158,24 @@ void DeviceSession::readAwayPending() {
     receiver_.clear();
 }
 
+void DeviceSession::settleWaiting() {
+    if (handling_)
+        return;
+    port_.collectWaiting();
+    while (port_.isOpen() && port_.bytesAvailable() > 0) {
+        const QByteArray block = port_.read(qMin(port_.bytesAvailable(), kLargestBlock));
+        if (block.isEmpty())
+            break;
+        queued_ << block;
+    }
+    drainQueue();
+}
+
 void DeviceSession::readAwayAvailable() {
     while (port_.isOpen() && port_.bytesAvailable() > 0) {
         if (port_.read(port_.bytesAvailable()).isEmpty())
             break;
     }
-}
-
-void DeviceSession::stopOnError(const QString& line) {
-    const QString message = errorStopMessage(line, flags_.sendFlag);
-    flags_.clear();
-    Q_EMIT dialogueReset();
-    Q_EMIT errorStopped(message);
 }
 
 void DeviceSession::receiveAvailable() {
@@ -247,7 +246,7 @@ void DeviceSession::handleBlock(const QByteArray& block) {
         Q_EMIT lineReceived(line->text);
         if (line->stopsWork) {
             recordRun();
-            stopOnError(line->text);
+            Q_EMIT errorLineReceived(line->text);
             recording = flags_.recordsInGrid();
         }
     }

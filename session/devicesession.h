@@ -3,6 +3,7 @@
 #include <core/device/lineendchoice.h>
 #include <core/device/lineparameters.h>
 #include <core/device/linkflags.h>
+#include <core/device/moduleinterrupt.h>
 #include <core/device/receiveassembler.h>
 #include <core/monitor/bytemonitor.h>
 #include <serial/serialportcomponent.h>
@@ -56,12 +57,17 @@ public:
     void beginTransfer() { flags_.transferFlag = true; }
     void beginSendingLines() { flags_.sendFlag = true; }
     void clearFlags() { flags_.clear(); }
-    // Whether a dialogue with the module is under way. The dialogue is the front end's; it
-    // answers, and the session asks when the line is lost.
+    // Whether a dialogue with the module is under way. The dialogue is wired to the session by
+    // SessionDialogue; it answers, and the session asks when the line is lost.
     void setDialogueUnderWay(std::function<bool()> underWay) {
         dialogueUnderWay_ = std::move(underWay);
     }
     bool dialogueUnderWay() const { return dialogueUnderWay_ && dialogueUnderWay_(); }
+    // Told of a loss of the line before anyone else, so the work it cut is ended and described
+    // (lossNote()) by the time lost() is emitted.
+    void setLossWitness(std::function<QString()> witness) { lossWitness_ = std::move(witness); }
+    // What the last loss cut short, in the words of the console's note; empty when nothing.
+    const QString& lossNote() const { return lossNote_; }
 
     // Sends a text with the chosen line end (none after a lone ETX) in the module's code page.
     // The pending received line is dropped first; the grid shows the text unless a transfer or
@@ -74,9 +80,10 @@ public:
     void showUtf8SentInGrid(const QString& text);
     // Empties all four rows of the grid; the column stays.
     void clearGridCells();
-    // BREAK: ETX alone. RESET: "RESET" and the line end. Both end a listing or transfer first.
-    bool sendBreak();
-    bool sendReset();
+    // BREAK: ETX alone. RESET: "RESET" and the line end. Both end a listing or transfer's flags
+    // first (sendFlag stays); this is the one place outside the dialogue's calls that changes
+    // them. False when the port is closed.
+    bool sendInterrupt(ModuleInterrupt interrupt);
     // A command-box item: nothing for a separator; "LIST" sets the list flag and clears the grid.
     // Returns whether anything was sent.
     bool sendCommandItem(const QString& item);
@@ -101,12 +108,14 @@ public:
     // Reads away, unhandled, everything the module has sent that is not handled yet: what the
     // system holds for the port, blocks waiting behind the one being handled and the pending
     // line. For a front end about to send a request that must not take an earlier answer for
-    // its own.
+    // its own and that shows nothing of what came before it.
     void readAwayPending();
+    // Handles now, in order, everything the module has sent so far: what the system holds for
+    // the port and blocks waiting behind the one being handled. Nothing while a block is being
+    // handled (the block's own lines come first). Before a request, so what came before it is
+    // shown and is no answer to it.
+    void settleWaiting();
     const ReceiveAssembler& receiver() const { return receiver_; }
-
-    // Stops any request or transfer because of an error line, as a received " error" does.
-    void stopOnError(const QString& line);
 
     // Reads and handles a block of what the port holds; called on every data-available. More
     // than one block's worth is read on the next turns of the event loop.
@@ -135,10 +144,10 @@ Q_SIGNALS:
     // The block ended with the module's prompt: ">" shown as a line, or the edit prompt ">>"
     // left pending while program lines go out. The module is ready for the next line.
     void promptEndedBlock();
-    // Any request or transfer is over (flags cleared); the front end ends its dialogue.
-    void dialogueReset();
-    // An error line stopped work; the message is what the error box shows.
-    void errorStopped(const QString& message);
+    // A received line reports an error that stops work (after lineReceived of it). The
+    // dialogue decides what it stops; the rest of the block is handled with the flags as they
+    // are after that.
+    void errorLineReceived(const QString& line);
 
 private:
     void handleBlock(const QByteArray& block);
@@ -152,6 +161,8 @@ private:
     LineEndChoice lineEnd_;
     bool testMode_ = false;
     std::function<bool()> dialogueUnderWay_;
+    std::function<QString()> lossWitness_;
+    QString lossNote_;
     // Blocks are handled one at a time in arrival order, even when handling one lets events run.
     bool handling_ = false;
     // Blocks that arrive are dropped unhandled.

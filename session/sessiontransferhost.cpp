@@ -42,6 +42,14 @@ bool SessionTransferHost::sendString(const QString& text) {
     return session_.sendString(text);
 }
 
+void SessionTransferHost::settleInput() {
+    session_.settleWaiting();
+}
+
+bool SessionTransferHost::sendInterrupt(ModuleInterrupt interrupt) {
+    return session_.sendInterrupt(interrupt);
+}
+
 void SessionTransferHost::clearReceived() {
     session_.clearReceived();
 }

@@ -893,10 +893,6 @@
 <context>
     <name>TransferTexts</name>
     <message>
-        <source>%1 は<byte value="xd"/>%2 です<byte value="xd"/>送信を中止しました．</source>
-        <translation>%1 gave<byte value="xd"/>%2<byte value="xd"/>Sending stopped.</translation>
-    </message>
-    <message>
         <source>送信</source>
         <translation>Send</translation>
     </message>
@@ -927,6 +923,42 @@
     <message>
         <source>送信を中止しました．</source>
         <translation>Sending was stopped.</translation>
+    </message>
+    <message>
+        <source>(%1 / %2 行)</source>
+        <translation>(%1 / %2 lines)</translation>
+    </message>
+    <message>
+        <source>送信を中断しました: 本体が受け取った行はありません %1</source>
+        <translation>Sending was cut short: the module took no line %1</translation>
+    </message>
+    <message>
+        <source>送信を中断しました: %1 行まで %2</source>
+        <translation>Sending was cut short: up to line %1 %2</translation>
+    </message>
+    <message>
+        <source>送信を中断しました: %1 行目まで %2</source>
+        <translation>Sending was cut short: up to row %1 %2</translation>
+    </message>
+    <message>
+        <source>前回の送信は %1 行までで中断しました %2．</source>
+        <translation>The last sending of this program was cut short after line %1 %2.</translation>
+    </message>
+    <message>
+        <source>前回の送信は %1 行目までで中断しました %2．</source>
+        <translation>The last sending of this program was cut short after row %1 %2.</translation>
+    </message>
+    <message>
+        <source>%1 行から続けて送信</source>
+        <translation>go on from line %1</translation>
+    </message>
+    <message>
+        <source>%1 行目から続けて送信</source>
+        <translation>go on from row %1</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/><byte value="xd"/>[はい  (Y)] ＝ %2<byte value="xd"/>[いいえ(N)] ＝ 最初から送信<byte value="xd"/>[キャンセル] ＝ 中止</source>
+        <translation>%1<byte value="xd"/><byte value="xd"/>[Yes] = %2<byte value="xd"/>[No] = send from the start<byte value="xd"/>[Cancel] = stop</translation>
     </message>
 </context>
 <context>

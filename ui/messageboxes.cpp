@@ -23,6 +23,33 @@ protected:
     }
 };
 
+QMessageBox::StandardButtons standardButtons(MessageBoxes::Buttons buttons) {
+    QMessageBox::StandardButtons standard = QMessageBox::Yes | QMessageBox::No;
+    if (buttons == MessageBoxes::Buttons::YesNoCancel)
+        standard |= QMessageBox::Cancel;
+    return standard;
+}
+
+MessageBoxes::Answer answerOf(int button) {
+    switch (button) {
+    case QMessageBox::Yes:
+        return MessageBoxes::Answer::Yes;
+    case QMessageBox::No:
+        return MessageBoxes::Answer::No;
+    default:
+        return MessageBoxes::Answer::Cancel;
+    }
+}
+
+// A box modal to its owner's window alone, gone once it is answered.
+CentredBox* boxWithoutWaiting(QMessageBox::Icon icon, const QString& text,
+                              QMessageBox::StandardButtons buttons, QWidget* owner) {
+    auto* box = new CentredBox(icon, text, buttons, owner ? owner->window() : nullptr);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+    return box;
+}
+
 class ModalMessageBoxes final : public MessageBoxes {
 public:
     void showMessage(const QString& text) override {
@@ -31,18 +58,22 @@ public:
     }
 
     Answer ask(QWidget* owner, const QString& text, Buttons buttons) override {
-        QMessageBox::StandardButtons standard = QMessageBox::Yes | QMessageBox::No;
-        if (buttons == Buttons::YesNoCancel)
-            standard |= QMessageBox::Cancel;
-        CentredBox box(QMessageBox::Question, text, standard, owner);
-        switch (box.exec()) {
-        case QMessageBox::Yes:
-            return Answer::Yes;
-        case QMessageBox::No:
-            return Answer::No;
-        default:
-            return Answer::Cancel;
-        }
+        CentredBox box(QMessageBox::Question, text, standardButtons(buttons), owner);
+        return answerOf(box.exec());
+    }
+
+    void askWithoutWaiting(QWidget* owner, const QString& text, Buttons buttons,
+                           const std::function<void(Answer)>& answered) override {
+        CentredBox* box =
+            boxWithoutWaiting(QMessageBox::Question, text, standardButtons(buttons), owner);
+        QObject::connect(box, &QMessageBox::finished, box, [box, answered](int) {
+            answered(answerOf(box->standardButton(box->clickedButton())));
+        });
+        box->open();
+    }
+
+    void showMessageWithoutWaiting(QWidget* owner, const QString& text) override {
+        boxWithoutWaiting(QMessageBox::NoIcon, text, QMessageBox::Ok, owner)->open();
     }
 };
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // Every message and question box of the programs goes through this interface, so tests can
@@ -17,6 +19,19 @@ public:
     virtual void showMessage(const QString& text) = 0;
     // A question with the question icon, captioned with the application title.
     virtual Answer ask(QWidget* owner, const QString& text, Buttons buttons) = 0;
+
+    // The same boxes for work that must not wait in them (a dialogue with the module, a lost
+    // line): the box keeps only its owner's window from input, the program goes on meanwhile,
+    // and the answer goes to `answered` once the box closes. Boxes that answer at once (tests,
+    // the driven mode) do so from inside the call.
+    virtual void askWithoutWaiting(QWidget* owner, const QString& text, Buttons buttons,
+                                   const std::function<void(Answer)>& answered) {
+        answered(ask(owner, text, buttons));
+    }
+    virtual void showMessageWithoutWaiting(QWidget* owner, const QString& text) {
+        (void)owner;
+        showMessage(text);
+    }
 };
 
 // The caption of the program's boxes: its application title.

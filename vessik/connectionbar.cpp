@@ -124,7 +124,6 @@ void ConnectionBar::openOrClose() {
             messageBoxes().showMessage(u"CLOSE ERROR"_s);
             return;
         }
-        Q_EMIT portClosed();
         showPortLook(false);
         return;
     }
@@ -168,13 +167,17 @@ void ConnectionBar::showPortLook(bool open) {
 
 // What the keeper decided about a loss is shown: the console notes a port that is looked for,
 // the box tells of one closed for good or of work cut short.
+// A transfer the loss cut short is named in the box, with how far it got.
 void ConnectionBar::showLineLost(const QString& label, const QString& reason, LossOutcome outcome) {
-    Q_EMIT portClosed();
     showPortLook(false);
     if (outcome.reopening)
         Q_EMIT note(ReconnectTexts::lostNote(label, reason));
-    if (outcome.reported)
-        messageBoxes().showMessage(ReconnectTexts::lostMessage(comName_, reason));
+    if (!outcome.reported)
+        return;
+    QString message = ReconnectTexts::lostMessage(comName_, reason);
+    if (!session_.lossNote().isEmpty())
+        message += u"\r"_s + session_.lossNote();
+    messageBoxes().showMessageWithoutWaiting(window_, message);
 }
 
 void ConnectionBar::showReopened(const QString& portName, const QString& label) {

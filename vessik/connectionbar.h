@@ -65,8 +65,6 @@ protected:
 Q_SIGNALS:
     // OPEN or CLOSE was pressed, before anything else happens.
     void openOrCloseAsked();
-    // The port was closed, by the user or by a loss: whatever ran on it is over.
-    void portClosed();
     // Everything that tells at a glance whether the port is open follows this.
     void portLook(bool open);
     // A line of the workbench's own for the console.

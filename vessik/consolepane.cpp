@@ -23,7 +23,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QLabel>
@@ -71,7 +70,6 @@ ConsolePane::ConsolePane(DeviceSession& session, SearchSettings& searchSettings,
     // once a frame, and a lone line still shows at once.
     frame_ = new FrameThrottle([this] { showLines(); }, this);
     connect(&session_, &DeviceSession::blockHandled, frame_, &FrameThrottle::request);
-    connect(&session_, &DeviceSession::errorStopped, this, &ConsolePane::errorStop);
     Memo2->installEventFilter(this);
 }
 
@@ -173,8 +171,8 @@ void ConsolePane::keyPress(QKeyEvent* event) {
         text_->removeCaretLine();
     }
     if (const std::optional<QString> toSend = session_.prepareTypedLine(line)) {
-        // A block that arrived meanwhile, and a click, are seen before the line goes out.
-        QCoreApplication::processEvents();
+        // What arrived meanwhile is shown before the line goes out.
+        session_.settleWaiting();
         session_.sendString(*toSend);
     }
 }
@@ -266,12 +264,8 @@ void ConsolePane::showErrorBoxes(bool on) {
     N42->setChecked(on);
 }
 
-void ConsolePane::errorStop(const QString& message) {
-    // A click on the abort button or a timer tick waiting behind the error line runs now and
-    // finds nothing running; the box comes after it, still in the middle of the block.
-    QCoreApplication::processEvents();
-    if (N42->isChecked())
-        messageBoxes().showMessage(message);
+bool ConsolePane::errorBoxesWanted() const {
+    return N42->isChecked();
 }
 
 void ConsolePane::applySettings(const VessikSettings& s) {

@@ -57,8 +57,8 @@ public:
     void search(bool backwards);
     void insertControl(const QString& item);
     void showErrorBoxes(bool on);
-    // An error line stopped work; the box says so when the option wants it.
-    void errorStop(const QString& message);
+    // "エラーメッセージを表示": whether the module's error reports show their box.
+    bool errorBoxesWanted() const;
 
     void applySettings(const VessikSettings& settings);
     void collectSettings(VessikSettings& settings) const;

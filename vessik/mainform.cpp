@@ -85,11 +85,12 @@ void TVessik_MainForm::createParts() {
 void TVessik_MainForm::connectHandlers() {
     connect(connectionBar_, &ConnectionBar::openOrCloseAsked, transferBar_->serialNumberBox(),
             &QLineEdit::clear);
-    connect(connectionBar_, &ConnectionBar::portClosed, transferBar_, &TransferBar::portClosed);
     connect(connectionBar_, &ConnectionBar::portLook, transferBar_, &TransferBar::showPortLook);
     connect(connectionBar_, &ConnectionBar::portLook, sendControls_, &SendControls::showPortLook);
     connect(connectionBar_, &ConnectionBar::note, console_, &ConsolePane::showNote);
     transferBar_->connectEditorItems();
+    sendControls_->setInterrupt(
+        [this](ModuleInterrupt interrupt) { return transferBar_->interruptModule(interrupt); });
 }
 
 void TVessik_MainForm::FormCreate() {

@@ -1,5 +1,6 @@
 #include <vessik/mainform.h>
 
+#include <core/device/transferdialogue.h>
 #include <ui/codeeditor.h>
 #include <vessik/bytemonitorpane.h>
 #include <vessik/connectionbar.h>
@@ -248,7 +249,7 @@ void TVessik_MainForm::Timer2Timer() {
 }
 
 void TVessik_MainForm::Timer1Timer() {
-    transferBar_->tick();
+    transferBar_->dialogue().tick();
 }
 
 void TVessik_MainForm::SpeedButton4Click() {

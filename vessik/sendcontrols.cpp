@@ -13,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFile>
 #include <QPushButton>
 
@@ -97,20 +96,20 @@ void SendControls::commandChosen() {
     }
     if (const std::optional<QString> command =
             session_.prepareCommandItem(ComboBox3->currentText())) {
-        // A block that arrived meanwhile is shown before the command goes out.
-        QCoreApplication::processEvents();
+        // What arrived meanwhile is shown before the command goes out.
+        session_.settleWaiting();
         session_.sendString(*command);
     }
     console_.focus();
 }
 
 void SendControls::sendBreak() {
-    if (session_.sendBreak())
+    if (interrupt_ && interrupt_(ModuleInterrupt::Break))
         console_.focus();
 }
 
 void SendControls::sendReset() {
-    if (session_.sendReset())
+    if (interrupt_ && interrupt_(ModuleInterrupt::Reset))
         console_.focus();
 }
 

@@ -5,6 +5,7 @@
 #include <core/device/transfertexts.h>
 #include <core/settings/vessiksettings.h>
 #include <session/devicesession.h>
+#include <session/sessiondialogue.h>
 #include <ui/codeeditor.h>
 #include <ui/colourpanel.h>
 #include <ui/messageboxes.h>
@@ -62,31 +63,14 @@ TransferBar::TransferBar(DeviceSession& session, EditorPane& editor, ConsolePane
     // give up their margins down to their captions.
     shrinkableToCaption(SpeedButton4);
     Panel2->setWidthRange(72, 96);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(u"Timer1"_s);
-
-    host_ = std::make_unique<TransferBarHost>(session_, editor_, files, tools, console_, *window_,
-                                              *Timer1, *CheckBox1);
-    dialogue_ = std::make_unique<TransferDialogue>(*host_, *this);
-    session_.setDialogueUnderWay([this] { return dialogue_->mode() != CmdMode::Idle; });
+    host_ =
+        std::make_unique<TransferBarHost>(editor_, files, tools, console_, *window_, *CheckBox1);
+    link_ = new SessionDialogue(session_, *host_, *this, this);
+    Timer1 = &link_->timer();
 
     connect(SpeedButton4, &QPushButton::clicked, this, &TransferBar::sendOrAbort);
     connect(SpeedButton8, &QPushButton::clicked, this, &TransferBar::askSerialNumber);
     connect(SpeedButton10, &QPushButton::clicked, this, &TransferBar::askListing);
-    connect(Timer1, &QTimer::timeout, this, &TransferBar::tick);
-    connect(&session_, &DeviceSession::dialogueReset, this, [this] {
-        showIdle();
-        // Lines sent as they are keep their ticks; only the dialogue is over.
-        dialogue_->dialogueReset();
-    });
-    for (const auto signal : {&DeviceSession::lineReceived, &DeviceSession::promptSeen})
-        connect(&session_, signal, this,
-                [this](const QString& line) { dialogue_->lineReceived(line); });
-    // Queued: a step runs once the receive path is done with the block, never inside its
-    // handling.
-    connect(
-        &session_, &DeviceSession::promptEndedBlock, this, [this] { dialogue_->promptArrived(); },
-        Qt::QueuedConnection);
 }
 
 TransferBar::~TransferBar() = default;
@@ -122,30 +106,26 @@ void TransferBar::prepare() {
     Edit2->clear();
 }
 
-void TransferBar::tick() {
-    dialogue_->tick();
-}
-
 void TransferBar::sendOrAbort() {
-    if (dialogue_->running())
-        dialogue_->abort();
+    if (dialogue().running())
+        dialogue().abort();
     else
-        dialogue_->send();
+        dialogue().send();
 }
 
 void TransferBar::askSerialNumber() {
-    dialogue_->askSerialNumber();
+    dialogue().askSerialNumber();
 }
 
 void TransferBar::askListing() {
-    dialogue_->askListing();
+    dialogue().askListing();
 }
 
 void TransferBar::sendCaretLine() {
     const CodeEditor* editor = editor_.editor();
     int line = 0, index = 0;
     editor->getCursorPosition(&line, &index);
-    dialogue_->sendLineAsItIs(editor->lineText(line));
+    dialogue().sendLineAsItIs(editor->lineText(line));
 }
 
 // The selected lines go out one per tick, so the window answers while a long selection is sent.
@@ -161,42 +141,38 @@ void TransferBar::sendSelectedLines() {
     QStringList lines;
     for (int line = first; line <= last; ++line)
         lines << editor->lineText(line);
-    dialogue_->sendLinesAsTheyAre(lines);
+    dialogue().sendLinesAsTheyAre(lines);
 }
 
 void TransferBar::chooseSendTimer(const QAction& interval) {
     sendTimerItem_->setText(sendTimerCaptionChosen(interval.text()));
-    Timer1->setInterval(interval.data().toInt());
-    devicePacedChanged();
+    link_->setTiming(interval.data().toInt(), devicePacedItem_->isChecked());
 }
 
-// Also follows a new interval: the grace for a silent module is counted in ticks.
 void TransferBar::devicePacedChanged() {
-    dialogue_->setDevicePaced(devicePacedItem_->isChecked(), Timer1->interval());
+    link_->setTiming(Timer1->interval(), devicePacedItem_->isChecked());
 }
 
 void TransferBar::verifyChanged() {
-    dialogue_->setVerifyAfterSend(verifyItem_->isChecked());
+    dialogue().setVerifyAfterSend(verifyItem_->isChecked());
 }
 
-void TransferBar::portClosed() {
-    endDialogue();
-    showIdle();
-}
-
-void TransferBar::endDialogue() {
-    dialogue_->portClosed();
-    Timer1->stop();
-}
-
-// Whatever was running is over.
 void TransferBar::showIdle() {
-    // The error line is on the console before anything else can run.
-    console_.showLines();
-    Timer1->stop();
     SpeedButton4->setText(kSendCaption);
     Panel2->setColour(QColor(Qt::green));
     Label3->clear();
+}
+
+TransferDialogue& TransferBar::dialogue() const {
+    return link_->dialogue();
+}
+
+bool TransferBar::interruptModule(ModuleInterrupt interrupt) {
+    return dialogue().interruptModule(interrupt);
+}
+
+void TransferBar::endDialogue() {
+    link_->stop();
 }
 
 void TransferBar::showPortLook(bool open) {
@@ -208,10 +184,9 @@ void TransferBar::showPortLook(bool open) {
 }
 
 void TransferBar::applySettings(const VessikSettings& s) {
-    Timer1->setInterval(s.interval);
     sendTimerItem_->setText(sendTimerCaptionAtStart(s.interval));
     devicePacedItem_->setChecked(s.devicePaced);
-    devicePacedChanged();
+    link_->setTiming(s.interval, s.devicePaced);
     verifyItem_->setChecked(s.verifyAfterSend);
     verifyChanged();
     CheckBox1->setChecked(s.cmtCheck);
@@ -243,26 +218,40 @@ void TransferBar::serialNumber(const QString& number) {
     Edit2->setText(number);
 }
 
-TransferAnswer TransferBar::question(TransferQuestion question,
-                                     const QList<ProgramFinding>& findings) {
-    const MessageBoxes::Buttons buttons = transferQuestionOffersCancel(question)
+// A box the window does not wait in: the dialogue waits in its question meanwhile, and the lines
+// the module sends go on arriving.
+void TransferBar::question(const TransferAsk& ask) {
+    const MessageBoxes::Buttons buttons = transferQuestionOffersCancel(ask.question)
                                               ? MessageBoxes::Buttons::YesNoCancel
                                               : MessageBoxes::Buttons::YesNo;
-    switch (messageBoxes().ask(window_, transferQuestionText(question, findings), buttons)) {
-    case MessageBoxes::Answer::Yes:
-        return TransferAnswer::Yes;
-    case MessageBoxes::Answer::No:
-        return TransferAnswer::No;
-    default:
-        return TransferAnswer::Cancel;
-    }
+    messageBoxes().askWithoutWaiting(window_, transferQuestionText(ask), buttons,
+                                     [this](MessageBoxes::Answer answer) {
+                                         switch (answer) {
+                                         case MessageBoxes::Answer::Yes:
+                                             dialogue().answer(TransferAnswer::Yes);
+                                             break;
+                                         case MessageBoxes::Answer::No:
+                                             dialogue().answer(TransferAnswer::No);
+                                             break;
+                                         default:
+                                             dialogue().answer(TransferAnswer::Cancel);
+                                             break;
+                                         }
+                                     });
 }
 
 void TransferBar::finished(const TransferOutcome& outcome) {
-    if (const std::optional<QString> message = transferOutcomeMessage(outcome)) {
+    // An error report leaves the bar idle whatever it showed.
+    if (outcome.kind == TransferOutcomeKind::ModuleError)
+        showIdle();
+    // The module's error report shows its box only while the console's option wants it.
+    const bool boxWanted =
+        outcome.kind != TransferOutcomeKind::ModuleError || console_.errorBoxesWanted();
+    if (const std::optional<QString> message = transferOutcomeMessage(outcome);
+        message && boxWanted) {
         // The module's error line is on the console before the box shows.
         console_.showLines();
-        messageBoxes().showMessage(*message);
+        messageBoxes().showMessageWithoutWaiting(window_, *message);
     }
     // The user lands on the first fault the checks found, to mend it.
     if (outcome.kind == TransferOutcomeKind::ChecksRefused)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <core/device/moduleinterrupt.h>
 #include <core/device/transferlistener.h>
 
 #include <QObject>
@@ -19,14 +20,16 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTimer;
+class SessionDialogue;
 class TransferBarHost;
 class TransferDialogue;
 struct VessikSettings;
 
 // The transfer bar: "送信" with its progress and the comment option, "Load LIST", "SN>" and the
 // serial number, the send timer with its pacing and verification, and the editor's items that
-// send lines as they are. The dialogues with the module run in core; the bar starts them, gives
-// them Timer1's ticks and the module's lines, and, as their listener, shows what they tell.
+// send lines as they are. The dialogues with the module run in core, wired to the session by
+// SessionDialogue; the bar starts them and, as their listener, answers their questions with
+// boxes the window does not wait in and shows what they tell.
 class TransferBar : public QObject, public TransferListener {
     Q_OBJECT
 public:
@@ -48,7 +51,6 @@ public:
     // Nothing runs at start, and "送信" waits for the port.
     void prepare();
 
-    void tick();
     void sendOrAbort();
     void askSerialNumber();
     void askListing();
@@ -58,9 +60,11 @@ public:
     void devicePacedChanged();
     void verifyChanged();
 
-    // Whatever ran is over and the bar shows idle.
-    void portClosed();
+    // BREAK or RESET, through the dialogue; false when nothing went.
+    bool interruptModule(ModuleInterrupt interrupt);
+    // The window is going away: whatever runs stops.
     void endDialogue();
+    TransferDialogue& dialogue() const;
     // The bar's controls that tell at a glance whether the port is open.
     void showPortLook(bool open);
 
@@ -70,8 +74,7 @@ public:
     void phaseChanged(TransferPhase phase) override;
     void progress(int lineIndex, int lineCount) override;
     void serialNumber(const QString& number) override;
-    TransferAnswer question(TransferQuestion question,
-                            const QList<ProgramFinding>& findings) override;
+    void question(const TransferAsk& ask) override;
     void finished(const TransferOutcome& outcome) override;
 
 private:
@@ -92,7 +95,7 @@ private:
     QCheckBox* CheckBox1 = nullptr;
     QTimer* Timer1 = nullptr;
     std::unique_ptr<TransferBarHost> host_;
-    std::unique_ptr<TransferDialogue> dialogue_;
+    SessionDialogue* link_ = nullptr;
     QAction* sendTimerItem_ = nullptr;
     QAction* devicePacedItem_ = nullptr;
     QAction* verifyItem_ = nullptr;

@@ -9,18 +9,15 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QTimer>
 
-TransferBarHost::TransferBarHost(DeviceSession& session, EditorPane& editor, ProgramFiles& files,
-                                 const ProgramTools& tools, ConsolePane& console, QWidget& window,
-                                 QTimer& timer, const QCheckBox& commentsBox)
-    : SessionTransferHost(session)
-    , editor_(editor)
+TransferBarHost::TransferBarHost(EditorPane& editor, ProgramFiles& files, const ProgramTools& tools,
+                                 ConsolePane& console, QWidget& window,
+                                 const QCheckBox& commentsBox)
+    : editor_(editor)
     , files_(files)
     , tools_(tools)
     , console_(console)
     , window_(window)
-    , timer_(timer)
     , commentsBox_(commentsBox) {}
 
 QStringList TransferBarHost::editorLines() const {
@@ -53,12 +50,4 @@ void TransferBarHost::showEditorLine(int index) {
 
 void TransferBarHost::appendConsoleNote(const QString& text) {
     console_.showNote(text);
-}
-
-void TransferBarHost::startTimer() {
-    timer_.start();
-}
-
-void TransferBarHost::stopTimer() {
-    timer_.stop();
 }

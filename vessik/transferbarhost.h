@@ -1,24 +1,21 @@
 #pragma once
 
-#include <session/sessiontransferhost.h>
+#include <session/transferfront.h>
 
 class ConsolePane;
 class EditorPane;
 class ProgramFiles;
 class ProgramTools;
 class QCheckBox;
-class QTimer;
 class QWidget;
 
-// What the dialogues with the module reach from the transfer bar: the device session for the
-// link, the program editor and its files, the number box of the line numbering, the console's
-// notes, the bar's comment option and Timer1. Each part is reached through what it offers every
-// other part.
-class TransferBarHost final : public SessionTransferHost {
+// What the dialogues with the module reach of the window: the program editor and its files,
+// the number box of the line numbering, the console's notes and the bar's comment option. Each
+// part is reached through what it offers every other part.
+class TransferBarHost final : public TransferFront {
 public:
-    TransferBarHost(DeviceSession& session, EditorPane& editor, ProgramFiles& files,
-                    const ProgramTools& tools, ConsolePane& console, QWidget& window, QTimer& timer,
-                    const QCheckBox& commentsBox);
+    TransferBarHost(EditorPane& editor, ProgramFiles& files, const ProgramTools& tools,
+                    ConsolePane& console, QWidget& window, const QCheckBox& commentsBox);
 
     QStringList editorLines() const override;
     void replaceEditorLines(const QStringList& lines) override;
@@ -27,8 +24,6 @@ public:
     void loadListing(const QStringList& lines) override;
     void showEditorLine(int index) override;
     void appendConsoleNote(const QString& text) override;
-    void startTimer() override;
-    void stopTimer() override;
 
 private:
     EditorPane& editor_;
@@ -36,6 +31,5 @@ private:
     const ProgramTools& tools_;
     ConsolePane& console_;
     QWidget& window_;
-    QTimer& timer_;
     const QCheckBox& commentsBox_;
 };

@@ -6,7 +6,6 @@ ExitStatus exitStatusOf(TransferOutcomeKind outcome) {
     case TransferOutcomeKind::ComparedSame:
         return ExitStatus::Success;
     case TransferOutcomeKind::ModuleError:
-    case TransferOutcomeKind::StoppedByError:
         return ExitStatus::ModuleError;
     case TransferOutcomeKind::NotOpen:
     case TransferOutcomeKind::NoAnswer:

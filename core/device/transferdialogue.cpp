@@ -1,9 +1,8 @@
 #include <core/device/transferdialogue.h>
 
 #include <core/device/receiveassembler.h>
+#include <core/device/transfercut.h>
 #include <core/text/textrules.h>
-
-#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -37,7 +36,7 @@ void TransferDialogue::lineReceived(const QString& line) {
 }
 
 bool TransferDialogue::waiting() const {
-    return dialogueTick_ || stepping_;
+    return active_ || dialogueTick_ || mode_ != CmdMode::Idle;
 }
 
 bool TransferDialogue::answered() const {
@@ -51,6 +50,18 @@ int TransferDialogue::findBack(bool (*matches)(const QString& line)) const {
             return i;
     }
     return -1;
+}
+
+// A request goes out once what came before it has been handled: false, and nothing sent, when
+// that ended the dialogue (the module reported an error meanwhile).
+bool TransferDialogue::request(const QString& text) {
+    const quint64 run = run_;
+    host_.settleInput();
+    if (run != run_)
+        return false;
+    markRequest();
+    host_.sendRequest(text);
+    return true;
 }
 
 // A request or program line goes out: what arrives from now on answers it.
@@ -99,11 +110,15 @@ bool TransferDialogue::waitQuietly() {
 // and neither does a module that is not there.
 void TransferDialogue::giveUpUnanswered() {
     verifying_ = false;
-    if (mode_ == CmdMode::TransferLines)
+    TransferOutcome outcome;
+    outcome.kind = TransferOutcomeKind::NoAnswer;
+    if (mode_ == CmdMode::TransferLines) {
+        outcome.cut = noteCut(lineAcknowledged());
         endTransfer();
+    }
     setPhase(TransferPhase::Idle);
     mode_ = CmdMode::Idle;
-    finish(TransferOutcomeKind::NoAnswer);
+    finish(outcome);
 }
 
 void TransferDialogue::setPhase(TransferPhase phase) {
@@ -113,19 +128,58 @@ void TransferDialogue::setPhase(TransferPhase phase) {
     listener_.phaseChanged(phase);
 }
 
-void TransferDialogue::finish(const TransferOutcome& outcome) {
+// A dialogue the user asked for begins; one that was waiting is replaced without an outcome.
+void TransferDialogue::start() {
+    ++run_;
+    active_ = true;
+    asking_.reset();
+}
+
+void TransferDialogue::finish(TransferOutcome outcome) {
+    ++run_;
     active_ = false;
+    asking_.reset();
     listener_.finished(outcome);
 }
 
 void TransferDialogue::finish(TransferOutcomeKind kind) {
     TransferOutcome outcome;
     outcome.kind = kind;
-    finish(outcome);
+    finish(std::move(outcome));
+}
+
+// The dialogue waits in the question, ticking no more, until answer() brings the word. The
+// listener may answer from inside the call, so nothing may follow an ask() in its step.
+void TransferDialogue::ask(TransferAsk ask) {
+    asking_ = ask.question;
+    stopDialogueTicks();
+    listener_.question(ask);
+}
+
+void TransferDialogue::answer(TransferAnswer answer) {
+    if (!asking_)
+        return;
+    const TransferQuestion question = *asking_;
+    asking_.reset();
+    switch (question) {
+    case TransferQuestion::ProgramChecks:
+        checksAnswered(answer);
+        break;
+    case TransferQuestion::ResumeTransfer:
+        resumeAnswered(answer);
+        break;
+    case TransferQuestion::NoLineNumbers:
+        numberingAnswered(answer);
+        break;
+    case TransferQuestion::LoadListing:
+        loadListingAnswered(answer);
+        break;
+    }
+    syncTimer();
 }
 
 void TransferDialogue::promptArrived() {
-    if (!paced_ || host_.testMode() || stepping_ || !dialogueTick_)
+    if (!paced_ || host_.testMode() || !dialogueTick_)
         return;
     switch (mode_) {
     case CmdMode::TransferWake:
@@ -146,7 +200,7 @@ void TransferDialogue::promptArrived() {
 
 void TransferDialogue::answerArrived() {
     // Only new lines make a step: one taken without them would count as a quiet tick.
-    if (stepping_ || !dialogueTick_ || lines_.size() == linesSeen_)
+    if (!dialogueTick_ || lines_.size() == linesSeen_)
         return;
     switch (mode_) {
     case CmdMode::SerialNumberWake:
@@ -201,8 +255,6 @@ void TransferDialogue::tick() {
 }
 
 void TransferDialogue::step() {
-    stepping_ = true;
-    const auto done = qScopeGuard([this] { stepping_ = false; });
     switch (mode_) {
     case CmdMode::SerialNumberWake:
     case CmdMode::ListingWake:
@@ -233,44 +285,61 @@ void TransferDialogue::wakeAnswered() {
             giveUpUnanswered();
         return;
     }
-    markRequest();
-    QString request = kEditRequest;
+    QString text = kEditRequest;
     CmdMode next = CmdMode::TransferStart;
     if (mode_ == CmdMode::SerialNumberWake) {
         host_.endListing();
-        request = kSerialNumberRequest;
+        text = kSerialNumberRequest;
         next = CmdMode::SerialNumberAsked;
     } else if (mode_ == CmdMode::ListingWake) {
         host_.beginListing();
         host_.clearGrid();
-        request = kListRequest;
+        text = kListRequest;
         next = CmdMode::ListingAsked;
     }
-    host_.sendRequest(request);
+    if (!request(text))
+        return;
     mode_ = next;
     wantTick();
 }
 
-void TransferDialogue::dialogueReset() {
+// The receive path's error stop: whatever ran is over (only pending selected lines keep their
+// ticks), and the box says what the module reported, and that sending stopped when lines were
+// going out.
+void TransferDialogue::errorLineReceived(const QString& line) {
+    TransferOutcome outcome;
+    outcome.kind = TransferOutcomeKind::ModuleError;
+    outcome.errorLine = line;
+    outcome.message = errorStopMessage(line, host_.flags().sendFlag);
+    outcome.cut = noteCut(false);
+    host_.clearFlags();
     mode_ = CmdMode::Idle;
     verifying_ = false;
-    dialogueTick_ = false;
-    host_.stopTimer();
-    timerOn_ = false;
-    syncTimer();
+    linesGoing_ = false;
+    stopDialogueTicks();
     setPhase(TransferPhase::Idle);
-    if (active_)
-        finish(TransferOutcomeKind::StoppedByError);
+    finish(std::move(outcome));
 }
 
 void TransferDialogue::portClosed() {
     pendingLines_.clear();
+    TransferOutcome outcome;
+    outcome.kind = TransferOutcomeKind::LineLost;
+    outcome.cut = noteCut(lineAcknowledged());
     mode_ = CmdMode::Idle;
     verifying_ = false;
+    linesGoing_ = false;
     stopDialogueTicks();
     setPhase(TransferPhase::Idle);
-    if (active_)
-        finish(TransferOutcomeKind::LineLost);
+    // A listing already in hand can still be loaded: only the question is left of it.
+    if (active_ && asking_ != TransferQuestion::LoadListing)
+        finish(std::move(outcome));
+}
+
+bool TransferDialogue::interruptModule(ModuleInterrupt interrupt) {
+    if (!host_.isOpen())
+        return false;
+    return host_.sendInterrupt(interrupt);
 }
 
 void TransferDialogue::sendLineAsItIs(const QString& editorLine) {

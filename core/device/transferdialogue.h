@@ -1,11 +1,14 @@
 #pragma once
 
+#include <core/device/moduleinterrupt.h>
 #include <core/device/transferhost.h>
 #include <core/device/transferlistener.h>
 #include <core/device/transfertexts.h>
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // The step the dialogue is at.
 enum class CmdMode {
@@ -30,9 +33,13 @@ enum class CmdMode {
 // gives up: a slow adapter or a busy module answers late, a module running a program not at all.
 //
 // A step never lets other events run: it decides on what has arrived and returns, and whatever
-// comes meanwhile (an abort, more lines, the receive path's error stop) is seen by the next event
-// or tick. The dialogue keeps its own state; what the front end shows follows from what it tells
-// the listener.
+// comes meanwhile (an abort, more lines, an error report) is seen by the next event or tick. A
+// question is a state the dialogue waits in: the listener is told, and answer() goes on from
+// there, at once or once a box has closed. The module's error reports are an input too: the
+// dialogue decides what they stop, and its outcome carries the box to show.
+//
+// A transfer that ends before every line went out leaves a note of how far it got, and the next
+// "送信" of the same program offers to go on from there.
 //
 // The same ticks carry the editor lines of "選択行をそのまま送信", one per tick, so the window
 // stays responsive while they go out. While such lines are pending they take the ticks and a
@@ -63,6 +70,10 @@ public:
     // A line from the module as the console shows it: a received line, or a prompt shown as a
     // line of its own.
     void lineReceived(const QString& line);
+    // A line from the module that reports an error (" error" after a space, the line not a
+    // program line), after lineReceived of it: whatever runs stops, and the outcome carries the
+    // box. Reported while nothing runs as well.
+    void errorLineReceived(const QString& line);
     // The module's prompt ended the last block that arrived (the session saw ">" or ">>" with
     // nothing after it). Only device-paced sending acts on it.
     void promptArrived();
@@ -73,12 +84,11 @@ public:
     void answerArrived();
     // Timer1Timer.
     void tick();
-    // The receive path's error stop ended any dialogue (and stopped Timer1): only pending selected
-    // lines still want ticks.
-    void dialogueReset();
     // The port closed or went away: whatever ran is over, and lines waiting to go as they are
     // are dropped.
     void portClosed();
+    // The answer to the question the dialogue waits in; nothing when it waits in none.
+    void answer(TransferAnswer answer);
 
     // "送信" (SpeedButton4Click while no transfer runs).
     void send();
@@ -94,11 +104,22 @@ public:
     // "選択行をそのまま送信" (N40Click): the selected lines as they are, the first at once and the
     // rest one per tick. A second selection queues behind the first.
     void sendLinesAsTheyAre(const QStringList& editorLines);
+    // BREAK (ETX) or RESET: the module stops what it runs, and a listing or transfer under way
+    // gets no further; its button still offers the abort that ends it. False when nothing went.
+    bool interruptModule(ModuleInterrupt interrupt);
+
+    // A transfer cut short in an earlier run (the command line keeps it between runs): the next
+    // send() of the same program offers to go on from where it stopped.
+    void setCutTransfer(std::optional<TransferCut> cut) { cut_ = std::move(cut); }
+    const std::optional<TransferCut>& cutTransfer() const { return cut_; }
 
     CmdMode mode() const { return mode_; }
     TransferPhase phase() const { return phase_; }
     // A transfer sends its lines: the user's ask is to abort it.
     bool running() const { return phase_ == TransferPhase::Sending; }
+    // A dialogue was asked for and has no outcome yet (it may wait in a question).
+    bool underWay() const { return active_; }
+    std::optional<TransferQuestion> pendingQuestion() const { return asking_; }
     int sendIdx() const { return sendIdx_; }
     QString lastCommand() const { return lastCommand_; }
     qsizetype pendingLines() const { return pendingLines_.size(); }
@@ -109,6 +130,7 @@ private:
     bool lineAcknowledged() const;
     int findBack(bool (*matches)(const QString& line)) const;
     void markRequest();
+    bool request(const QString& text);
     bool waiting() const;
     bool waitForAnswer();
     bool waitQuietly();
@@ -117,8 +139,10 @@ private:
     void stopDialogueTicks();
     void syncTimer();
     void setPhase(TransferPhase phase);
-    void finish(const TransferOutcome& outcome);
+    void start();
+    void finish(TransferOutcome outcome);
     void finish(TransferOutcomeKind kind);
+    void ask(TransferAsk ask);
     void step();
     void stepNow();
     void wakeAnswered();
@@ -128,17 +152,22 @@ private:
     void startListing();
     void serialNumberStep();
     void listingStep();
+    void loadListingAnswered(TransferAnswer answer);
     void startVerification();
     void finishVerification(const QStringList& listing);
 
     // The program transfer (transfersending.cpp).
-    bool programPassesChecks();
+    void checksAnswered(TransferAnswer answer);
+    void resumeAnswered(TransferAnswer answer);
+    void wakeForTransfer();
     void startSending();
     void SendList();
+    void numberingAnswered(TransferAnswer answer);
+    void startLines();
     void linesStep();
-    bool scanForErrors();
     void sendProgramLine(const QStringList& editorLines);
     void endTransfer();
+    std::optional<TransferCut> noteCut(bool lastLineTaken);
 
     TransferHost& host_;
     TransferListener& listener_;
@@ -146,6 +175,11 @@ private:
     TransferPhase phase_ = TransferPhase::Idle;
     // A dialogue was asked for and has no outcome yet.
     bool active_ = false;
+    // Counts the dialogues begun and ended, so a step that let the session handle what had
+    // arrived sees whether that ended its dialogue.
+    quint64 run_ = 0;
+    // The question the dialogue waits in.
+    std::optional<TransferQuestion> asking_;
     // The module's lines from the last one before the request that went out last (Memo2LastRow,
     // at mark_; -1 when none had come) to the newest.
     QStringList lines_;
@@ -163,11 +197,19 @@ private:
     bool paced_ = false;
     // Device-paced: the prompt for the line sent last has come.
     bool prompted_ = false;
-    // A step is running; a listener's box may let events run inside it, which must not step.
-    bool stepping_ = false;
     bool verify_ = false;
     // The listing under way is the read-back of the transfer that sent these lines.
     bool verifying_ = false;
     QStringList sentLines_;
     TransferChoices sentChoices_;
+    // Where the editor goes when the user will not send a program the checks found faults in.
+    int firstFinding_ = 0;
+    // The listing waiting for the user's word on loading it.
+    QStringList listing_;
+    // Program lines from sendIdx_ on are the module's to take; those before it it has taken.
+    bool linesGoing_ = false;
+    // The transfer under way goes on from this line instead of starting over with "NEW".
+    std::optional<int> resumeFrom_;
+    // The last transfer that ended early, kept for going on with it.
+    std::optional<TransferCut> cut_;
 };

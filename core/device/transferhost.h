@@ -2,6 +2,7 @@
 
 #include <core/device/lineendchoice.h>
 #include <core/device/linkflags.h>
+#include <core/device/moduleinterrupt.h>
 
 #include <QByteArray>
 #include <QString>
@@ -31,10 +32,15 @@ public:
     // sends say whether the bytes went out. A dialogue does not stop on a refused write: the port
     // reports its loss as well, and the loss, which judges whether work was cut short, ends it.
     virtual bool sendString(const QString& text) = 0;
+    // Before a request goes out, whatever the module sent up to now is handled (shown, and seen
+    // by the dialogue as older than the request), so a late answer to something earlier is never
+    // taken for the answer to this one. This may end the dialogue (an error report among it).
+    virtual void settleInput() {}
     // Sends a request the module answers: the wake-up line end, "? SN", "LIST", "EDIT 1" or
-    // "NEW". A front end that may still hold answers to earlier requests drops them first;
-    // otherwise the request goes out as any text does.
+    // "NEW". Its answer is what follows its echo; otherwise it goes out as any text does.
     virtual bool sendRequest(const QString& text) { return sendString(text); }
+    // BREAK or RESET: ends a listing or transfer's flags (not sendFlag) and sends it.
+    virtual bool sendInterrupt(ModuleInterrupt interrupt) = 0;
     // Drops the pending received line, as sendString does before it sends.
     virtual void clearReceived() = 0;
     // Sends bytes exactly as given (a program line that carries a UTF-8 comment).

@@ -2,6 +2,7 @@
 
 #include <core/basic/programchecks.h>
 #include <core/device/readback.h>
+#include <core/device/transfercut.h>
 
 #include <QList>
 #include <QString>
@@ -25,6 +26,18 @@ enum class TransferQuestion {
     NoLineNumbers,
     // The module listed a program: load it into the editor?
     LoadListing,
+    // The same program's last transfer was cut short: go on from the line after the last one
+    // the module took, start over, or cancel.
+    ResumeTransfer,
+};
+
+// A question as the dialogue asks it, with what its text names.
+struct TransferAsk {
+    TransferQuestion question = TransferQuestion::ProgramChecks;
+    // ProgramChecks: what the checks found.
+    QList<ProgramFinding> findings;
+    // ResumeTransfer: the transfer that was cut.
+    std::optional<TransferCut> cut;
 };
 
 enum class TransferAnswer { Yes, No, Cancel };
@@ -43,10 +56,10 @@ enum class TransferOutcomeKind {
     Cancelled,
     // The module did not answer a request or a line within its time.
     NoAnswer,
-    // The module reported an error for the program line sent last.
+    // The module reported an error: whatever ran stopped. It also ends no dialogue at all, when
+    // the module reports one while nothing runs (a program the user started), since the box is
+    // shown all the same.
     ModuleError,
-    // The receive path met an error line and stopped whatever ran.
-    StoppedByError,
     // The user aborted the transfer.
     Aborted,
     // The port closed or went away under the dialogue.
@@ -64,9 +77,12 @@ enum class TransferOutcomeKind {
 
 struct TransferOutcome {
     TransferOutcomeKind kind = TransferOutcomeKind::Done;
-    // ModuleError: the editor line sent last, as the editor holds it, and the module's report.
-    QString lastCommand;
+    // ModuleError: the module's report, and the text of its box (the report, and a word that
+    // sending stopped when program lines were going out).
     QString errorLine;
+    QString message;
+    // A transfer that ended early once its lines had begun to go out: how far it got.
+    std::optional<TransferCut> cut;
     // ComparedDifferent: the first line, in line number order, where the two programs part.
     std::optional<ReadbackDifference> difference;
 };
@@ -80,10 +96,10 @@ public:
     virtual void progress(int lineIndex, int lineCount) = 0;
     // The serial number to show: empty when a request starts, the module's once it came.
     virtual void serialNumber(const QString& number) = 0;
-    // Answered before the dialogue goes on; findings are those of ProgramChecks. Cancel is
-    // offered only where transferQuestionOffersCancel says so.
-    virtual TransferAnswer question(TransferQuestion question,
-                                    const QList<ProgramFinding>& findings) = 0;
+    // The dialogue waits in the question until TransferDialogue::answer() brings the answer,
+    // from inside this call or later (a box that closes). Cancel is offered only where
+    // transferQuestionOffersCancel says so.
+    virtual void question(const TransferAsk& ask) = 0;
     // A dialogue the user asked for is over, one outcome each. A request that another replaced
     // has none.
     virtual void finished(const TransferOutcome& outcome) = 0;

@@ -5,6 +5,8 @@
 
 #include <core/text/textrules.h>
 
+#include <utility>
+
 using namespace TransferTexts;
 
 namespace {
@@ -22,11 +24,11 @@ bool isListEcho(const QString& line) {
 void TransferDialogue::askSerialNumber() {
     if (!host_.isOpen())
         return;
-    active_ = true;
+    start();
     listener_.serialNumber(QString());
-    markRequest();
     // A bare line end: the module answers with its prompt when it is listening.
-    host_.sendRequest(QString());
+    if (!request(QString()))
+        return;
     mode_ = CmdMode::SerialNumberWake;
     wantTick();
 }
@@ -39,9 +41,9 @@ void TransferDialogue::askListing() {
 void TransferDialogue::startListing() {
     if (!host_.isOpen())
         return;
-    active_ = true;
-    markRequest();
-    host_.sendRequest(QString());
+    start();
+    if (!request(QString()))
+        return;
     mode_ = CmdMode::ListingWake;
     wantTick();
 }
@@ -109,8 +111,17 @@ void TransferDialogue::listingStep() {
         finishVerification(listing);
         return;
     }
-    if (!listing.isEmpty() &&
-        listener_.question(TransferQuestion::LoadListing, {}) == TransferAnswer::Yes)
+    if (listing.isEmpty()) {
+        finish(TransferOutcomeKind::Done);
+        return;
+    }
+    listing_ = listing;
+    ask({TransferQuestion::LoadListing, {}, std::nullopt});
+}
+
+void TransferDialogue::loadListingAnswered(TransferAnswer answer) {
+    const QStringList listing = std::exchange(listing_, {});
+    if (answer == TransferAnswer::Yes)
         host_.loadListing(listing);
     finish(TransferOutcomeKind::Done);
 }
@@ -119,7 +130,8 @@ void TransferDialogue::listingStep() {
 void TransferDialogue::startVerification() {
     verifying_ = true;
     startListing();
-    if (mode_ == CmdMode::ListingWake)
+    // Listing, or over already (an error report handled before the request went out).
+    if (mode_ == CmdMode::ListingWake || !active_)
         return;
     // The port closed as the last line went out: there is nothing to list.
     verifying_ = false;
@@ -138,5 +150,5 @@ void TransferDialogue::finishVerification(const QStringList& listing) {
     outcome.kind =
         difference ? TransferOutcomeKind::ComparedDifferent : TransferOutcomeKind::ComparedSame;
     outcome.difference = difference;
-    finish(outcome);
+    finish(std::move(outcome));
 }

@@ -1,12 +1,12 @@
-// "送信": the checks, the wake-up line end, "EDIT 1", the line-number question, "NEW", then the
-// program one line per answer, each answer scanned for the module's error report.
+// "送信": the checks, going on with a cut transfer or not, the wake-up line end, "EDIT 1", the
+// line-number question, "NEW", then the program one line per answer.
 
 #include <core/device/transferdialogue.h>
 
 #include <core/basic/linenumbers.h>
 #include <core/basic/programchecks.h>
-#include <core/device/errorline.h>
 #include <core/device/sendtext.h>
+#include <core/device/transfercut.h>
 
 using namespace TransferTexts;
 
@@ -15,39 +15,68 @@ void TransferDialogue::send() {
         finish(TransferOutcomeKind::NotOpen);
         return;
     }
-    if (host_.editorLines().isEmpty()) {
+    const QStringList lines = host_.editorLines();
+    if (lines.isEmpty()) {
         finish(TransferOutcomeKind::NothingToSend);
         return;
     }
-    if (!programPassesChecks())
-        return;
-    active_ = true;
+    start();
     verifying_ = false;
-    markRequest();
+    resumeFrom_.reset();
+    // Faults found in the program are listed before a byte goes out; the user sends anyway or
+    // lands on the first one. Test-mode lines carry control tokens the checks do not speak.
+    if (!host_.testMode()) {
+        QList<ProgramFinding> findings = checkProgram(lines, {host_.leaveCommentsOut(), false});
+        if (!findings.isEmpty()) {
+            firstFinding_ = findings.first().editorLine;
+            ask({TransferQuestion::ProgramChecks, std::move(findings), std::nullopt});
+            return;
+        }
+    }
+    checksAnswered(TransferAnswer::Yes);
+}
+
+void TransferDialogue::checksAnswered(TransferAnswer answer) {
+    if (answer != TransferAnswer::Yes) {
+        host_.showEditorLine(firstFinding_);
+        finish(TransferOutcomeKind::ChecksRefused);
+        return;
+    }
+    // The checks looked at the whole program; going on from a cut transfer sends the rest.
+    if (cut_ &&
+        resumeIndex(*cut_, host_.editorLines(), {host_.leaveCommentsOut(), host_.testMode()})) {
+        ask({TransferQuestion::ResumeTransfer, {}, cut_});
+        return;
+    }
+    wakeForTransfer();
+}
+
+void TransferDialogue::resumeAnswered(TransferAnswer answer) {
+    switch (answer) {
+    case TransferAnswer::Yes:
+        resumeFrom_ =
+            resumeIndex(*cut_, host_.editorLines(), {host_.leaveCommentsOut(), host_.testMode()});
+        break;
+    case TransferAnswer::No:
+        break;
+    case TransferAnswer::Cancel:
+        finish(TransferOutcomeKind::Cancelled);
+        return;
+    }
+    wakeForTransfer();
+}
+
+void TransferDialogue::wakeForTransfer() {
     setPhase(TransferPhase::Starting);
     if (host_.testMode()) {
+        markRequest();
         mode_ = CmdMode::TransferStart;
     } else {
-        host_.sendRequest(QString());
+        if (!request(QString()))
+            return;
         mode_ = CmdMode::TransferWake;
     }
     wantTick();
-}
-
-// Faults found in the program are listed before a byte goes out; the user sends anyway or lands
-// on the first one. Test-mode lines carry control tokens the checks do not speak.
-bool TransferDialogue::programPassesChecks() {
-    if (host_.testMode())
-        return true;
-    const QList<ProgramFinding> findings =
-        checkProgram(host_.editorLines(), {host_.leaveCommentsOut(), false});
-    if (findings.isEmpty())
-        return true;
-    if (listener_.question(TransferQuestion::ProgramChecks, findings) == TransferAnswer::Yes)
-        return true;
-    host_.showEditorLine(findings.first().editorLine);
-    finish(TransferOutcomeKind::ChecksRefused);
-    return false;
 }
 
 void TransferDialogue::startSending() {
@@ -66,38 +95,61 @@ void TransferDialogue::startSending() {
 }
 
 void TransferDialogue::SendList() {
-    if (!hasLineNumbers(host_.editorLines())) {
-        switch (listener_.question(TransferQuestion::NoLineNumbers, {})) {
-        case TransferAnswer::Yes:
-            if (const QStringList lines = host_.editorLines(); !lines.isEmpty())
-                host_.replaceEditorLines(
-                    addLineNumbers(lines, firstLineNumber(host_.firstLineNumberText())));
-            // Numbering can still leave no line the module takes as numbered (a start number of
-            // 0): nothing can be sent, so the transfer ends rather than waiting for an abort.
-            if (!hasLineNumbers(host_.editorLines())) {
-                endTransfer();
-                finish(TransferOutcomeKind::NothingToSend);
-                return;
-            }
-            break;
-        case TransferAnswer::No:
-            break;
-        case TransferAnswer::Cancel:
+    // Going on with a cut transfer, the numbering was settled when it began.
+    if (!resumeFrom_ && !hasLineNumbers(host_.editorLines())) {
+        ask({TransferQuestion::NoLineNumbers, {}, std::nullopt});
+        return;
+    }
+    startLines();
+}
+
+void TransferDialogue::numberingAnswered(TransferAnswer answer) {
+    switch (answer) {
+    case TransferAnswer::Yes:
+        if (const QStringList lines = host_.editorLines(); !lines.isEmpty())
+            host_.replaceEditorLines(
+                addLineNumbers(lines, firstLineNumber(host_.firstLineNumberText())));
+        // Numbering can still leave no line the module takes as numbered (a start number of
+        // 0): nothing can be sent, so the transfer ends rather than waiting for an abort.
+        if (!hasLineNumbers(host_.editorLines())) {
             endTransfer();
-            finish(TransferOutcomeKind::Cancelled);
+            finish(TransferOutcomeKind::NothingToSend);
             return;
         }
+        break;
+    case TransferAnswer::No:
+        break;
+    case TransferAnswer::Cancel:
+        endTransfer();
+        finish(TransferOutcomeKind::Cancelled);
+        return;
     }
+    startLines();
+}
+
+// "NEW" erases the module's program before the lines go out; going on with a cut transfer keeps
+// what the module took and sends the rest.
+void TransferDialogue::startLines() {
     sentLines_ = host_.editorLines();
     sentChoices_ = {host_.leaveCommentsOut(), host_.testMode()};
     host_.beginSendingLines();
     setPhase(TransferPhase::Sending);
     host_.clearReceived();
-    markRequest();
-    if (!host_.testMode())
-        host_.sendRequest(kNewRequest);
-    sendIdx_ = 0;
+    sendIdx_ = resumeFrom_.value_or(0);
+    linesGoing_ = true;
     mode_ = CmdMode::TransferLines;
+    if (resumeFrom_) {
+        // Nothing to ask first: the first line still to go goes out now, as "NEW" would.
+        markRequest();
+        linesStep();
+        return;
+    }
+    if (host_.testMode()) {
+        // Nothing is asked in test mode: the first line goes out at the next tick.
+        markRequest();
+    } else if (!request(kNewRequest)) {
+        return;
+    }
     wantTick();
 }
 
@@ -109,13 +161,12 @@ void TransferDialogue::linesStep() {
     if (!host_.testMode()) {
         // Paced by the module, its prompt says it is ready; paced by the ticks, its echo of the
         // line sent last.
-        if (!(paced_ ? prompted_ : lineAcknowledged())) {
+        const bool firstOfResumed = resumeFrom_ && sendIdx_ == *resumeFrom_;
+        if (!firstOfResumed && !(paced_ ? prompted_ : lineAcknowledged())) {
             if (!waitForAnswer())
                 giveUpUnanswered();
             return;
         }
-        if (scanForErrors())
-            return;
     }
     const QStringList lines = host_.editorLines();
     sendProgramLine(lines);
@@ -124,32 +175,11 @@ void TransferDialogue::linesStep() {
         return;
     }
     endTransfer();
+    cut_.reset();
     if (verify_ && !host_.testMode())
         startVerification();
     else
         finish(TransferOutcomeKind::Done);
-}
-
-// The answers since the line sent last, from the newest back: an error report ends the transfer
-// with its message. True when it did.
-bool TransferDialogue::scanForErrors() {
-    for (int i = int(lines_.size()) - 1; i >= std::max(mark_, 0); --i) {
-        if (!isErrorLine(lines_[i], ErrorLineRule::TransferScan))
-            continue;
-        // Copied: the message box may let lines arrive.
-        const QString line = lines_[i];
-        host_.clearFlags();
-        mode_ = CmdMode::Idle;
-        stopDialogueTicks();
-        TransferOutcome outcome;
-        outcome.kind = TransferOutcomeKind::ModuleError;
-        outcome.lastCommand = lastCommand_;
-        outcome.errorLine = line;
-        finish(outcome);
-        setPhase(TransferPhase::Idle);
-        return true;
-    }
-    return false;
 }
 
 void TransferDialogue::sendProgramLine(const QStringList& editorLines) {
@@ -181,15 +211,35 @@ void TransferDialogue::endTransfer() {
     setPhase(TransferPhase::Idle);
     host_.clearFlags();
     mode_ = CmdMode::Idle;
+    linesGoing_ = false;
     stopDialogueTicks();
+}
+
+// How far a transfer got that ends before its last line: the lines before the one sent last went,
+// and that one too when the module took it. The console notes it, and the next "送信" of the
+// same program may go on from there. Nothing once the lines are no longer going out.
+std::optional<TransferCut> TransferDialogue::noteCut(bool lastLineTaken) {
+    if (!linesGoing_ || host_.testMode())
+        return std::nullopt;
+    const bool lineSent = sendIdx_ > resumeFrom_.value_or(0);
+    TransferCut cut;
+    cut.lines = sentLines_;
+    cut.choices = sentChoices_;
+    cut.acknowledged = lineSent && !lastLineTaken ? sendIdx_ - 1 : sendIdx_;
+    cut_ = cut;
+    host_.appendConsoleNote(transferCutNote(cut));
+    return cut;
 }
 
 void TransferDialogue::abort() {
     if (!running())
         return;
+    TransferOutcome outcome;
+    outcome.kind = TransferOutcomeKind::Aborted;
+    outcome.cut = noteCut(lineAcknowledged());
     endTransfer();
     // The module may be waiting in the middle of a line; a bare line end ends it. The flags are
     // already clear, so the grid shows it.
     host_.sendString(QString());
-    finish(TransferOutcomeKind::Aborted);
+    finish(std::move(outcome));
 }

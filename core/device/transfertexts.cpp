@@ -2,6 +2,7 @@
 
 #include <core/basic/programchecks.h>
 #include <core/device/controltokens.h>
+#include <core/device/transfercut.h>
 #include <core/device/transferlistener.h>
 #include <core/text/ansicodepage.h>
 #include <core/text/textrules.h>
@@ -60,11 +61,6 @@ QString lineAsItIs(const QString& editorLine, bool testMode) {
     return decodedInTestMode(trimText(editorLine), testMode);
 }
 
-QString transferErrorMessage(const QString& lastCommand, const QString& errorLine) {
-    return QCoreApplication::translate("TransferTexts", "%1 は\r%2 です\r送信を中止しました．")
-        .arg(lastCommand, errorLine);
-}
-
 QString transferProgress(int sendIdx, int lineCount) {
     return QString::number(sendIdx + 1) + u" / "_s + QString::number(lineCount);
 }
@@ -74,19 +70,26 @@ namespace {
 struct QuestionRow {
     TransferQuestion question;
     bool offersCancel;
-    QString (*text)(const QList<ProgramFinding>& findings);
+    QString (*text)(const TransferAsk& ask);
 };
 
 // Every question the dialogues ask, with its text and buttons.
 const QuestionRow kQuestions[] = {
-    {TransferQuestion::ProgramChecks, false, programChecksQuestion},
+    {TransferQuestion::ProgramChecks, false,
+     [](const TransferAsk& ask) {
+         return programChecksQuestion(ask.findings);
+     }},
     {TransferQuestion::NoLineNumbers, true,
-     [](const QList<ProgramFinding>&) -> QString {
+     [](const TransferAsk&) -> QString {
          return TransferTexts::kNoLineNumbers;
      }},
     {TransferQuestion::LoadListing, false,
-     [](const QList<ProgramFinding>&) -> QString {
+     [](const TransferAsk&) -> QString {
          return TransferTexts::kLoadListing;
+     }},
+    {TransferQuestion::ResumeTransfer, true,
+     [](const TransferAsk& ask) {
+         return ask.cut ? resumeQuestionText(*ask.cut) : QString();
      }},
 };
 
@@ -97,8 +100,8 @@ const QuestionRow& rowOf(TransferQuestion question) {
 
 } // namespace
 
-QString transferQuestionText(TransferQuestion question, const QList<ProgramFinding>& findings) {
-    return rowOf(question).text(findings);
+QString transferQuestionText(const TransferAsk& ask) {
+    return rowOf(ask.question).text(ask);
 }
 
 bool transferQuestionOffersCancel(TransferQuestion question) {
@@ -112,10 +115,8 @@ std::optional<QString> transferOutcomeMessage(const TransferOutcome& outcome) {
     case TransferOutcomeKind::NoAnswer:
         return TransferTexts::kNoAnswer;
     case TransferOutcomeKind::ModuleError:
-        return transferErrorMessage(outcome.lastCommand, outcome.errorLine);
-    // The receive path's error stop shows its own message; the others speak for themselves or
-    // in the console.
-    case TransferOutcomeKind::StoppedByError:
+        return outcome.message;
+    // The others speak for themselves or in the console.
     case TransferOutcomeKind::Done:
     case TransferOutcomeKind::NothingToSend:
     case TransferOutcomeKind::ChecksRefused:

@@ -9,8 +9,8 @@
 #include <optional>
 
 enum class TransferQuestion;
+struct TransferAsk;
 struct TransferOutcome;
-struct ProgramFinding;
 
 // The words of the dialogues with the module ("SN>", "Load LIST", "送信") and the rules by which
 // they read the console and prepare a program line.
@@ -56,6 +56,8 @@ bool isListingMarker(const QString& line);
 struct TransferChoices {
     bool leaveCommentsOut = false;
     bool testMode = false;
+
+    friend bool operator==(const TransferChoices&, const TransferChoices&) = default;
 };
 
 // What goes out for an editor line during a transfer: trimmed; with comments left out, the text
@@ -81,17 +83,14 @@ qsizetype sentByteCount(const QString& text);
 // What the single-line items send for an editor line: trimmed, tokens decoded in test mode.
 QString lineAsItIs(const QString& editorLine, bool testMode);
 
-// The message when the module reports a fault in a program line that was just sent.
-QString transferErrorMessage(const QString& lastCommand, const QString& errorLine);
-
 // The progress of a transfer, "12 / 40", for the line at index sendIdx (from 0).
 QString transferProgress(int sendIdx, int lineCount);
 
 // A question of the dialogues as its box shows it (a CR breaks the line); the checks' question
 // lists the findings. Whether the box offers Cancel besides Yes and No.
-QString transferQuestionText(TransferQuestion question, const QList<ProgramFinding>& findings);
+QString transferQuestionText(const TransferAsk& ask);
 bool transferQuestionOffersCancel(TransferQuestion question);
 
 // The message box a dialogue's outcome shows, if it shows one: the port not open, no answer,
-// the module's error for a program line.
+// the module's error report.
 std::optional<QString> transferOutcomeMessage(const TransferOutcome& outcome);

@@ -55,7 +55,6 @@ TEST(CommandLine, ExitStatusOfADialogueOutcome) {
         {Done, ExitStatus::Success},
         {ComparedSame, ExitStatus::Success},
         {ModuleError, ExitStatus::ModuleError},
-        {StoppedByError, ExitStatus::ModuleError},
         {NotOpen, ExitStatus::NoAnswer},
         {NoAnswer, ExitStatus::NoAnswer},
         {LineLost, ExitStatus::NoAnswer},

@@ -243,7 +243,7 @@ TEST_F(LinesAsTheyAre, ShareTheTicksWithADialogue) {
     EXPECT_EQ(lastSent(), "LIST\r\n");
 
     dialogue->sendLinesAsTheyAre({u"30 C"_s, u"40 D"_s});
-    dialogue->dialogueReset();
+    dialogue->errorLineReceived(u"Syntax error"_s);
     EXPECT_TRUE(host.timer);
     ASSERT_TRUE(tick());
     EXPECT_EQ(lastSent(), "40 D\r\n");

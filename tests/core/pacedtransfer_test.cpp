@@ -85,13 +85,15 @@ TEST_F(PacedTransfer, ModuleThatFallsSilentEndsWithTheNoAnswerMessage) {
     expectIdle();
 }
 
-TEST_F(PacedTransfer, ErrorLineStopsWithTheTransferMessage) {
+// The report comes before its block's prompt is looked at: the prompt sends nothing more.
+TEST_F(PacedTransfer, AnErrorReportStopsBeforeThePromptAfterIt) {
     start();
     prompt({u"NEW"_s});
     prompt({u"10 A=1"_s});
-    prompt({u"20 PRINT \">\""_s, u"Syntax error in 20"_s});
-    EXPECT_EQ(host.messages,
-              QStringList{u"20 PRINT \">\" は\rSyntax error in 20 です\r送信を中止しました．"_s});
+    answer({u"20 PRINT \">\""_s, u"Syntax error in 20"_s});
+    dialogue->errorLineReceived(u"Syntax error in 20"_s);
+    prompt({u">>"_s});
+    EXPECT_EQ(host.messages, QStringList{u"Syntax error in 20\r送信を中止しました．"_s});
     EXPECT_EQ(host.sent.size(), 5);
     expectIdle();
 }

@@ -33,7 +33,11 @@ public:
     int gridClears = 0;
     bool timer = false;
     std::deque<TransferAnswer> answers;
+    bool answersLater = false;
     QStringList questions;
+    QList<TransferAsk> asked;
+    // The dialogue the questions are answered to.
+    TransferDialogue* dialogue = nullptr;
     QStringList messages;
     QList<TransferOutcome> outcomes;
     QString caption = TransferTexts::kSendCaption;
@@ -54,6 +58,12 @@ public:
     void beginTransfer() override { linkFlags.transferFlag = true; }
     void beginSendingLines() override { linkFlags.sendFlag = true; }
     void clearFlags() override { linkFlags.clear(); }
+    bool sendInterrupt(ModuleInterrupt interrupt) override {
+        linkFlags.listFlag = false;
+        linkFlags.transferFlag = false;
+        return sendString(interrupt == ModuleInterrupt::Break ? QStringLiteral("\x03")
+                                                              : QStringLiteral("RESET"));
+    }
     bool sendString(const QString& text) override {
         sent << sendBytes(text, ending);
         if (linkFlags.recordsInGrid())
@@ -96,17 +106,22 @@ public:
         progressShown = transferProgress(lineIndex, lineCount);
     }
     void serialNumber(const QString& number) override { serialNumberShown = number; }
-    TransferAnswer question(TransferQuestion question,
-                            const QList<ProgramFinding>& findings) override {
-        questions << transferQuestionText(question, findings);
+    // Answered at once from the script, as the command line does; with answersLater, the
+    // dialogue is left waiting in the question until the test answers it.
+    void question(const TransferAsk& ask) override {
+        questions << transferQuestionText(ask);
+        asked << ask;
+        if (answersLater)
+            return;
         if (answers.empty()) {
             ADD_FAILURE() << "unexpected question: " << questions.last().toStdString();
-            return transferQuestionOffersCancel(question) ? TransferAnswer::Cancel
-                                                          : TransferAnswer::No;
+            dialogue->answer(transferQuestionOffersCancel(ask.question) ? TransferAnswer::Cancel
+                                                                        : TransferAnswer::No);
+            return;
         }
         const TransferAnswer answer = answers.front();
         answers.pop_front();
-        return answer;
+        dialogue->answer(answer);
     }
     void finished(const TransferOutcome& outcome) override {
         outcomes << outcome;
@@ -128,12 +143,15 @@ public:
 class DialogueFixture : public ::testing::Test {
 protected:
     ScriptedTransferHost host;
-    std::optional<TransferDialogue> dialogue{std::in_place, host, host};
+    std::optional<TransferDialogue> dialogue;
+
+    DialogueFixture() { restart(); }
 
     // A fresh host and dialogue, for each case of a table.
     void restart() {
         host = ScriptedTransferHost();
         dialogue.emplace(host, host);
+        host.dialogue = &*dialogue;
     }
 
     // One tick if the timer runs; false when it is off and no tick would come.

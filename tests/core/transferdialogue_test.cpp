@@ -199,13 +199,14 @@ TEST_F(ProgramTransfer, ClosedPortOrEmptyEditorStartsNothing) {
     EXPECT_EQ(dialogue->mode(), CmdMode::Idle);
 }
 
-TEST_F(ProgramTransfer, ErrorLineFoundByTheScanStopsWithTheMessage) {
+// The module's report, handed over by the receive path, stops the lines at once; the box says
+// what it reported and that sending stopped.
+TEST_F(ProgramTransfer, AnErrorReportStopsTheLinesWithItsBox) {
     reachFirstLine();
-    // The echo of a program line and a prompt may hold the word; only the module's report counts.
-    answer({u"10 PRINT \" error\""_s, u">Syntax error"_s, u"Syntax error in line"_s});
-    ASSERT_TRUE(tick());
-    EXPECT_EQ(host.messages, QStringList{u"10 PRINT A 'コメント は\rSyntax error in line です\r"
-                                         u"送信を中止しました．"_s});
+    answer({u"10 PRINT A 'コメント"_s, u"Syntax error in 10"_s});
+    dialogue->errorLineReceived(u"Syntax error in 10"_s);
+    EXPECT_EQ(host.messages, QStringList{u"Syntax error in 10\r送信を中止しました．"_s});
+    EXPECT_FALSE(tick());
     EXPECT_EQ(host.sent.size(), 4) << "the second line must not go out";
     expectIdle();
 }

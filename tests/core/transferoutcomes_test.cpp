@@ -102,24 +102,23 @@ TEST_F(TransferOutcomes, EachDialogueEndsWithTheKindItsEndMeans) {
              dialogue->abort();
          },
          {Aborted}},
-        {"the receive path's error stop",
+        {"the module's error report",
          [this] {
              sendFirstLine();
-             dialogue->dialogueReset();
+             dialogue->errorLineReceived(u"Syntax error in 10"_s);
          },
-         {StoppedByError}},
+         {ModuleError}},
         {"the port closed under a request",
          [this] {
              dialogue->askListing();
              dialogue->portClosed();
          },
          {LineLost}},
-        {"an error stop or a closed port with nothing running",
-         [this] {
-             dialogue->dialogueReset();
-             dialogue->portClosed();
-         },
-         {}},
+        // The report's box shows all the same.
+        {"an error report with nothing running",
+         [this] { dialogue->errorLineReceived(u"Syntax error in 20"_s); },
+         {ModuleError}},
+        {"a closed port with nothing running", [this] { dialogue->portClosed(); }, {}},
         {"the serial number",
          [this] {
              dialogue->askSerialNumber();
@@ -167,17 +166,27 @@ TEST_F(TransferOutcomes, EachDialogueEndsWithTheKindItsEndMeans) {
     }
 }
 
-TEST_F(TransferOutcomes, AModuleErrorCarriesTheLineSentAndTheReport) {
+// The box says what the module reported, and that sending stopped while lines were going out;
+// with nothing running it shows the report alone. The flags are cleared either way.
+TEST_F(TransferOutcomes, AModuleErrorCarriesItsBoxAndStopsEverything) {
     host.editor = {u"10 PRINT \"表\""_s, u"20 FROB"_s, u"30 END"_s};
     sendFirstLine();
     answer({u"10 PRINT \"表\""_s, u">"_s});
     tick();
     answer({u"20 FROB"_s, u"Syntax error in 20"_s});
-    tick();
+    dialogue->errorLineReceived(u"Syntax error in 20"_s);
     ASSERT_EQ(host.outcomes.size(), 1);
     EXPECT_EQ(host.outcomes[0].kind, ModuleError);
-    EXPECT_EQ(utf8(host.outcomes[0].lastCommand), "20 FROB");
     EXPECT_EQ(utf8(host.outcomes[0].errorLine), "Syntax error in 20");
+    EXPECT_EQ(utf8(host.outcomes[0].message), "Syntax error in 20\r送信を中止しました．");
+    EXPECT_FALSE(host.linkFlags.transferFlag || host.linkFlags.sendFlag);
+    EXPECT_FALSE(tick()) << "nothing runs after the report";
+
+    host.linkFlags.listFlag = true;
+    dialogue->errorLineReceived(u"Undefined line in 40"_s);
+    ASSERT_EQ(host.outcomes.size(), 2);
+    EXPECT_EQ(utf8(host.outcomes[1].message), "Undefined line in 40");
+    EXPECT_FALSE(host.linkFlags.listFlag);
 }
 
 // The panel shows a transfer from "送信" on; the button offers the abort only once the lines go

@@ -88,9 +88,7 @@ TEST(TransferTexts, ListedLineReadsAsItWasSent) {
     }
 }
 
-TEST(TransferTexts, MessagesAndProgress) {
-    EXPECT_EQ(utf8(transferErrorMessage(u" 10 X=1"_s, u"Syntax error"_s)),
-              utf8(u" 10 X=1 は\rSyntax error です\r送信を中止しました．"_s));
+TEST(TransferTexts, Progress) {
     EXPECT_EQ(transferProgress(11, 40), u"12 / 40"_s);
 }
 
@@ -103,28 +101,30 @@ TEST(TransferTexts, Questions) {
         QString text;
         bool offersCancel;
     };
+    const TransferCut cut{{u"10 PRINT 1"_s, u"20 PRINT 2"_s, u"30 PRINT 3"_s}, 2, {}};
     const Case cases[] = {
         {TransferQuestion::ProgramChecks, programChecksQuestion(findings), false},
         {TransferQuestion::NoLineNumbers, TransferTexts::kNoLineNumbers, true},
         {TransferQuestion::LoadListing, TransferTexts::kLoadListing, false},
+        {TransferQuestion::ResumeTransfer, resumeQuestionText(cut), true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(utf8(transferQuestionText(c.question, findings)), utf8(c.text));
+        EXPECT_EQ(utf8(transferQuestionText({c.question, findings, cut})), utf8(c.text));
         EXPECT_EQ(transferQuestionOffersCancel(c.question), c.offersCancel) << utf8(c.text);
     }
-    EXPECT_TRUE(transferQuestionText(TransferQuestion::ProgramChecks, findings)
+    EXPECT_TRUE(transferQuestionText({TransferQuestion::ProgramChecks, findings, std::nullopt})
                     .contains(u"1 行目: GOTO 500 の飛び先がありません"_s));
 }
 
-// The outcomes the window shows in a box; every other one shows none (the receive path's error
-// stop has its own message, a comparison goes to the console).
+// The outcomes the window shows in a box; every other one shows none (a comparison goes to the
+// console).
 TEST(TransferTexts, OutcomeMessages) {
     TransferOutcome moduleError;
     moduleError.kind = TransferOutcomeKind::ModuleError;
-    moduleError.lastCommand = u" 20 PRINT \"表\""_s;
     moduleError.errorLine = u"Syntax error in 20"_s;
+    moduleError.message = u"Syntax error in 20\r送信を中止しました．"_s;
     EXPECT_EQ(utf8(transferOutcomeMessage(moduleError).value_or(QString())),
-              utf8(u" 20 PRINT \"表\" は\rSyntax error in 20 です\r送信を中止しました．"_s));
+              utf8(moduleError.message));
     const std::pair<TransferOutcomeKind, QString> shown[] = {
         {TransferOutcomeKind::NotOpen, TransferTexts::kNotOpen},
         {TransferOutcomeKind::NoAnswer, TransferTexts::kNoAnswer},
@@ -137,7 +137,7 @@ TEST(TransferTexts, OutcomeMessages) {
     for (const TransferOutcomeKind kind :
          {TransferOutcomeKind::Done, TransferOutcomeKind::NothingToSend,
           TransferOutcomeKind::ChecksRefused, TransferOutcomeKind::Cancelled,
-          TransferOutcomeKind::StoppedByError, TransferOutcomeKind::Aborted,
+          TransferOutcomeKind::Aborted,
           TransferOutcomeKind::LineLost, TransferOutcomeKind::NoResult,
           TransferOutcomeKind::ComparedSame, TransferOutcomeKind::ComparedDifferent,
           TransferOutcomeKind::NoListingToCompare}) {

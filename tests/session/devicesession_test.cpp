@@ -33,13 +33,15 @@ protected:
     QStringList lines;
 };
 
-// The error stop lets events run; a block arriving then must not cut into the current one.
-TEST_F(DeviceSessionTest, BlocksAreHandledInArrivalOrderAcrossAnErrorStop) {
+// Whoever hears of an error report may let the session read on (the dialogue settles what is
+// waiting before a request); a block arriving then must not cut into the current one.
+TEST_F(DeviceSessionTest, BlocksAreHandledInArrivalOrderAcrossAnErrorReport) {
     bool pushed = false;
-    QObject::connect(&session, &DeviceSession::errorStopped, [&] {
+    QObject::connect(&session, &DeviceSession::errorLineReceived, [&] {
         if (!pushed) {
             pushed = true;
             link->push("C\r\n");
+            session.settleWaiting();
         }
     });
     link->push("A error\r\nB\r\n");
@@ -78,7 +80,10 @@ TEST_F(DeviceSessionTest, TheGridRecordsTrafficOnlyOutsideTransfersAndListings) 
     link->push("10 A=1\r\n");
     EXPECT_EQ(session.monitor().lastUsedColumn(), -1);
 
-    // An error line ends the listing, so what follows it shows again, from the byte after it.
+    // Whoever hears of an error report may end the listing before the rest of the block is
+    // recorded: what follows it shows again, from the byte after it.
+    QObject::connect(&session, &DeviceSession::errorLineReceived, &session,
+                     [this] { session.endListing(); });
     link->push("x error\r\nZ");
     EXPECT_FALSE(session.flags().listFlag);
     EXPECT_EQ(session.monitor().cellText(3, 0), u"LF"_s);
@@ -97,7 +102,7 @@ TEST_F(DeviceSessionTest, SendingDropsThePendingLine) {
 // Before a request, whatever the module sent earlier is read away unhandled: the pending partial
 // line and bytes the system still holds, error reports among them. Later bytes are handled.
 TEST_F(DeviceSessionTest, ReadingAwayDropsWhatCameBeforeARequest) {
-    QSignalSpy stopped(&session, &DeviceSession::errorStopped);
+    QSignalSpy stopped(&session, &DeviceSession::errorLineReceived);
     link->push("D1-OLD\r\n>? S");
     link->hold("N\r\nD1-OLD\r\nSyntax error\r\n>");
     session.readAwayPending();
@@ -110,10 +115,23 @@ TEST_F(DeviceSessionTest, ReadingAwayDropsWhatCameBeforeARequest) {
     EXPECT_EQ(lines, (QStringList{u"D1-OLD"_s, u"? SN"_s, u"D1-NEW"_s}));
 }
 
+// Settling before a request handles, in order, the partial line's rest and what the system still
+// holds, so the console shows it and the dialogue sees it before the request's mark.
+TEST_F(DeviceSessionTest, SettlingHandlesWhatCameBeforeARequestInOrder) {
+    QSignalSpy reports(&session, &DeviceSession::errorLineReceived);
+    link->push("D1-OLD\r\n>? S");
+    link->hold("N\r\nD1-OLD\r\nSyntax error\r\n>");
+    session.settleWaiting();
+    EXPECT_EQ(link->bytesAvailable(), 0);
+    EXPECT_EQ(lines, (QStringList{u"D1-OLD"_s, u">? SN"_s, u"D1-OLD"_s,
+                                  u"Syntax error (2026/01/02 03:04:05.006)"_s, u">"_s}));
+    EXPECT_EQ(reports.count(), 1);
+}
+
 TEST_F(DeviceSessionTest, NothingGoesOutWhileThePortIsClosed) {
     session.close();
-    EXPECT_FALSE(session.sendBreak());
-    EXPECT_FALSE(session.sendReset());
+    EXPECT_FALSE(session.sendInterrupt(ModuleInterrupt::Break));
+    EXPECT_FALSE(session.sendInterrupt(ModuleInterrupt::Reset));
     EXPECT_FALSE(session.sendCommandItem(u"LIST"_s));
     EXPECT_FALSE(session.sendTypedLine(u"LIST"_s));
     EXPECT_TRUE(link->written.isEmpty());

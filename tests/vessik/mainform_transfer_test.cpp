@@ -121,8 +121,56 @@ TEST_F(TransferTest, APulledLineEndsTheTransferWithThePortClosed) {
     EXPECT_TRUE(
         boxes.messages.first().startsWith(u"ポートとの接続が切れたため、ポートを閉じました．"_s))
         << boxes.messages.join(u'|').toStdString();
+    // The box and the console say how far the transfer got.
+    const QString cut = u"送信を中断しました: 本体が受け取った行はありません (0 / 42 行)"_s;
+    EXPECT_TRUE(boxes.messages.first().endsWith(u"\r"_s + cut))
+        << boxes.messages.join(u'|').toStdString();
+    EXPECT_TRUE(child<QPlainTextEdit>(u"Memo2"_s)->toPlainText().contains(cut));
     EXPECT_FALSE(form->session().isOpen());
     EXPECT_EQ(child<QPushButton>(u"SpeedButton1"_s)->text(), u"OPEN"_s);
+}
+
+// A module busy for a few seconds mid-transfer: the transfer ends with the no-answer message and
+// a note of how far it got; once the module answers again, the next "送信" goes on from the line
+// after the last one it took, and the read-back finds the whole program.
+TEST_F(TransferTest, ATransferCutByABusyModuleGoesOnFromWhereItStopped) {
+    startOnSim({u"--pause-after"_s, u"300,3"_s});
+    child<QAction>(u"VerifyAfterSend"_s)->trigger();
+    const QStringList program = fortyLines();
+    editor()->setText(program.join(u"\r\n"_s));
+    sendButton()->click();
+    ASSERT_TRUE(idle());
+    EXPECT_EQ(boxes.messages, QStringList{TransferTexts::kNoAnswer});
+    auto* console = child<QPlainTextEdit>(u"Memo2"_s);
+    EXPECT_TRUE(console->toPlainText().contains(u"送信を中断しました: "_s));
+
+    // The module answers again once its pause is over.
+    ASSERT_TRUE(waitUntil([&] { return console->toPlainText().endsWith(u">>"_s); }, 10000));
+    boxes.answers << MessageBoxes::Answer::Yes;
+    sendButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return console->toPlainText().contains(u"照合"_s); }, 30000));
+    ASSERT_EQ(boxes.questions.size(), 1);
+    EXPECT_TRUE(boxes.questions[0].startsWith(u"前回の送信は "_s)) << boxes.questions[0].toStdString();
+    EXPECT_TRUE(console->toPlainText().contains(u"照合 OK"_s))
+        << console->toPlainText().right(300).toStdString();
+}
+
+// A question box of a dialogue holds nothing up: the module's lines keep coming while it is
+// open, and the answer, when it comes, is acted on.
+TEST_F(TransferTest, AnOpenQuestionHoldsNothingUp) {
+    startOnSim();
+    editor()->setText(u"10 PRINT \"一\"\r\n20 END"_s);
+    sendButton()->click();
+    ASSERT_TRUE(idle());
+    editor()->setText(u"別のプログラム"_s);
+    boxes.answersLater = true;
+    child<QPushButton>(u"SpeedButton10"_s)->click();
+    ASSERT_TRUE(waitUntil([&] { return bool(boxes.openQuestion); }, 20000));
+    auto* console = child<QPlainTextEdit>(u"Memo2"_s);
+    form->session().sendString(u"? SN"_s);
+    EXPECT_TRUE(waitUntil([&] { return console->toPlainText().contains(u"D1-000123"_s); }));
+    boxes.answerOpenQuestion(MessageBoxes::Answer::Yes);
+    EXPECT_EQ(editor()->text(), u"10 PRINT \"一\"\r\n20 END"_s);
 }
 
 TEST_F(TransferTest, SelectedLinesGoOutOnePerTickWhileTheWindowAnswers) {

@@ -1,3 +1,4 @@
+#include "eventwait.h"
 #include "framedwindows.h"
 #include "modalanswer.h"
 #include "scriptedmessageboxes.h"
@@ -183,7 +184,8 @@ TEST_F(MessageBoxFrames, MessagesAndQuestionsStandCentredOnTheScreen) {
             return true;
         });
         QMetaObject::invokeMethod(&window, box.handler);
-        ASSERT_TRUE(answer.done());
+        // A transfer's box is one the window does not wait in.
+        ASSERT_TRUE(waitUntil([&] { return answer.done(); }, 10000));
         ASSERT_TRUE(frame);
         EXPECT_EQ(frame->topLeft(), centredOn(workArea(), frame->size()))
             << "box " << ::testing::PrintToString(*frame);
