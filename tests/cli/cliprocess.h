@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -18,7 +19,13 @@ struct CliRun {
     QString err;
 };
 
+// The runs of one test program share a cache folder of their own (where cut transfers are kept),
+// never the user's.
 inline void startCli(QProcess& process, const QStringList& arguments) {
+    static const QTemporaryDir cache;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), cache.path());
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(VESSIK_BIN_DIR "/vessik-cli"), arguments);
 }
 

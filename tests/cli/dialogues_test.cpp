@@ -110,6 +110,41 @@ TEST_F(CliDialogues, VerifiedTransfers) {
     }
 }
 
+// A module busy for a few seconds mid-transfer: the run ends with the no-answer status and says
+// how far it got; --resume goes on from the line after the last one the module took, and the
+// read-back finds the whole program. Without a cut to go on with, --resume sends it all.
+TEST_F(CliDialogues, ACutTransferGoesOnWithResume) {
+    QStringList program;
+    for (int n = 1; n <= 30; ++n)
+        program << u"%1 PRINT \"%1\" ' 行 %1"_s.arg(n * 10);
+    const QString file = files_.write(u"prog.bas"_s, program);
+    const QString port = portFor({"pty", QStringList{u"--pause-after"_s, u"300,3"_s}});
+    const CliRun cut = runCli({u"send"_s, file, u"--port"_s, port});
+    ASSERT_TRUE(cut.finished);
+    EXPECT_EQ(cut.exitCode, 2) << utf8(cut.err);
+    EXPECT_TRUE(cut.out.startsWith(u"送信を中断しました: "_s)) << utf8(cut.out);
+
+    // Once the module answers again.
+    const CliRun resumed = [&] {
+        for (int attempt = 0;; ++attempt) {
+            CliRun run = runCli({u"send"_s, file, u"--resume"_s, u"--verify"_s, u"--port"_s, port});
+            if (run.exitCode != 2 || attempt == 5)
+                return run;
+        }
+    }();
+    ASSERT_TRUE(resumed.finished);
+    EXPECT_EQ(resumed.exitCode, 0) << utf8(resumed.err);
+    EXPECT_EQ(utf8(resumed.out), "照合 OK\n");
+    EXPECT_FALSE(resumed.err.split(u'\n').contains(u"1 / 31"_s))
+        << "the lines the module took went again";
+
+    const CliRun again = runCli({u"send"_s, file, u"--resume"_s, u"--port"_s, port});
+    EXPECT_EQ(again.exitCode, 0) << utf8(again.err);
+    EXPECT_TRUE(again.err.contains(u"no cut transfer of this program to go on with"_s))
+        << utf8(again.err);
+    EXPECT_TRUE(again.err.split(u'\n').contains(u"1 / 31"_s));
+}
+
 // Standard error is a pipe here: the progress is one line per program line.
 TEST_F(CliDialogues, ProgressIsOneLinePerStepOffATerminal) {
     const QString program = files_.write(u"prog.bas"_s, kProgram.mid(1));

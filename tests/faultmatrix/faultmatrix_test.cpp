@@ -141,8 +141,37 @@ TEST_F(FaultMatrix, LineClosedMidTransfer) {
     vessik.command(u"send"_s);
     const QString message = vessik.waitFor(u"message "_s, 20000);
     EXPECT_TRUE(message.contains(u"デバイスが見つかりません"_s)) << message.toStdString();
+    // The box says the transfer was cut, and where.
+    EXPECT_TRUE(message.contains(u"送信を中断しました: "_s)) << message.toStdString();
     EXPECT_TRUE(idle());
     EXPECT_EQ(vessik.state(u"open"_s), u"0"_s);
+    expectIntact(port);
+}
+
+// A module busy for a few seconds mid-transfer: the no-answer message and a note of how far the
+// transfer got; once the module answers again, the next "送信" goes on from there and the
+// read-back finds the whole program.
+TEST_F(FaultMatrix, ModuleBusyMidTransferThenResumed) {
+    SimProcess sim;
+    const QString port = sim.start({u"--pause-after"_s, u"400,3"_s});
+    ASSERT_FALSE(port.isEmpty());
+    startWith(port, program(60));
+    ASSERT_TRUE(vessik.run(u"trigger VerifyAfterSend"_s));
+    vessik.command(u"send"_s);
+    const QString message = vessik.waitFor(u"message "_s, 20000);
+    EXPECT_TRUE(message.contains(u"Dalvo1 から反応がありません"_s)) << message.toStdString();
+    EXPECT_TRUE(idle());
+    EXPECT_TRUE(vessik.ask(u"console"_s, u"console "_s).contains(u"送信を中断しました: "_s));
+    // The module is back once its pause is over: its late answers end in its prompt.
+    ASSERT_TRUE(waitUntil(
+        [&] { return vessik.ask(u"console"_s, u"console "_s).endsWith(u">>"_s); }, 10000));
+    ASSERT_TRUE(vessik.run(u"answer yes"_s));
+    vessik.command(u"send"_s);
+    EXPECT_FALSE(vessik.waitFor(u"question 前回の送信は "_s, 20000).isEmpty());
+    EXPECT_TRUE(waitUntil(
+        [&] { return vessik.ask(u"console"_s, u"console "_s).contains(u"照合"_s); }, 30000));
+    EXPECT_TRUE(vessik.ask(u"console"_s, u"console "_s).contains(u"照合 OK"_s));
+    EXPECT_TRUE(idle());
     expectIntact(port);
 }
 
