@@ -107,6 +107,10 @@ std::variant<CliOptions, CliEarlyExit> parseSubcommand(const SubcommandInfo& inf
             {u"tick"_s, u"The tick in milliseconds (50)."_s, u"ms"_s, u"50"_s},
             {u"verify"_s, u"Lists the program back afterwards and compares it."_s},
             {u"force"_s, u"Sends even when the checks before sending find problems."_s},
+            {u"encoding"_s,
+             u"utf-8: every line goes in UTF-8; cp932: lines without a comment go in the module's "
+             "code page (the workbench's choice of \"文字列を UTF-8 で送る\", else cp932)."_s,
+             u"name"_s},
             {u"resume"_s,
              u"When the last transfer of this program to this port was cut short, goes on from "
              "the line after the last one the module took instead of starting over."_s},
@@ -173,6 +177,12 @@ std::variant<CliOptions, CliEarlyExit> parseSubcommand(const SubcommandInfo& inf
         options.verify = parser.isSet(u"verify"_s);
         options.force = parser.isSet(u"force"_s);
         options.resume = parser.isSet(u"resume"_s);
+        if (parser.isSet(u"encoding"_s)) {
+            const QString encoding = parser.value(u"encoding"_s).toLower();
+            if (encoding != u"utf-8"_s && encoding != u"cp932"_s)
+                return usageError(info.name, u"--encoding is utf-8 or cp932"_s);
+            options.allInUtf8 = encoding == u"utf-8"_s;
+        }
     }
     if (info.subcommand == Subcommand::Run || info.subcommand == Subcommand::Term)
         options.reconnect = parser.isSet(u"reconnect"_s);

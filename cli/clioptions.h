@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <variant>
 
 enum class Subcommand { Ports, SerialNumber, List, Send, Run, Term };
@@ -26,6 +27,9 @@ struct CliOptions {
     bool force = false;
     // Goes on with a transfer of the same program that was cut short.
     bool resume = false;
+    // --encoding: every line in UTF-8 (utf-8), or the code page for lines without a comment
+    // (cp932); unset, the workbench's settings file decides, else the code page.
+    std::optional<bool> allInUtf8;
     // run and term: a line that goes away is waited for and opened again.
     bool reconnect = false;
 };

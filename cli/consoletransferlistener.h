@@ -36,6 +36,7 @@ public:
     void phaseChanged(TransferPhase phase) override;
     void progress(int lineIndex, int lineCount) override;
     void serialNumber(const QString& number) override { serialNumber_ = number; }
+    void notice(const QString& text) override { showMessage(text); }
     void question(const TransferAsk& ask) override;
     void finished(const TransferOutcome& outcome) override;
 

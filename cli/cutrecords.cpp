@@ -48,6 +48,7 @@ std::optional<TransferCut> load(const QString& port) {
         cut.lines << line.toString();
     cut.acknowledged = record.value(u"acknowledged"_s).toInt();
     cut.choices.leaveCommentsOut = record.value(u"leaveCommentsOut"_s).toBool();
+    cut.choices.allInUtf8 = record.value(u"allInUtf8"_s).toBool();
     return cut;
 }
 
@@ -60,6 +61,7 @@ void save(const QString& port, const TransferCut& cut) {
     record.insert(u"lines"_s, QJsonArray::fromStringList(cut.lines));
     record.insert(u"acknowledged"_s, cut.acknowledged);
     record.insert(u"leaveCommentsOut"_s, cut.choices.leaveCommentsOut);
+    record.insert(u"allInUtf8"_s, cut.choices.allInUtf8);
     records.insert(port, record);
     writeAll(records);
 }

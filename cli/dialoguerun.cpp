@@ -30,6 +30,7 @@ DialogueRun::DialogueRun(const CliOptions& options, SignalWatcher& signalWatcher
     , link_(session_, host_, listener_) {
     link_.setTiming(options.tickMs, options.devicePaced);
     dialogue().setVerifyAfterSend(options.verify);
+    dialogue().setAllInUtf8(options.allInUtf8.value_or(false));
     listener_.onAnswer([this](TransferAnswer answer) { dialogue().answer(answer); });
     listener_.onFinished([this](const TransferOutcome& outcome) {
         if (finished_)

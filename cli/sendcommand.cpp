@@ -53,7 +53,8 @@ int sendProgram(const CliOptions& options, SignalWatcher& signalWatcher) {
         return exitCode(ExitStatus::UsageOrFile);
     const QString port = run.session().portName();
     const std::optional<TransferCut> cut = CutRecords::load(port);
-    if (options.resume && !(cut && resumeIndex(*cut, *program, {})))
+    if (options.resume &&
+        !(cut && resumeIndex(*cut, *program, {false, false, run.dialogue().allInUtf8()})))
         CliStreams::complain(u"%1: no cut transfer of this program to go on with; it is sent "
                              "from the start"_s.arg(options.programFile));
     run.dialogue().setCutTransfer(cut);

@@ -49,6 +49,10 @@ _vessik_cli() {
         mapfile -t COMPREPLY < <(compgen -W 'tick device' -- "$cur")
         return
         ;;
+    --encoding)
+        mapfile -t COMPREPLY < <(compgen -W 'utf-8 cp932' -- "$cur")
+        return
+        ;;
     --tick)
         return
         ;;
@@ -65,7 +69,7 @@ _vessik_cli() {
     sn) options+=' --port --baud --line-end' ;;
     run | term) options+=' --port --baud --line-end --reconnect' ;;
     list) options+=' --port --baud --line-end -o --output' ;;
-    send) options+=' --port --baud --line-end --paced --tick --verify --force --resume' ;;
+    send) options+=' --port --baud --line-end --paced --tick --verify --force --encoding --resume' ;;
     *) return ;;
     esac
     if [[ $cur == -* || $subcommand != send ]]; then

@@ -19,6 +19,7 @@ public:
         listener_.progress(lineIndex, lineCount);
     }
     void serialNumber(const QString& number) override { listener_.serialNumber(number); }
+    void notice(const QString& text) override { listener_.notice(text); }
     void question(const TransferAsk& ask) override { listener_.question(ask); }
     void finished(const TransferOutcome& outcome) override {
         listener_.finished(outcome);

@@ -475,6 +475,18 @@
         <source>[はい  (Y)] ＝ このまま送信<byte value="xd"/>[いいえ(N)] ＝ 中止して最初の問題の行へ</source>
         <translation>[Yes] = send as it is<byte value="xd"/>[No] = stop and go to the first problem</translation>
     </message>
+    <message>
+        <source>%1 行目</source>
+        <translation>Row %1</translation>
+    </message>
+    <message>
+        <source>%1 行目ほか %2 行</source>
+        <translation>Row %1 and %2 more</translation>
+    </message>
+    <message>
+        <source>%1: コメント付きの行の文字列は UTF-8 で送られます</source>
+        <translation>%1: the strings of lines with a comment go in UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFileIo</name>
@@ -888,6 +900,10 @@
     <message>
         <source>送信後に照合</source>
         <translation>Verify after sending</translation>
+    </message>
+    <message>
+        <source>文字列を UTF-8 で送る</source>
+        <translation>Send strings in UTF-8</translation>
     </message>
 </context>
 <context>

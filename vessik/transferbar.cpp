@@ -90,6 +90,9 @@ void TransferBar::addMenuItems(QMenu* sending) {
     devicePacedItem_->setCheckable(true);
     verifyItem_ = menuItem(sending, u"VerifyAfterSend"_s, tr("送信後に照合"));
     verifyItem_->setCheckable(true);
+    utf8Item_ = menuItem(sending, u"StringsInUtf8"_s, tr("文字列を UTF-8 で送る"));
+    utf8Item_->setCheckable(true);
+    connect(utf8Item_, &QAction::triggered, this, &TransferBar::utf8Changed);
     connect(devicePacedItem_, &QAction::triggered, this, &TransferBar::devicePacedChanged);
     connect(verifyItem_, &QAction::triggered, this, &TransferBar::verifyChanged);
 }
@@ -157,6 +160,10 @@ void TransferBar::verifyChanged() {
     dialogue().setVerifyAfterSend(verifyItem_->isChecked());
 }
 
+void TransferBar::utf8Changed() {
+    dialogue().setAllInUtf8(utf8Item_->isChecked());
+}
+
 void TransferBar::showIdle() {
     SpeedButton4->setText(kSendCaption);
     Panel2->setColour(QColor(Qt::green));
@@ -189,6 +196,8 @@ void TransferBar::applySettings(const VessikSettings& s) {
     link_->setTiming(s.interval, s.devicePaced);
     verifyItem_->setChecked(s.verifyAfterSend);
     verifyChanged();
+    utf8Item_->setChecked(s.stringsInUtf8);
+    utf8Changed();
     CheckBox1->setChecked(s.cmtCheck);
 }
 
@@ -196,6 +205,7 @@ void TransferBar::collectSettings(VessikSettings& s) const {
     s.interval = Timer1->interval();
     s.devicePaced = devicePacedItem_->isChecked();
     s.verifyAfterSend = verifyItem_->isChecked();
+    s.stringsInUtf8 = utf8Item_->isChecked();
     s.cmtCheck = CheckBox1->isChecked();
 }
 
@@ -216,6 +226,10 @@ void TransferBar::progress(int lineIndex, int lineCount) {
 
 void TransferBar::serialNumber(const QString& number) {
     Edit2->setText(number);
+}
+
+void TransferBar::notice(const QString& text) {
+    console_.showNote(text);
 }
 
 // A box the window does not wait in: the dialogue waits in its question meanwhile, and the lines

@@ -59,6 +59,7 @@ public:
     void chooseSendTimer(const QAction& interval);
     void devicePacedChanged();
     void verifyChanged();
+    void utf8Changed();
 
     // BREAK or RESET, through the dialogue; false when nothing went.
     bool interruptModule(ModuleInterrupt interrupt);
@@ -74,6 +75,7 @@ public:
     void phaseChanged(TransferPhase phase) override;
     void progress(int lineIndex, int lineCount) override;
     void serialNumber(const QString& number) override;
+    void notice(const QString& text) override;
     void question(const TransferAsk& ask) override;
     void finished(const TransferOutcome& outcome) override;
 
@@ -99,4 +101,5 @@ private:
     QAction* sendTimerItem_ = nullptr;
     QAction* devicePacedItem_ = nullptr;
     QAction* verifyItem_ = nullptr;
+    QAction* utf8Item_ = nullptr;
 };

@@ -172,7 +172,8 @@ QList<ProgramFinding> checkProgram(const QStringList& editorLines, TransferChoic
 
         // A UTF-16 code unit takes at most three bytes in either encoding, so most lines are
         // short enough without encoding them.
-        const qsizetype bytes = text.size() * 3 > kModuleLineBytes ? sentByteCount(text) : 0;
+        const qsizetype bytes =
+            text.size() * 3 > kModuleLineBytes ? sentByteCount(text, choices.allInUtf8) : 0;
         if (bytes > kModuleLineBytes) {
             findings.append(
                 {index, number, ProgramFindingKind::LineTooLong,
@@ -181,7 +182,7 @@ QList<ProgramFinding> checkProgram(const QStringList& editorLines, TransferChoic
                      .arg(kModuleLineBytes)});
         }
         // A line sent in UTF-8 carries anything; only one sent in the code page can lose some.
-        if (!sendsInUtf8(text)) {
+        if (!sendsInUtf8(text, choices.allInUtf8)) {
             if (const QStringList missing = charactersMissingFromAnsi(text); !missing.isEmpty()) {
                 findings.append({index, number, ProgramFindingKind::UnsendableCharacters,
                                  QCoreApplication::translate(
@@ -193,7 +194,7 @@ QList<ProgramFinding> checkProgram(const QStringList& editorLines, TransferChoic
         scanner.scanLine(text, rsUnKnown, runs);
         // A line goes in UTF-8 as a whole for its comment's sake, so its strings reach the module
         // in another encoding than the same strings on lines without a comment.
-        if (sendsInUtf8(text) && holdsNonAsciiOutsideComments(text, runs)) {
+        if (!choices.allInUtf8 && sendsInUtf8(text) && holdsNonAsciiOutsideComments(text, runs)) {
             findings.append({index, number, ProgramFindingKind::TextSentInUtf8,
                              QCoreApplication::translate(
                                  "ProgramChecks",
@@ -229,6 +230,29 @@ QList<ProgramFinding> checkProgram(const QStringList& editorLines, TransferChoic
                            return a.editorLine < b.editorLine;
                        });
     return findings;
+}
+
+bool asksBeforeSending(const ProgramFinding& finding) {
+    return finding.kind != ProgramFindingKind::TextSentInUtf8;
+}
+
+QString utf8TextNote(const QList<ProgramFinding>& findings) {
+    QList<int> rows;
+    for (const ProgramFinding& finding : findings) {
+        if (finding.kind == ProgramFindingKind::TextSentInUtf8)
+            rows << finding.editorLine + 1;
+    }
+    if (rows.isEmpty())
+        return {};
+    const QString where =
+        rows.size() == 1
+            ? QCoreApplication::translate("ProgramChecks", "%1 行目").arg(rows.first())
+            : QCoreApplication::translate("ProgramChecks", "%1 行目ほか %2 行")
+                  .arg(rows.first())
+                  .arg(rows.size() - 1);
+    return QCoreApplication::translate(
+               "ProgramChecks", "%1: コメント付きの行の文字列は UTF-8 で送られます")
+        .arg(where);
 }
 
 QString programChecksQuestion(const QList<ProgramFinding>& findings) {

@@ -42,7 +42,15 @@ struct ProgramFinding {
 // The findings are ordered by editor line; an empty list means nothing was found.
 QList<ProgramFinding> checkProgram(const QStringList& editorLines, TransferChoices choices = {});
 
-// The question asked before a transfer when checkProgram found something: each finding with the
-// editor row it is on (from 1), at most kFindingsListed of them, and what Yes and No do.
+// Whether a finding stops a transfer with a question. Text that goes in UTF-8 for its line's
+// comment is nothing wrong: it is a note, not a question.
+bool asksBeforeSending(const ProgramFinding& finding);
+
+// The one note a transfer gives about the lines whose strings go in UTF-8 for their comment's
+// sake ("4 行目ほか 14 行: …"); empty when there are none.
+QString utf8TextNote(const QList<ProgramFinding>& findings);
+
+// The question asked before a transfer when checkProgram found something that asks: each finding
+// with the editor row it is on (from 1), at most kFindingsListed of them, and what Yes and No do.
 inline constexpr qsizetype kFindingsListed = 15;
 QString programChecksQuestion(const QList<ProgramFinding>& findings);

@@ -38,10 +38,10 @@ void store(StoredProgram& program, const QString& line, std::optional<int> edito
 
 // The line as the module will list it back: the bytes that went out, read the way the console
 // reads every line, so both sides of the comparison pass through the same decoding.
-QString asListed(const QString& sent) {
+QString asListed(const QString& sent, bool allInUtf8) {
     if (std::all_of(sent.begin(), sent.end(), [](QChar c) { return c.unicode() < 0x80; }))
         return sent;
-    return moduleLineText(programLineBytes(sent));
+    return moduleLineText(programLineBytes(sent, allInUtf8));
 }
 
 } // namespace
@@ -54,7 +54,7 @@ std::optional<ReadbackDifference> firstReadbackDifference(const QStringList& edi
         const QString text =
             transferLineToSend(editorLines[index], choices.leaveCommentsOut, choices.testMode);
         if (!text.isEmpty())
-            store(sent, asListed(text), index);
+            store(sent, asListed(text, choices.allInUtf8), index);
     }
     StoredProgram module;
     for (const QString& line : listing)

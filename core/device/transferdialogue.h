@@ -66,6 +66,9 @@ public:
     // was sent; the console shows the outcome and the editor the first line that differs.
     void setVerifyAfterSend(bool verify) { verify_ = verify; }
     bool verifyAfterSend() const { return verify_; }
+    // "文字列を UTF-8 で送る": every program line goes in UTF-8, not only those with a comment.
+    void setAllInUtf8(bool allInUtf8) { allInUtf8_ = allInUtf8; }
+    bool allInUtf8() const { return allInUtf8_; }
 
     // A line from the module as the console shows it: a received line, or a prompt shown as a
     // line of its own.
@@ -157,6 +160,7 @@ private:
     void finishVerification(const QStringList& listing);
 
     // The program transfer (transfersending.cpp).
+    TransferChoices choices() const;
     void checksAnswered(TransferAnswer answer);
     void resumeAnswered(TransferAnswer answer);
     void wakeForTransfer();
@@ -198,6 +202,9 @@ private:
     // Device-paced: the prompt for the line sent last has come.
     bool prompted_ = false;
     bool verify_ = false;
+    bool allInUtf8_ = false;
+    // The note on lines sent in UTF-8, given once the transfer goes ahead.
+    QString utf8Note_;
     // The listing under way is the read-back of the transfer that sent these lines.
     bool verifying_ = false;
     QStringList sentLines_;

@@ -96,6 +96,9 @@ public:
     virtual void progress(int lineIndex, int lineCount) = 0;
     // The serial number to show: empty when a request starts, the module's once it came.
     virtual void serialNumber(const QString& number) = 0;
+    // A word for the user that needs no answer, such as the lines whose strings go in UTF-8: the
+    // window's console shows it, the command line's standard error.
+    virtual void notice(const QString& text) = 0;
     // The dialogue waits in the question until TransferDialogue::answer() brings the answer,
     // from inside this call or later (a box that closes). Cancel is offered only where
     // transferQuestionOffersCancel says so.

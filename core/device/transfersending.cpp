@@ -8,6 +8,8 @@
 #include <core/device/sendtext.h>
 #include <core/device/transfercut.h>
 
+#include <utility>
+
 using namespace TransferTexts;
 
 void TransferDialogue::send() {
@@ -23,10 +25,14 @@ void TransferDialogue::send() {
     start();
     verifying_ = false;
     resumeFrom_.reset();
+    utf8Note_.clear();
     // Faults found in the program are listed before a byte goes out; the user sends anyway or
-    // lands on the first one. Test-mode lines carry control tokens the checks do not speak.
+    // lands on the first one. Lines whose strings go in UTF-8 are only noted. Test-mode lines
+    // carry control tokens the checks do not speak.
     if (!host_.testMode()) {
-        QList<ProgramFinding> findings = checkProgram(lines, {host_.leaveCommentsOut(), false});
+        QList<ProgramFinding> findings = checkProgram(lines, choices());
+        utf8Note_ = utf8TextNote(findings);
+        findings.removeIf([](const ProgramFinding& f) { return !asksBeforeSending(f); });
         if (!findings.isEmpty()) {
             firstFinding_ = findings.first().editorLine;
             ask({TransferQuestion::ProgramChecks, std::move(findings), std::nullopt});
@@ -34,6 +40,10 @@ void TransferDialogue::send() {
         }
     }
     checksAnswered(TransferAnswer::Yes);
+}
+
+TransferChoices TransferDialogue::choices() const {
+    return {host_.leaveCommentsOut(), host_.testMode(), allInUtf8_};
 }
 
 void TransferDialogue::checksAnswered(TransferAnswer answer) {
@@ -44,7 +54,7 @@ void TransferDialogue::checksAnswered(TransferAnswer answer) {
     }
     // The checks looked at the whole program; going on from a cut transfer sends the rest.
     if (cut_ &&
-        resumeIndex(*cut_, host_.editorLines(), {host_.leaveCommentsOut(), host_.testMode()})) {
+        resumeIndex(*cut_, host_.editorLines(), choices())) {
         ask({TransferQuestion::ResumeTransfer, {}, cut_});
         return;
     }
@@ -55,7 +65,7 @@ void TransferDialogue::resumeAnswered(TransferAnswer answer) {
     switch (answer) {
     case TransferAnswer::Yes:
         resumeFrom_ =
-            resumeIndex(*cut_, host_.editorLines(), {host_.leaveCommentsOut(), host_.testMode()});
+            resumeIndex(*cut_, host_.editorLines(), choices());
         break;
     case TransferAnswer::No:
         break;
@@ -67,6 +77,8 @@ void TransferDialogue::resumeAnswered(TransferAnswer answer) {
 }
 
 void TransferDialogue::wakeForTransfer() {
+    if (!utf8Note_.isEmpty())
+        listener_.notice(std::exchange(utf8Note_, QString()));
     setPhase(TransferPhase::Starting);
     if (host_.testMode()) {
         markRequest();
@@ -131,7 +143,7 @@ void TransferDialogue::numberingAnswered(TransferAnswer answer) {
 // what the module took and sends the rest.
 void TransferDialogue::startLines() {
     sentLines_ = host_.editorLines();
-    sentChoices_ = {host_.leaveCommentsOut(), host_.testMode()};
+    sentChoices_ = choices();
     host_.beginSendingLines();
     setPhase(TransferPhase::Sending);
     host_.clearReceived();
@@ -194,7 +206,7 @@ void TransferDialogue::sendProgramLine(const QStringList& editorLines) {
         // A line that sends nothing gets no answer to wait for: on to the next one at once.
         if (text.isEmpty())
             continue;
-        if (sendsInUtf8(text)) {
+        if (sendsInUtf8(text, allInUtf8_)) {
             // The module keeps comments in UTF-8, which the code page cannot carry.
             const QString line = withLineEnd(text, host_.lineEnd());
             host_.clearReceived();

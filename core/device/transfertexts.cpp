@@ -42,19 +42,19 @@ QString transferLineToSend(const QString& editorLine, bool leaveCommentsOut, boo
     return decodedInTestMode(text, testMode);
 }
 
-bool sendsInUtf8(const QString& text) {
-    return text.contains(u'\'');
+bool sendsInUtf8(const QString& text, bool allInUtf8) {
+    return allInUtf8 || text.contains(u'\'');
 }
 
-QByteArray programLineBytes(const QString& text) {
-    return sendsInUtf8(text) ? text.toUtf8() : toAnsi(text);
+QByteArray programLineBytes(const QString& text, bool allInUtf8) {
+    return sendsInUtf8(text, allInUtf8) ? text.toUtf8() : toAnsi(text);
 }
 
-qsizetype sentByteCount(const QString& text) {
+qsizetype sentByteCount(const QString& text, bool allInUtf8) {
     // ASCII is one byte in either encoding, and most program lines hold nothing else.
     if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
         return text.size();
-    return programLineBytes(text).size();
+    return programLineBytes(text, allInUtf8).size();
 }
 
 QString lineAsItIs(const QString& editorLine, bool testMode) {

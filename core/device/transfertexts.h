@@ -51,11 +51,14 @@ bool isEchoOf(const QString& line, const QString& request);
 // A listing ends with a line such as "[124 bytes]": "[" first and "bytes" somewhere after it.
 bool isListingMarker(const QString& line);
 
-// The choices by which a transfer turns editor lines into what goes out: "コメントを送信しない"
-// and test mode.
+// The choices by which a transfer turns editor lines into what goes out: "コメントを送信しない",
+// test mode and "文字列を UTF-8 で送る".
 struct TransferChoices {
     bool leaveCommentsOut = false;
     bool testMode = false;
+    // Every line goes in UTF-8, not only those with a comment, so a string reaches the module in
+    // one encoding whichever line it is on.
+    bool allInUtf8 = false;
 
     friend bool operator==(const TransferChoices&, const TransferChoices&) = default;
 };
@@ -65,12 +68,13 @@ struct TransferChoices {
 // test mode with tokens decoded. Empty when the line sends nothing.
 QString transferLineToSend(const QString& editorLine, bool leaveCommentsOut, bool testMode);
 
-// A line that still holds an apostrophe carries a comment, which the module keeps in UTF-8.
-bool sendsInUtf8(const QString& text);
+// A line that still holds an apostrophe carries a comment, which the module keeps in UTF-8; with
+// allInUtf8 every line goes so.
+bool sendsInUtf8(const QString& text, bool allInUtf8 = false);
 
-// The bytes a program line goes out as, without the line end: UTF-8 when it carries a comment,
-// the module's code page otherwise.
-QByteArray programLineBytes(const QString& text);
+// The bytes a program line goes out as, without the line end: UTF-8 when it carries a comment
+// (or every line goes in it), the module's code page otherwise.
+QByteArray programLineBytes(const QString& text, bool allInUtf8 = false);
 
 // The longest line the module takes, in bytes as it goes out (sentByteCount), without the line
 // end. The module drops whatever a line holds beyond it.
@@ -78,7 +82,7 @@ inline constexpr qsizetype kModuleLineBytes = 255;
 
 // How many bytes a text to send takes on the line, without the line end: UTF-8 when it carries a
 // comment, the module's code page otherwise.
-qsizetype sentByteCount(const QString& text);
+qsizetype sentByteCount(const QString& text, bool allInUtf8 = false);
 
 // What the single-line items send for an editor line: trimmed, tokens decoded in test mode.
 QString lineAsItIs(const QString& editorLine, bool testMode);

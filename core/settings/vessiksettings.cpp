@@ -14,7 +14,7 @@ constexpr SettingRow recentRow(const char16_t* key, int index) {
     return {u"FileList", key, SettingKind::RecentFile, {}, INT_MIN, INT_MAX, index};
 }
 
-const std::array<SettingRow, 46> kTable{{
+const std::array<SettingRow, 47> kTable{{
     {u"Comport", u"ComName", SettingKind::Text, &S::comName},
     {u"Form", u"Top", SettingKind::Integer, &S::top},
     {u"Form", u"Left", SettingKind::Integer, &S::left},
@@ -38,6 +38,7 @@ const std::array<SettingRow, 46> kTable{{
     {u"ComSend", u"CR", SettingKind::Truth, &S::cr},
     {u"ComSend", u"CRLF", SettingKind::Truth, &S::crlf},
     {u"ComSend", u"HEX", SettingKind::Truth, &S::hex},
+    {u"ComSend", u"StringsInUtf8", SettingKind::Truth, &S::stringsInUtf8},
     {u"Color", u"Comment", SettingKind::Colour, &S::commentColour},
     {u"Color", u"Dalvo1Basic", SettingKind::Colour, &S::basicColour},
     {u"Color", u"Dalvo1Reserve", SettingKind::Colour, &S::reserveColour},

@@ -26,6 +26,8 @@ struct VessikSettings {
     bool devicePaced = false;
     // After a transfer the program is listed back from the module and compared.
     bool verifyAfterSend = false;
+    // "文字列を UTF-8 で送る": every program line goes in UTF-8.
+    bool stringsInUtf8 = false;
     bool freeCursor = false;
     bool cmtCheck = false;
     QString dataBits = QStringLiteral("8");

@@ -110,6 +110,39 @@ TEST_F(CliDialogues, VerifiedTransfers) {
     }
 }
 
+// Strings that go in UTF-8 for their line's comment are noted on standard error and the program
+// is sent; with --encoding utf-8 every line goes in UTF-8 and there is nothing to note. The
+// read-back compares either way.
+TEST_F(CliDialogues, Utf8StringsAreANoteAndCanBeChosenForEveryLine) {
+    QStringList program;
+    for (int n = 1; n <= 60; ++n)
+        program << (n % 4 == 0 ? u"%1 PRINT \"値=\";I*10 ' 十倍"_s : u"%1 PRINT \"温度\";I"_s)
+                       .arg(n * 10);
+    const QString file = files_.write(u"prog.bas"_s, program);
+    struct Case {
+        QStringList options;
+        bool noted;
+    };
+    const Case cases[] = {
+        {{}, true}, {{u"--encoding"_s, u"utf-8"_s}, false}, {{u"--encoding"_s, u"cp932"_s}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(utf8(c.options.join(u' ')));
+        const CliRun run =
+            runCli(QStringList{u"send"_s, file, u"--verify"_s, u"--port"_s, u"sim"_s} + c.options);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 0) << utf8(run.err);
+        EXPECT_EQ(utf8(run.out), "照合 OK\n");
+        EXPECT_EQ(
+            run.err.contains(u"4 行目ほか 14 行: コメント付きの行の文字列は UTF-8 で送られます"_s),
+            c.noted)
+            << utf8(run.err);
+    }
+    const CliRun wrong =
+        runCli({u"send"_s, file, u"--encoding"_s, u"latin1"_s, u"--port"_s, u"sim"_s});
+    EXPECT_EQ(wrong.exitCode, 3);
+    EXPECT_TRUE(wrong.err.contains(u"--encoding is utf-8 or cp932"_s)) << utf8(wrong.err);
+}
+
 // A module busy for a few seconds mid-transfer: the run ends with the no-answer status and says
 // how far it got; --resume goes on from the line after the last one the module took, and the
 // read-back finds the whole program. Without a cut to go on with, --resume sends it all.

@@ -10,8 +10,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QStringList kProgram = {u"10 ' 温度を測る"_s, u"20 PRINT \"こんにちは\""_s,   u""_s,
-                              u"30 A=1"_s,          u"40 PRINT A ' 十倍"_s, u"50 END"_s};
+const QStringList kProgram = {u"10 ' 温度を測る"_s, u"20 PRINT \"こんにちは\""_s, u""_s,
+                              u"30 A=1"_s,          u"40 PRINT A ' 十倍"_s,       u"50 END"_s};
 
 TEST(TransferCutNote, NamesTheLastLineTakenAndHowManyWent) {
     struct Case {
@@ -163,9 +163,8 @@ TEST_F(CutTransfers, GoingOnSendsTheRestWithoutNew) {
     ASSERT_TRUE(tick());
     answer({u"40 PRINT A ' 十倍"_s});
     ASSERT_TRUE(tick());
-    EXPECT_EQ(host.sent,
-              (QList<QByteArray>{"\r\n", "EDIT 1\r\n", "30 A=1\r\n",
-                                 QByteArray("40 PRINT A ' 十倍\r\n"), "50 END\r\n"}));
+    EXPECT_EQ(host.sent, (QList<QByteArray>{"\r\n", "EDIT 1\r\n", "30 A=1\r\n",
+                                            QByteArray("40 PRINT A ' 十倍\r\n"), "50 END\r\n"}));
     EXPECT_EQ(host.lastOutcome(), TransferOutcomeKind::Done);
     EXPECT_FALSE(dialogue->cutTransfer()) << "a whole transfer leaves nothing to go on with";
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ struct Case {
     QStringList lines;
     std::vector<std::string> findings;
     bool leaveCommentsOut = false;
+    bool allInUtf8 = false;
 };
 
 // "N PRINT \"…\"" padded with ASCII to the given number of bytes as sent.
@@ -116,6 +118,14 @@ const Case kCases[] = {
      {"1 #20 target: GOTO 10 の飛び先がありません",
       "2 #30 chars: シフトJISで送れない文字があります: 「😀」"},
      true},
+    // Every line in UTF-8: nothing is lost and no string changes its encoding with its line;
+    // the length counts the UTF-8 bytes.
+    {"EveryLineInUtf8",
+     {u"10 PRINT \"受信\" ' 表示"_s, u"20 PRINT \"😀한\""_s,
+      u"30 PRINT \""_s + QString(84, u'あ') + u'"'},
+     {"2 #30 long: 行が長すぎます (263 バイト、最大 255)"},
+     false,
+     true},
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
@@ -125,12 +135,31 @@ void PrintTo(const Case& c, std::ostream* out) {
 class ProgramChecksTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ProgramChecksTest, FindsWhatTheModuleWouldTripOver) {
-    EXPECT_EQ(
-        shown(checkProgram(GetParam().lines, {.leaveCommentsOut = GetParam().leaveCommentsOut})),
-        GetParam().findings);
+    EXPECT_EQ(shown(checkProgram(GetParam().lines, {.leaveCommentsOut = GetParam().leaveCommentsOut,
+                                                    .allInUtf8 = GetParam().allInUtf8})),
+              GetParam().findings);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramChecksTest, ::testing::ValuesIn(kCases),
                          [](const auto& testCase) { return testCase.param.name; });
+
+// Text that goes in UTF-8 for its line's comment asks nothing: it is one note for the transfer,
+// naming the first such row and how many more there are. Every other finding asks.
+TEST(ProgramChecksNote, Utf8TextIsANoteNotAQuestion) {
+    QStringList sixty;
+    for (int n = 1; n <= 60; ++n)
+        sixty << (n % 4 == 0 ? u"%1 PRINT \"値=\";I*10 ' 十倍"_s : u"%1 PRINT I"_s).arg(n * 10);
+    const QList<ProgramFinding> findings = checkProgram(sixty);
+    EXPECT_EQ(findings.size(), 15);
+    EXPECT_TRUE(std::none_of(findings.begin(), findings.end(), asksBeforeSending));
+    EXPECT_EQ(utf8TextNote(findings).toStdString(),
+              "4 行目ほか 14 行: コメント付きの行の文字列は UTF-8 で送られます");
+    EXPECT_EQ(utf8TextNote(checkProgram({u"10 PRINT \"値\" ' 値"_s})).toStdString(),
+              "1 行目: コメント付きの行の文字列は UTF-8 で送られます");
+    EXPECT_TRUE(utf8TextNote(checkProgram(sixty, {.allInUtf8 = true})).isEmpty());
+    const QList<ProgramFinding> others = checkProgram({u"10 GOTO 90"_s, u"20 PRINT \"😀\""_s});
+    EXPECT_TRUE(std::all_of(others.begin(), others.end(), asksBeforeSending));
+    EXPECT_TRUE(utf8TextNote(others).isEmpty());
+}
 
 } // namespace

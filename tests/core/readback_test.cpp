@@ -110,6 +110,12 @@ const Case kCases[] = {
      "OK",
      {.leaveCommentsOut = true}},
     {"CommentsSent", {u"10 A=1 ' c"_s}, "10 A=1\r\n", "changed 10 @0 | 10 A=1 ' c | 10 A=1"},
+    // Every line in UTF-8: the strings come back as they went, whatever the code page lacks.
+    {"EveryLineInUtf8",
+     {u"10 PRINT \"受信😀\""_s},
+     "10 PRINT \"\xe5\x8f\x97\xe4\xbf\xa1\xf0\x9f\x98\x80\"\r\n",
+     "OK",
+     {.allInUtf8 = true}},
 };
 
 class ReadbackTest : public ::testing::TestWithParam<Case> {};

@@ -48,6 +48,7 @@ public:
     QString focus;
     int editorLineShown = -1;
     QStringList notes;
+    QStringList notices;
 
     bool isOpen() const override { return open; }
     bool testMode() const override { return test; }
@@ -106,6 +107,7 @@ public:
         progressShown = transferProgress(lineIndex, lineCount);
     }
     void serialNumber(const QString& number) override { serialNumberShown = number; }
+    void notice(const QString& text) override { notices << text; }
     // Answered at once from the script, as the command line does; with answersLater, the
     // dialogue is left waiting in the question until the test answers it.
     void question(const TransferAsk& ask) override {

@@ -58,6 +58,34 @@ TEST_F(TransferChecks, FoundProblemsAreAskedAboutBeforeAByteGoesOut) {
     EXPECT_EQ(dialogue->mode(), CmdMode::TransferWake);
 }
 
+// Strings that go in UTF-8 for their line's comment are nothing wrong: one notice, no question,
+// and the program goes; next to a real problem, the question names the problem alone. With every
+// line in UTF-8 there is nothing to note, and a line without a comment goes in UTF-8 too.
+TEST_F(TransferChecks, TextSentInUtf8IsANoticeNotAQuestion) {
+    host.editor = {u"10 PRINT \"値=\";I*10 ' 十倍"_s, u"20 PRINT \"表\""_s};
+    dialogue->send();
+    EXPECT_TRUE(host.questions.isEmpty());
+    EXPECT_EQ(host.notices,
+              QStringList{u"1 行目: コメント付きの行の文字列は UTF-8 で送られます"_s});
+    EXPECT_EQ(host.sent, QList<QByteArray>{"\r\n"});
+
+    restart();
+    host.editor = {u"10 PRINT \"値=\";I*10 ' 十倍"_s, u"20 GOTO 90"_s};
+    host.answers = {TransferAnswer::Yes};
+    dialogue->send();
+    ASSERT_EQ(host.questions.size(), 1);
+    EXPECT_FALSE(host.questions[0].contains(u"UTF-8"_s)) << utf8(host.questions[0]);
+    EXPECT_TRUE(host.questions[0].contains(u"2 行目: GOTO 90"_s)) << utf8(host.questions[0]);
+    EXPECT_EQ(host.notices.size(), 1);
+
+    restart();
+    host.editor = {u"10 PRINT \"値=\";I*10 ' 十倍"_s, u"20 PRINT \"表\""_s};
+    dialogue->setAllInUtf8(true);
+    sendAll();
+    EXPECT_TRUE(host.notices.isEmpty());
+    EXPECT_EQ(host.sent.last(), QByteArray("20 PRINT \"表\"\r\n"));
+}
+
 TEST_F(TransferChecks, ManyFindingsAreListedUpToALimit) {
     QList<ProgramFinding> findings;
     for (int i = 0; i < kFindingsListed + 3; ++i)

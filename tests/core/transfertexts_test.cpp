@@ -137,10 +137,9 @@ TEST(TransferTexts, OutcomeMessages) {
     for (const TransferOutcomeKind kind :
          {TransferOutcomeKind::Done, TransferOutcomeKind::NothingToSend,
           TransferOutcomeKind::ChecksRefused, TransferOutcomeKind::Cancelled,
-          TransferOutcomeKind::Aborted,
-          TransferOutcomeKind::LineLost, TransferOutcomeKind::NoResult,
-          TransferOutcomeKind::ComparedSame, TransferOutcomeKind::ComparedDifferent,
-          TransferOutcomeKind::NoListingToCompare}) {
+          TransferOutcomeKind::Aborted, TransferOutcomeKind::LineLost,
+          TransferOutcomeKind::NoResult, TransferOutcomeKind::ComparedSame,
+          TransferOutcomeKind::ComparedDifferent, TransferOutcomeKind::NoListingToCompare}) {
         TransferOutcome outcome;
         outcome.kind = kind;
         EXPECT_FALSE(transferOutcomeMessage(outcome)) << int(kind);

@@ -66,6 +66,7 @@ TEST(VessikSettings, AWrittenFileHoldsEveryKeyInTableOrder) {
         u"ComSend/CR=0"_s,
         u"ComSend/CRLF=1"_s,
         u"ComSend/HEX=0"_s,
+        u"ComSend/StringsInUtf8=0"_s,
         u"Color/Comment=clSilver"_s,
         u"Color/Dalvo1Basic=clAqua"_s,
         u"Color/Dalvo1Reserve=$0086B0F0"_s,
