@@ -1,6 +1,6 @@
 #pragma once
 
-#include <serial/portlock.h>
+#include <platform/portlock.h>
 #include <serial/seriallink.h>
 
 #include <QSerialPort>
