@@ -15,7 +15,7 @@
 namespace {
 
 // How long a window manager may take to answer. One that lets a request go unanswered is not
-// waited for again: the toolkit's guess stands for its windows.
+// waited for again while it runs: the toolkit's guess stands for its windows.
 constexpr int kAnswerMs = 1000;
 
 struct FreeReply {
@@ -97,21 +97,35 @@ public:
                    uint32_t(QCoreApplication::applicationPid());
     }
 
+    // A manager that let a request go unanswered is not asked again while it runs: its check
+    // window is watched, and its end (a manager restarting may come back with the same window
+    // id) makes it one to ask again.
+    void rememberSilent(xcb_window_t manager) {
+        silent_ = manager;
+        watch(manager, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
+        xcb_flush(connection_);
+    }
+    bool isSilent(xcb_window_t manager) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_))
+            take(Reply<xcb_generic_event_t>(event));
+        return manager == silent_;
+    }
+
     std::optional<QMargins> ask(xcb_window_t window, xcb_atom_t extents, xcb_atom_t request) {
-        watchProperties(window, XCB_EVENT_MASK_PROPERTY_CHANGE);
+        watch(window, XCB_EVENT_MASK_PROPERTY_CHANGE);
         // Looked at after the watch began: an answer that came meanwhile is not missed.
         std::optional<QMargins> answer = extentsOf(connection_, window, extents);
         if (!answer) {
             send(window, request);
             answer = awaitAnswer(window, extents);
         }
-        watchProperties(window, XCB_EVENT_MASK_NO_EVENT);
+        watch(window, XCB_EVENT_MASK_NO_EVENT);
         xcb_flush(connection_);
         return answer;
     }
 
 private:
-    void watchProperties(xcb_window_t window, uint32_t mask) {
+    void watch(xcb_window_t window, uint32_t mask) {
         xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &mask);
     }
 
@@ -133,12 +147,7 @@ private:
         const QDeadlineTimer deadline(kAnswerMs);
         for (;;) {
             while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-                const Reply<xcb_generic_event_t> owned(event);
-                if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-                    continue;
-                const auto* notice = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-                if (notice->window == window && notice->atom == extents &&
-                    notice->state == XCB_PROPERTY_NEW_VALUE)
+                if (take(Reply<xcb_generic_event_t>(event)) == Answered{window, extents})
                     return extentsOf(connection_, window, extents);
             }
             if (xcb_connection_has_error(connection_) != 0)
@@ -150,7 +159,32 @@ private:
         }
     }
 
+    struct Answered {
+        xcb_window_t window = XCB_WINDOW_NONE;
+        xcb_atom_t property = XCB_ATOM_NONE;
+        bool operator==(const Answered&) const = default;
+    };
+
+    // The end of a silent manager is noted; a property set is handed back.
+    Answered take(const Reply<xcb_generic_event_t>& event) {
+        switch (event->response_type & 0x7f) {
+        case XCB_DESTROY_NOTIFY:
+            if (reinterpret_cast<const xcb_destroy_notify_event_t*>(event.get())->window == silent_)
+                silent_ = XCB_WINDOW_NONE;
+            return {};
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* notice = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
+            if (notice->state != XCB_PROPERTY_NEW_VALUE)
+                return {};
+            return {notice->window, notice->atom};
+        }
+        default:
+            return {};
+        }
+    }
+
     xcb_connection_t* connection_;
+    xcb_window_t silent_ = XCB_WINDOW_NONE;
 };
 
 } // namespace
@@ -168,17 +202,15 @@ std::optional<QMargins> frameExtents(const QWindow& window) {
     // A window on the screen is the manager's already: the toolkit finds its frame itself.
     if (window.isVisible())
         return std::nullopt;
-    // Asked again each time: a window manager may come up after the program.
-    static xcb_window_t silentManager = XCB_WINDOW_NONE;
+    // Looked up each time: a window manager may come up after the program.
     const xcb_window_t manager = runningManager(connection);
-    if (manager == XCB_WINDOW_NONE || manager == silentManager ||
-        !managerAnswers(connection, request))
+    if (manager == XCB_WINDOW_NONE || !managerAnswers(connection, request))
         return std::nullopt;
     static AnswerConnection answers;
-    if (!answers.reaches(id))
+    if (!answers.reaches(id) || answers.isSilent(manager))
         return std::nullopt;
     const std::optional<QMargins> answer = answers.ask(id, extents, request);
     if (!answer)
-        silentManager = manager;
+        answers.rememberSilent(manager);
     return answer;
 }
