@@ -1,9 +1,10 @@
 #include <cli/clistreams.h>
 
+#include <platform/rawterminal.h>
+
 #include <QCoreApplication>
 
 #include <cstdio>
-#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -41,7 +42,7 @@ void complain(const QString& text) {
 }
 
 bool errIsTerminal() {
-    return ::isatty(STDERR_FILENO) == 1;
+    return standardErrorIsTerminal();
 }
 
 void setRawTerminal(bool raw) {

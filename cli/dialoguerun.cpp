@@ -4,8 +4,8 @@
 #include <cli/clistreams.h>
 #include <cli/moduleport.h>
 #include <core/device/transfertexts.h>
+#include <platform/signalwatcher.h>
 #include <session/portlinks.h>
-#include <sim/tool/signalwatcher.h>
 
 #include <algorithm>
 

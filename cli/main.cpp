@@ -5,11 +5,9 @@
 #include <cli/clistreams.h>
 #include <cli/commands.h>
 #include <core/cli/exitstatus.h>
-#include <sim/tool/signalwatcher.h>
+#include <platform/signalwatcher.h>
 
 #include <QCoreApplication>
-
-#include <csignal>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -29,7 +27,7 @@ int main(int argc, char** argv) {
     const CliOptions& options = std::get<CliOptions>(parsed);
     // Signals only end the event loop, so the port is closed and a raw terminal restored on the
     // way out.
-    SignalWatcher signalWatcher({SIGINT, SIGTERM, SIGHUP});
+    SignalWatcher signalWatcher;
     switch (options.subcommand) {
     case Subcommand::Ports:
         return listPorts();

@@ -9,9 +9,9 @@
 #include <core/device/transferdialogue.h>
 #include <core/device/transfertexts.h>
 #include <core/text/textrules.h>
+#include <platform/signalwatcher.h>
 #include <session/devicesession.h>
 #include <session/portlinks.h>
-#include <sim/tool/signalwatcher.h>
 
 #include <QEventLoop>
 #include <QTimer>

@@ -3,18 +3,16 @@
 #include <cli/clioptions.h>
 #include <cli/clistreams.h>
 #include <cli/moduleport.h>
-#include <cli/rawterminal.h>
 #include <cli/reconnectingline.h>
 #include <core/cli/exitstatus.h>
+#include <platform/rawterminal.h>
+#include <platform/signalwatcher.h>
+#include <platform/standardinput.h>
 #include <session/devicesession.h>
 #include <session/portlinks.h>
-#include <sim/tool/signalwatcher.h>
 
 #include <QEventLoop>
-#include <QSocketNotifier>
 #include <QTimer>
-
-#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -31,8 +29,7 @@ class Terminal : public QObject {
 public:
     explicit Terminal(SignalWatcher& signalWatcher)
         : session_(defaultLinkFactory())
-        , line_(session_, [this] { finish(ExitStatus::NoAnswer); })
-        , input_(STDIN_FILENO, QSocketNotifier::Read) {
+        , line_(session_, [this] { finish(ExitStatus::NoAnswer); }) {
         connect(&session_, &DeviceSession::bytesReceived, this, [this](const QByteArray& bytes) {
             CliStreams::outBytes(bytes);
             if (inputEnded_)
@@ -40,7 +37,8 @@ public:
         });
         connect(&signalWatcher, &SignalWatcher::caught, this,
                 [this] { finish(ExitStatus::Interrupted); });
-        connect(&input_, &QSocketNotifier::activated, this, &Terminal::readInput);
+        connect(&input_, &StandardInput::received, this, &Terminal::sendTyped);
+        connect(&input_, &StandardInput::ended, this, &Terminal::inputEnded);
         quiet_.setSingleShot(true);
         quiet_.setInterval(kQuietAfterInputMs);
         connect(&quiet_, &QTimer::timeout, this, [this] { finish(ExitStatus::Success); });
@@ -55,27 +53,23 @@ public:
         // What is typed while the line is away goes nowhere, as on a cable pulled out.
         line_.keep(options);
         RawTerminal terminal;
+        CliStreams::setRawTerminal(terminal.isRaw());
         if (terminal.isRaw())
             CliStreams::complain(u"connected to %1; Ctrl+] leaves"_s.arg(options.port));
         input_.setEnabled(true);
         loop_.exec();
+        CliStreams::setRawTerminal(false);
         return exitCode(status_);
     }
 
 private:
-    void readInput() {
-        char buffer[4096];
-        const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (count < 0)
-            return;
-        if (count == 0) {
-            input_.setEnabled(false);
-            inputEnded_ = true;
-            quiet_.start();
-            drainLimit_.start(kDrainLimitMs);
-            return;
-        }
-        const QByteArray typed(buffer, count);
+    void inputEnded() {
+        inputEnded_ = true;
+        quiet_.start();
+        drainLimit_.start(kDrainLimitMs);
+    }
+
+    void sendTyped(const QByteArray& typed) {
         const qsizetype leave = typed.indexOf(kLeaveKey);
         const QByteArray toSend = leave < 0 ? typed : typed.left(leave);
         if (!toSend.isEmpty())
@@ -92,7 +86,7 @@ private:
 
     DeviceSession session_;
     ReconnectingLine line_;
-    QSocketNotifier input_;
+    StandardInput input_;
     QTimer quiet_;
     QTimer drainLimit_;
     QEventLoop loop_;

@@ -124,11 +124,17 @@ QByteArray QSerialPortLink::read(qint64 maxBytes) {
 }
 
 // A wait of no time reads what the system holds and announces it as the read notifier would.
-// Finding nothing there is a time-out, which is no error of the line.
+// Finding nothing there is a time-out, which is no error of the line. A read that finds the
+// data not ready after all (a pseudo-terminal may say it is readable and then have nothing yet)
+// is no loss either: a line that is really gone reports itself again at the next read, from the
+// notifier, and is taken as lost there.
 void QSerialPortLink::collectWaiting() {
     if (!port_.isOpen())
         return;
-    if (!port_.waitForReadyRead(0) && port_.error() == QSerialPort::TimeoutError)
+    collecting_ = true;
+    const bool read = port_.waitForReadyRead(0);
+    collecting_ = false;
+    if (!read && port_.error() != QSerialPort::NoError)
         port_.clearError();
 }
 
@@ -139,7 +145,7 @@ QString QSerialPortLink::errorText() const {
 void QSerialPortLink::handleError(QSerialPort::SerialPortError error) {
     const bool fatal = error == QSerialPort::ReadError || error == QSerialPort::ResourceError ||
                        error == QSerialPort::WriteError;
-    if (!fatal || lost_ || !port_.isOpen())
+    if (!fatal || lost_ || collecting_ || !port_.isOpen())
         return;
     // A vanished device reports its error over and over; the port is closed on the first one so
     // the user hears about it once.

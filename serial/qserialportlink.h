@@ -1,6 +1,6 @@
 #pragma once
 
-#include <serial/portlock.h>
+#include <platform/portlock.h>
 #include <serial/seriallink.h>
 
 #include <QSerialPort>
@@ -28,4 +28,6 @@ private:
     PortLock lock_;
     QString errorText_;
     bool lost_ = false;
+    // collectWaiting() is reading: an error there is judged by the next read.
+    bool collecting_ = false;
 };

@@ -1,9 +1,6 @@
 #include <ui/drivenmode.h>
 
-#include <QSocketNotifier>
-
 #include <cstdio>
-#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -32,20 +29,12 @@ MessageBoxes::Answer ReportedMessageBoxes::ask(QWidget*, const QString& text, Bu
 
 StdinCommands::StdinCommands(Handler handler, QObject* parent)
     : QObject(parent)
-    , handler_(std::move(handler))
-    , notifier_(new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this)) {
-    connect(notifier_, &QSocketNotifier::activated, this, &StdinCommands::readCommands);
+    , handler_(std::move(handler)) {
+    connect(&input_, &StandardInput::received, this, &StdinCommands::takeCommands);
 }
 
-void StdinCommands::readCommands() {
-    char buffer[4096];
-    const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
-    if (got <= 0) {
-        // The driving test went away: nothing more will come.
-        notifier_->setEnabled(false);
-        return;
-    }
-    pending_.append(buffer, got);
+void StdinCommands::takeCommands(const QByteArray& bytes) {
+    pending_.append(bytes);
     for (qsizetype end = pending_.indexOf('\n'); end >= 0; end = pending_.indexOf('\n')) {
         const QString line = QString::fromUtf8(pending_.left(end)).trimmed();
         pending_.remove(0, end + 1);

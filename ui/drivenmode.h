@@ -1,5 +1,6 @@
 #pragma once
 
+#include <platform/standardinput.h>
 #include <ui/messageboxes.h>
 
 #include <QByteArray>
@@ -8,8 +9,6 @@
 
 #include <deque>
 #include <functional>
-
-class QSocketNotifier;
 
 // What both programs' driven modes share: tests run the real program, give it commands on
 // standard input, one a line, and read what it does on standard output, one report a line.
@@ -36,9 +35,9 @@ public:
     explicit StdinCommands(Handler handler, QObject* parent = nullptr);
 
 private:
-    void readCommands();
+    void takeCommands(const QByteArray& bytes);
 
     Handler handler_;
-    QSocketNotifier* notifier_ = nullptr;
+    StandardInput input_;
     QByteArray pending_;
 };

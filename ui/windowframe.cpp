@@ -1,7 +1,7 @@
 #include <ui/windowframe.h>
 
 #include <core/desktop/windowplacement.h>
-#include <ui/x11frameextents.h>
+#include <platform/frameextents.h>
 
 #include <QGuiApplication>
 #include <QLayout>
@@ -21,7 +21,7 @@ QMargins frameMarginsOf(const QWidget& window) {
     const QWindow* handle = top.windowHandle();
     if (!handle)
         return {};
-    if (const std::optional<QMargins> extents = x11FrameExtents(*handle))
+    if (const std::optional<QMargins> extents = frameExtents(*handle))
         return *extents;
     return handle->frameMargins();
 }

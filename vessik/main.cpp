@@ -4,8 +4,8 @@
 #include <ui/fonts.h>
 #include <ui/link/windowlink.h>
 #include <ui/messageboxes.h>
+#include <ui/programtermination.h>
 #include <ui/settingsstore.h>
-#include <ui/unixsignals.h>
 #include <vessik/dialogforms.h>
 #include <vessik/mainform.h>
 #include <vessik/stdindriver.h>

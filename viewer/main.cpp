@@ -2,7 +2,7 @@
 #include <ui/facetranslations.h>
 #include <ui/fonts.h>
 #include <ui/link/windowlink.h>
-#include <ui/unixsignals.h>
+#include <ui/programtermination.h>
 #include <viewer/vessik2form.h>
 #include <viewer/viewerdriver.h>
 #include <viewer/viewerlink.h>

@@ -202,10 +202,10 @@ void TransferDialogue::answerArrived() {
     // Only new lines make a step: one taken without them would count as a quiet tick.
     if (!dialogueTick_ || lines_.size() == linesSeen_)
         return;
+    // The wake-up keeps its tick: any line answers it, and a program still printing its last
+    // lines would otherwise take the request, which it does not read.
     switch (mode_) {
-    case CmdMode::SerialNumberWake:
     case CmdMode::SerialNumberAsked:
-    case CmdMode::ListingWake:
     case CmdMode::ListingAsked:
         break;
     default:

@@ -80,10 +80,10 @@ public:
     // The module's prompt ended the last block that arrived (the session saw ">" or ">>" with
     // nothing after it). Only device-paced sending acts on it.
     void promptArrived();
-    // Lines arrived from the module. A request of "SN>" or "Load LIST" that they answer is read
-    // now rather than at the next tick, so a front end that waits for the result alone (the
-    // command line) is not held up by the tick; ticks still bound a module that stays silent.
-    // Sending is left to its ticks or prompts.
+    // Lines arrived from the module. The answer to "? SN" or "LIST" is read now rather than at
+    // the next tick, so a front end that waits for the result alone (the command line) is not
+    // held up by the tick; ticks still bound a module that stays silent. The wake-up before them
+    // and sending are left to their ticks or prompts.
     void answerArrived();
     // Timer1Timer.
     void tick();

@@ -2,13 +2,12 @@
 // the first line of its output, then serves the module until SIGTERM or SIGINT, or until the
 // line goes dead (--close-after).
 
+#include <platform/signalwatcher.h>
 #include <sim/tool/ptyserver.h>
-#include <sim/tool/signalwatcher.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-#include <csignal>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -96,7 +95,7 @@ int main(int argc, char** argv) {
     options.pauseAfterBytes = pause->first;
     options.pauseMs = pause->second;
 
-    SignalWatcher signalWatcher({SIGTERM, SIGINT, SIGHUP});
+    SignalWatcher signalWatcher;
     PtyServer server(options);
     if (!signalWatcher.isValid() || !server.open()) {
         std::fprintf(stderr, "dalvo1-sim: cannot create the terminal: %s\n",

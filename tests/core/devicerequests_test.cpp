@@ -260,9 +260,13 @@ protected:
     }
 };
 
+// The wake-up keeps its tick (any line answers it, a program's last output too); the answer to
+// the request itself is read as it comes.
 TEST_F(AnswerArrival, RequestsFinishWithoutATick) {
     dialogue->askSerialNumber();
     arrive({u">"_s});
+    EXPECT_EQ(dialogue->mode(), CmdMode::SerialNumberWake);
+    ASSERT_TRUE(tick());
     EXPECT_EQ(dialogue->mode(), CmdMode::SerialNumberAsked);
     arrive({u"? SN"_s});
     EXPECT_EQ(dialogue->mode(), CmdMode::SerialNumberAsked);
@@ -275,6 +279,7 @@ TEST_F(AnswerArrival, RequestsFinishWithoutATick) {
     host.answers = {TransferAnswer::Yes};
     dialogue->askListing();
     arrive({u">"_s});
+    ASSERT_TRUE(tick());
     arrive({u"LIST"_s, u"10 PRINT 1"_s});
     EXPECT_EQ(dialogue->mode(), CmdMode::ListingAsked);
     arrive({u"[12 bytes]"_s});
@@ -285,6 +290,7 @@ TEST_F(AnswerArrival, RequestsFinishWithoutATick) {
 TEST_F(AnswerArrival, NothingNewLeavesTheQuietTicksWhole) {
     dialogue->askListing();
     arrive({u">"_s});
+    ASSERT_TRUE(tick());
     arrive({u"LIST"_s});
     for (int i = 0; i < 3 * dialogue->graceTicks(); ++i)
         dialogue->answerArrived();

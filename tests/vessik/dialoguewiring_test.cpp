@@ -12,7 +12,7 @@
 #include <cli/dialoguerun.h>
 #include <session/sessiondialogue.h>
 #include <sim/simulatedlink.h>
-#include <sim/tool/signalwatcher.h>
+#include <platform/signalwatcher.h>
 #include <ui/codeeditor.h>
 #include <vessik/mainform.h>
 
@@ -24,7 +24,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -76,7 +75,7 @@ SendResult sendFromTheCommandLine(const Dalvo1Simulator::Options& module,
     options.port = u"sim"_s;
     options.lineEnd = {false, true};
     options.verify = verify;
-    SignalWatcher watcher({SIGUSR2});
+    SignalWatcher watcher;
     DialogueRun dialogue(options, watcher, recordedSimulator(module, run.wire));
     dialogue.host().setProgram(program);
     EXPECT_TRUE(dialogue.open());

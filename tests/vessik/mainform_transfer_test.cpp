@@ -66,7 +66,9 @@ TEST_F(TransferTest, AProgramGoesUpAndComesBackAsItWasSent) {
     editor()->setText(u"something else"_s);
     boxes.answers << MessageBoxes::Answer::Yes;
     child<QPushButton>(u"SpeedButton10"_s)->click();
-    ASSERT_TRUE(waitUntil([&] { return !boxes.questions.isEmpty(); }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return !boxes.questions.isEmpty(); }, 20000))
+        << child<QPlainTextEdit>(u"Memo2"_s)->toPlainText().right(600).toStdString()
+        << boxes.messages.join(u'|').toStdString();
     EXPECT_EQ(boxes.questions.last(), u"LIST を編集エリアにロードしますか？"_s);
     ASSERT_TRUE(idle());
     EXPECT_EQ(editor()->text(), program.join(u"\r\n"_s));

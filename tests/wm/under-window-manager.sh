@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # Runs a program on a private X server of its own under openbox, so that its windows get real
 # frames from a real window manager: under-window-manager.sh PROGRAM [ARGUMENTS...]
+# With --no-window-manager first, the server has no manager: the program plays one itself.
 # The screen is 1365 x 768, the narrowest one the window arrangement is built for. The server
 # picks a free display number itself, so runs side by side never take each other's display.
 set -euo pipefail
 
-for tool in Xvfb openbox xprop; do
+manager=openbox
+if [ "${1:-}" = --no-window-manager ]; then
+  manager=
+  shift
+fi
+
+for tool in Xvfb $manager xprop; do
   if ! command -v "$tool" >/dev/null; then
     echo "under-window-manager: $tool is missing; scripts/install-deps.sh installs it" >&2
     exit 1
@@ -52,17 +59,19 @@ DISPLAY=:$(head -n 1 "$scratch/display")
 export DISPLAY
 unset XAUTHORITY
 
-# Openbox keeps its settings and session files in the scratch folder, not the user's home.
-XDG_CONFIG_HOME="$scratch" XDG_CACHE_HOME="$scratch" XDG_DATA_HOME="$scratch" \
-  openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
-wm=$!
 # The manager announces itself on the root window once it manages the screen, and then the
 # work area that the windows are centred on.
 managed() {
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
     xprop -root _NET_WORKAREA 2>/dev/null | grep -q '='
 }
-wait_for "openbox" "$wm" "$scratch/openbox.log" managed
+if [ -n "$manager" ]; then
+  # Openbox keeps its settings and session files in the scratch folder, not the user's home.
+  XDG_CONFIG_HOME="$scratch" XDG_CACHE_HOME="$scratch" XDG_DATA_HOME="$scratch" \
+    openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+  wm=$!
+  wait_for "openbox" "$wm" "$scratch/openbox.log" managed
+fi
 
 status=0
 QT_QPA_PLATFORM=xcb "$@" || status=$?

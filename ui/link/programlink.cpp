@@ -1,12 +1,12 @@
 #include <ui/link/programlink.h>
 
+#include <platform/userid.h>
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QTimer>
-
-#include <unistd.h>
 
 ProgramLinkServer::ProgramLinkServer(QString windowClass, Handler handler, QObject* parent)
     : QObject(parent)
@@ -29,7 +29,7 @@ QString ProgramLinkServer::socketPath(const QString& windowClass) {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         folder = QDir::tempPath();
-    return QDir(folder).filePath(windowClass + QLatin1Char('-') + QString::number(::getuid()));
+    return QDir(folder).filePath(windowClass + QLatin1Char('-') + userId());
 }
 
 bool ProgramLinkServer::listen() {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
-// The exclusive lock that terminal programs on this platform take on a serial device they hold
-// (flock). A device locked by another program is busy: opening it anyway would interleave two
-// programs' bytes on one line. While the lock is ours, other programs see the device busy.
+// The exclusive lock that terminal programs take on a serial device they hold. A device locked by
+// another program is busy: opening it anyway would interleave two programs' bytes on one line.
+// While the lock is ours, other programs see the device busy.
 class PortLock {
 public:
     enum class Result {
@@ -23,5 +24,5 @@ public:
     void release();
 
 private:
-    int fd_ = -1;
+    qintptr handle_ = -1; // what the system holds the lock by
 };

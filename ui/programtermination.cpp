@@ -1,28 +1,14 @@
-#include <ui/unixsignals.h>
+#include <ui/programtermination.h>
+
+#include <platform/signalwatcher.h>
 
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QPointer>
-#include <QSocketNotifier>
 #include <QWidget>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <fcntl.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 namespace {
-
-int signalPipe[2] = {-1, -1};
-
-void onSignal(int) {
-    const char byte = 1;
-    // Only async-signal-safe work here: the rest is done from the event loop. The pipe does not
-    // block, so a flood of signals cannot hang the handler.
-    [[maybe_unused]] const auto written = ::write(signalPipe[0], &byte, 1);
-}
 
 void cancel(QWidget* widget) {
     if (auto* dialog = qobject_cast<QDialog*>(widget))
@@ -108,22 +94,13 @@ Termination* termination = nullptr;
 void endProgramOnTerminationSignals() {
     if (termination != nullptr)
         return;
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
+    auto* watcher = new SignalWatcher(QCoreApplication::instance());
+    if (!watcher->isValid()) {
+        delete watcher;
         return;
-    ::fcntl(signalPipe[0], F_SETFL, ::fcntl(signalPipe[0], F_GETFL) | O_NONBLOCK);
-    termination = new Termination(QCoreApplication::instance());
-    auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, termination);
-    QObject::connect(notifier, &QSocketNotifier::activated, termination, [] {
-        char bytes[64];
-        [[maybe_unused]] const auto got = ::read(signalPipe[1], bytes, sizeof bytes);
-        termination->request();
-    });
-    struct sigaction action {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (const int sig : {SIGTERM, SIGINT, SIGHUP})
-        sigaction(sig, &action, nullptr);
+    }
+    termination = new Termination(watcher);
+    QObject::connect(watcher, &SignalWatcher::caught, termination, &Termination::request);
 }
 
 void closeWindowOnTerminationSignals(QWidget* window) {
@@ -131,7 +108,3 @@ void closeWindowOnTerminationSignals(QWidget* window) {
     if (termination != nullptr)
         termination->setWindow(window);
 }
-#else
-void endProgramOnTerminationSignals() {}
-void closeWindowOnTerminationSignals(QWidget*) {}
-#endif

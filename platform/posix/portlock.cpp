@@ -1,8 +1,7 @@
-#include <serial/portlock.h>
+#include <platform/portlock.h>
 
 #include <QFile>
 
-#ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -16,10 +15,11 @@ QString devicePath(const QString& portName) {
 
 } // namespace
 
+// Terminal programs here agree on flock(): a descriptor of our own carries the lock. It is
+// opened before the port is, so a busy device's line settings are never touched, and it stays
+// open for as long as the port.
 PortLock::Result PortLock::acquire(const QString& portName) {
     release();
-    // A descriptor of our own carries the lock: it is opened before the port is, so a busy
-    // device's line settings are never touched, and it stays open for as long as the port.
     const QByteArray path = QFile::encodeName(devicePath(portName));
     const int fd = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -29,20 +29,12 @@ PortLock::Result PortLock::acquire(const QString& portName) {
         ::close(fd);
         return busy ? Result::Busy : Result::Unavailable;
     }
-    fd_ = fd;
+    handle_ = fd;
     return Result::Locked;
 }
 
 void PortLock::release() {
-    if (fd_ >= 0)
-        ::close(fd_); // closing the last descriptor of the lock releases it
-    fd_ = -1;
+    if (handle_ >= 0)
+        ::close(int(handle_)); // closing the last descriptor of the lock releases it
+    handle_ = -1;
 }
-#else
-// Elsewhere a serial port is opened exclusively by the system itself.
-PortLock::Result PortLock::acquire(const QString&) {
-    return Result::Locked;
-}
-
-void PortLock::release() {}
-#endif

@@ -1,0 +1,7 @@
+#include <platform/userid.h>
+
+#include <unistd.h>
+
+QString userId() {
+    return QString::number(::getuid());
+}
