@@ -41,6 +41,8 @@ public:
             closeWindowAndQuit();
     }
 
+    bool requested() const { return requested_; }
+
     void request() {
         if (!requested_) {
             requested_ = true;
@@ -131,7 +133,14 @@ void closeWindowOnTerminationSignals(QWidget* window) {
     if (termination != nullptr)
         termination->setWindow(window);
 }
+
+bool endingOnTerminationSignal() {
+    return termination != nullptr && termination->requested();
+}
 #else
 void endProgramOnTerminationSignals() {}
 void closeWindowOnTerminationSignals(QWidget*) {}
+bool endingOnTerminationSignal() {
+    return false;
+}
 #endif

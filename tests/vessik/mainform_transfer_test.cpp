@@ -62,12 +62,14 @@ TEST_F(TransferTest, AProgramGoesUpAndComesBackAsItWasSent) {
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.messages.join(u'|').toStdString();
     EXPECT_TRUE(child<QLabel>(u"Label3"_s)->text().isEmpty());
 
-    // Read back: the listing replaces the editor text, and no file is current.
+    // Read back: the listing replaces the editor text, once the typed text may go, and no file
+    // is current.
     editor()->setText(u"something else"_s);
-    boxes.answers << MessageBoxes::Answer::Yes;
+    boxes.answers << MessageBoxes::Answer::Yes << MessageBoxes::Answer::No;
     child<QPushButton>(u"SpeedButton10"_s)->click();
     ASSERT_TRUE(waitUntil([&] { return !boxes.questions.isEmpty(); }, 20000));
-    EXPECT_EQ(boxes.questions.last(), u"LIST を編集エリアにロードしますか？"_s);
+    EXPECT_EQ(boxes.questions,
+              QStringList({u"LIST を編集エリアにロードしますか？"_s, u"変更を保存しますか？"_s}));
     ASSERT_TRUE(idle());
     EXPECT_EQ(editor()->text(), program.join(u"\r\n"_s));
     EXPECT_EQ(f.windowTitle(), applicationTitle());
