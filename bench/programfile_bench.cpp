@@ -1,4 +1,5 @@
 #include <core/files/programfile.h>
+#include <core/files/programfilereading.h>
 
 #include "sampleprogram.h"
 
@@ -20,6 +21,15 @@ void decodeProgram(benchmark::State& state, ProgramFileFormat format) {
     const QByteArray bytes = encodeProgramFile(tenThousandLines(), format);
     for (auto _ : state)
         benchmark::DoNotOptimize(decodeProgramFile(bytes));
+    setRates(state, bytes.size());
+}
+
+// What opening a file costs with the decision whether it is a program text and whether it saves
+// back as read, beside decodeProgram's plain decoding.
+void readProgram(benchmark::State& state, ProgramFileFormat format) {
+    const QByteArray bytes = encodeProgramFile(tenThousandLines(), format);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readProgramFileBytes(bytes));
     setRates(state, bytes.size());
 }
 
@@ -48,6 +58,16 @@ static void BM_DecodeProgramUtf8(benchmark::State& state) {
     decodeProgram(state, kUtf8);
 }
 BENCHMARK(BM_DecodeProgramUtf8)->Unit(benchmark::kMillisecond);
+
+static void BM_ReadProgramCp932(benchmark::State& state) {
+    readProgram(state, kCp932);
+}
+BENCHMARK(BM_ReadProgramCp932)->Unit(benchmark::kMillisecond);
+
+static void BM_ReadProgramUtf8(benchmark::State& state) {
+    readProgram(state, kUtf8);
+}
+BENCHMARK(BM_ReadProgramUtf8)->Unit(benchmark::kMillisecond);
 
 static void BM_EncodeProgramCp932(benchmark::State& state) {
     encodeProgram(state, kCp932);

@@ -5,7 +5,8 @@
 #include <cli/cutrecords.h>
 #include <cli/dialoguerun.h>
 #include <core/device/transferdialogue.h>
-#include <core/files/programfile.h>
+#include <core/files/programfilereading.h>
+#include <core/files/programfiletexts.h>
 
 #include <QFile>
 
@@ -19,7 +20,21 @@ namespace {
 // silence limit); this only bounds a module that keeps talking without taking the program.
 constexpr int kTransferDeadlineMs = 30 * 60'000;
 
-// The program file as the editor opens it: its byte-order mark, encoding and line ends decide.
+// Why a file is refused, as the command line says it.
+QString notTextReason(const ProgramFileReading& reading) {
+    switch (*reading.notText) {
+    case NotProgramText::Binary:
+        return u"a picture or another binary file"_s;
+    case NotProgramText::ControlCharacters:
+        return u"too many control characters"_s;
+    case NotProgramText::Undecodable:
+        break;
+    }
+    return u"too many bytes that are not %1"_s.arg(encodingName(reading.program.format.encoding));
+}
+
+// The program file as the editor opens it: its byte-order mark, encoding and line ends decide,
+// and a file that is no program text is never sent.
 std::optional<QStringList> readProgram(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -31,7 +46,16 @@ std::optional<QStringList> readProgram(const QString& path) {
         CliStreams::complain(u"cannot read %1: %2"_s.arg(path, file.errorString()));
         return std::nullopt;
     }
-    return decodeProgramFile(bytes).lines;
+    const ProgramFileReading reading = readProgramFileBytes(bytes);
+    if (reading.notText) {
+        CliStreams::complain(
+            u"%1 is not a program text (%2); nothing was sent"_s.arg(path, notTextReason(reading)));
+        return std::nullopt;
+    }
+    if (reading.replaced)
+        CliStreams::complain(u"%1: bytes that are not %2 were read as stand-ins"_s.arg(
+            path, encodingName(reading.program.format.encoding)));
+    return reading.program.lines;
 }
 
 } // namespace

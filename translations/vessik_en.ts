@@ -253,6 +253,10 @@
         <source>編集エリアをクリアします．よろしいですか？</source>
         <translation>The editor will be cleared. Continue?</translation>
     </message>
+    <message>
+        <source>変更を保存しますか？</source>
+        <translation>Save the changes?</translation>
+    </message>
 </context>
 <context>
     <name>FileProblemTexts</name>
@@ -308,8 +312,8 @@
 <context>
     <name>IndentFormatter</name>
     <message>
-        <source>行番号を削除してインデントを調整します．<byte value="xd"/>UNDO できませんが、実行しますか？</source>
-        <translation>This removes the line numbers and indents the program.<byte value="xd"/>It cannot be undone. Go ahead?</translation>
+        <source>行番号を削除してインデントを調整します．<byte value="xd"/>実行しますか？</source>
+        <translation>This removes the line numbers and indents the program.<byte value="xd"/>Go ahead?</translation>
     </message>
 </context>
 <context>
@@ -493,6 +497,45 @@
     <message>
         <source>すでに同名のファイルが存在します．<byte value="xd"/>上書きしますか？</source>
         <translation>A file of that name already exists.<byte value="xd"/>Replace it?</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFileTexts</name>
+    <message>
+        <source>%1 はプログラムのテキストではありません (%2)</source>
+        <translation>%1 is not a program text (%2)</translation>
+    </message>
+    <message>
+        <source>画像などのバイナリファイル</source>
+        <translation>a picture or another binary file</translation>
+    </message>
+    <message>
+        <source>制御文字の多いバイナリファイル</source>
+        <translation>a binary file full of control characters</translation>
+    </message>
+    <message>
+        <source>%1 として読めないバイトが多すぎます</source>
+        <translation>too many bytes that are not %1</translation>
+    </message>
+    <message>
+        <source>%1 で表せないバイトがあり、その部分を置き換えて表示しています．</source>
+        <translation>Some bytes are not %1; stand-ins are shown in their place.</translation>
+    </message>
+    <message>
+        <source>改行コードが混在しています．保存すると %1 にそろいます．</source>
+        <translation>The line ends are mixed; saving makes them all %1.</translation>
+    </message>
+    <message>
+        <source>上書き保存すると、ファイルは表示どおりの内容に変わります．</source>
+        <translation>Saving over the file writes it as shown.</translation>
+    </message>
+    <message>
+        <source>このファイルは開いたときと同じ内容では保存できません．<byte value="xd"/>表示どおりの内容で上書きしますか？<byte value="xd"/>（いいえ：名前を付けて保存）</source>
+        <translation>This file cannot be saved as it was opened.<byte value="xd"/>Save over it as shown?<byte value="xd"/>(No: save under another name)</translation>
+    </message>
+    <message>
+        <source>前回の終了時に保存されていなかったプログラムを次のファイルに残しました．</source>
+        <translation>The program left unsaved when Vessik last ended was kept in this file:</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include <ui/programfileio.h>
 
 #include <core/files/fileproblem.h>
+#include <core/files/programfiletexts.h>
 
 #include <ui/messageboxes.h>
 
@@ -19,7 +20,7 @@ void report(const QString& what, const QString& path, const QString& reason) {
 
 } // namespace
 
-std::optional<ProgramText> readProgramFile(const QString& path) {
+std::optional<ProgramFileReading> readProgramFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         report(FileProblemTexts::kNotOpened, path, file.errorString());
@@ -30,7 +31,12 @@ std::optional<ProgramText> readProgramFile(const QString& path) {
         report(FileProblemTexts::kNotRead, path, file.errorString());
         return std::nullopt;
     }
-    return decodeProgramFile(bytes);
+    ProgramFileReading reading = readProgramFileBytes(bytes);
+    if (reading.notText) {
+        messageBoxes().showMessage(notProgramTextMessage(path, reading));
+        return std::nullopt;
+    }
+    return reading;
 }
 
 bool mayOverwrite(QWidget* owner, const QString& path) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <core/files/programfile.h>
+#include <core/files/programfilereading.h>
 
 #include <QString>
 #include <QStringList>
@@ -13,9 +13,10 @@ class QIODevice;
 class QWidget;
 
 // Program files on disk, as both programs' editors read and write them. A file that cannot be read
-// or written is reported to the user with its path and the reason, and nothing changes.
+// or written, or that is no program text, is reported to the user with its path and the reason,
+// and nothing changes.
 
-std::optional<ProgramText> readProgramFile(const QString& path);
+std::optional<ProgramFileReading> readProgramFile(const QString& path);
 
 // Whether a program may be saved under path: yes when no file has that name, otherwise the
 // user's answer to the overwrite question.

@@ -27,6 +27,8 @@ public:
             closeWindowAndQuit();
     }
 
+    bool requested() const { return requested_; }
+
     void request() {
         if (!requested_) {
             requested_ = true;
@@ -107,4 +109,8 @@ void closeWindowOnTerminationSignals(QWidget* window) {
     endProgramOnTerminationSignals();
     if (termination != nullptr)
         termination->setWindow(window);
+}
+
+bool endingOnTerminationSignal() {
+    return termination != nullptr && termination->requested();
 }

@@ -13,3 +13,7 @@ void endProgramOnTerminationSignals();
 // The window a termination signal closes. A signal that came while it was being created closes
 // it as soon as it is given here.
 void closeWindowOnTerminationSignals(QWidget* window);
+
+// Whether a termination signal is ending the program: nobody is there to answer a question, so
+// nothing may wait for one.
+bool endingOnTerminationSignal();

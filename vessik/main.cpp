@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
     mainForm->show();
     if (driver)
         driver->attach(*mainForm);
+    mainForm->tellUntoldRecoveries();
     // A desktop's "Open with" hands the program file over here.
     if (!parser.positionalArguments().isEmpty())
         mainForm->SynEdit1DropFiles(

@@ -6,6 +6,7 @@
 #include <session/connectionkeeper.h>
 #include <session/portlinks.h>
 #include <ui/settingsstore.h>
+#include <ui/programtermination.h>
 #include <vessik/bytemonitorpane.h>
 #include <vessik/connectionbar.h>
 #include <vessik/consolepane.h>
@@ -124,7 +125,7 @@ void TVessik_MainForm::FormDestroy() {
     if (destroyed_)
         return;
     destroyed_ = true;
-    files_->keepUnsavedText();
+    files_->programEnds(!endingOnTerminationSignal());
     transferBar_->endDialogue();
     if (session_->isOpen())
         session_->close(); // an error here is of no interest any more
@@ -135,7 +136,13 @@ void TVessik_MainForm::FormDestroy() {
     keywordHelper_->closeViewerWithWorkbench();
 }
 
+// The desktop's end of the session asks nothing: the unsaved text goes to the recovery folder,
+// and the next start says where.
 void TVessik_MainForm::closeEvent(QCloseEvent* event) {
+    if (!destroyed_ && !endingOnTerminationSignal() && !files_->mayReplaceText()) {
+        event->ignore();
+        return;
+    }
     FormDestroy();
     event->accept();
 }
@@ -154,10 +161,13 @@ QString TVessik_MainForm::refFileName() const {
     return keywordHelper_->refFileName();
 }
 
+// The port closes only once the window does: the save question may keep both.
 void TVessik_MainForm::N6Click() {
-    if (session_->isOpen())
-        session_->close();
     close();
+}
+
+void TVessik_MainForm::tellUntoldRecoveries() {
+    files_->tellUntoldRecoveries();
 }
 
 void TVessik_MainForm::N25Click() {

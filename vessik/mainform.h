@@ -48,6 +48,9 @@ public:
     DeviceSession& session() { return *session_; }
     // The manual text file the look-up uses; empty while none is known.
     QString refFileName() const;
+    // At start: names the recovery files the last run wrote without asking (it crashed or was
+    // ended by the desktop).
+    void tellUntoldRecoveries();
 
 public Q_SLOTS:
     // Start and end.

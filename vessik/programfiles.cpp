@@ -2,9 +2,10 @@
 
 #include <core/appinfo.h>
 #include <core/files/fileproblem.h>
+#include <core/files/programfiletexts.h>
 #include <core/files/recentfiles.h>
-#include <core/files/recovery.h>
 #include <core/files/savename.h>
+#include <core/files/windowtitle.h>
 #include <core/settings/vessiksettings.h>
 #include <core/text/editortexts.h>
 #include <ui/codeeditor.h>
@@ -15,6 +16,7 @@
 #include <vessik/filedialogs.h>
 #include <vessik/menuitems.h>
 #include <vessik/recoverystore.h>
+#include <vessik/unsavedtext.h>
 
 #include <QAction>
 #include <QFileInfo>
@@ -34,7 +36,8 @@ ProgramFiles::ProgramFiles(EditorPane& editor, ConsolePane& console, QWidget* wi
     : QObject(window)
     , editor_(editor)
     , console_(console)
-    , window_(window) {
+    , window_(window)
+    , unsaved_(new UnsavedText(editor, fileFormat_, *window)) {
     setObjectName(u"ProgramFiles"_s);
     connect(editor_.editor(), &CodeEditor::filesDropped, this, &ProgramFiles::dropFiles);
 }
@@ -61,38 +64,88 @@ void ProgramFiles::addMenuItems(QMenu* fileMenu) {
     connect(N4, &QAction::triggered, this, &ProgramFiles::save);
 }
 
-// Text that differs from what was last loaded or saved is kept in the recovery folder before it
-// is replaced, so a program typed and never saved can always be found again.
-void ProgramFiles::keepUnsavedText() {
-    const QString text = editor_.editor()->text();
-    if (textNeedsRecovery(text, storedText_))
-        keepRecoveredText(editor_.lines(), fileFormat_);
+QString ProgramFiles::currentPath() const {
+    return titledPath(window_->windowTitle());
+}
+
+bool ProgramFiles::mayReplaceText() {
+    if (editor_.editor()->length() == 0 || !unsaved_->differs())
+        return true;
+    switch (messageBoxes().ask(window_, EditorTexts::kSaveChangesQuestion,
+                               MessageBoxes::Buttons::YesNoCancel)) {
+    case MessageBoxes::Answer::Yes:
+        return saveBeforeReplacing();
+    case MessageBoxes::Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ProgramFiles::saveBeforeReplacing() {
+    return QFileInfo(currentPath()).isFile() ? save() : saveAs();
 }
 
 bool ProgramFiles::loadProgram(const QString& path) {
-    const std::optional<ProgramText> program = readProgramFile(path);
-    if (!program)
+    const std::optional<ProgramFileReading> reading = readProgramFile(path);
+    if (!reading || !mayReplaceText())
         return false;
-    loadText(program->lines);
-    fileFormat_ = program->format;
+    loadText(reading->program.lines);
+    fileFormat_ = reading->program.format;
+    changesOnSave_ = !reading->savesBackUnchanged();
     window_->setWindowTitle(path);
     N4->setEnabled(true);
+    if (changesOnSave_)
+        messageBoxes().showMessage(loadChangesNote(path, *reading));
     return true;
 }
 
+// What was there is kept first when it was never saved; the file starts a fresh undo history.
 void ProgramFiles::loadText(const QStringList& lines) {
-    keepUnsavedText();
+    unsaved_->keep();
     CodeEditor* editor = editor_.editor();
     editor->setText(lines.join(u"\r\n"_s));
     editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     editor->setCursorPosition(0, 0);
-    storedText_ = editor->text();
+    unsaved_->markStored();
+}
+
+void ProgramFiles::askToReplaceText(const std::function<void(bool)>& then) {
+    if (editor_.editor()->length() == 0 || !unsaved_->differs()) {
+        then(true);
+        return;
+    }
+    messageBoxes().askWithoutWaiting(window_, EditorTexts::kSaveChangesQuestion,
+                                     MessageBoxes::Buttons::YesNoCancel,
+                                     [this, then](MessageBoxes::Answer answer) {
+                                         switch (answer) {
+                                         case MessageBoxes::Answer::Yes:
+                                             then(saveBeforeReplacing());
+                                             break;
+                                         case MessageBoxes::Answer::No:
+                                             then(true);
+                                             break;
+                                         default:
+                                             then(false);
+                                             break;
+                                         }
+                                     });
+}
+
+void ProgramFiles::loadListing(const QStringList& lines) {
+    unsaved_->keep();
+    editor_.replaceLines(lines);
+    editor_.editor()->setCursorPosition(0, 0);
+    changesOnSave_ = false;
+    window_->setWindowTitle(applicationTitle());
+    unsaved_->markStored();
 }
 
 bool ProgramFiles::writeProgram(const QString& path) {
     if (!writeProgramFile(path, editor_.lines(), fileFormat_))
         return false;
-    storedText_ = editor_.editor()->text();
+    changesOnSave_ = false;
+    unsaved_->markStored();
     return true;
 }
 
@@ -105,18 +158,25 @@ void ProgramFiles::makeFileListMenu(const QString& fname, int sw) {
     }
 }
 
+// Text that differs from its file gets the save question instead of the clearing one.
 void ProgramFiles::newProgram() {
     CodeEditor* editor = editor_.editor();
-    if (editor->length() > 0 &&
-        messageBoxes().ask(window_, EditorTexts::kClearQuestion, MessageBoxes::Buttons::YesNo) !=
-            MessageBoxes::Answer::Yes)
-        return;
-    keepUnsavedText();
+    if (editor->length() > 0) {
+        if (unsaved_->differs()) {
+            if (!mayReplaceText())
+                return;
+        } else if (messageBoxes().ask(window_, EditorTexts::kClearQuestion,
+                                      MessageBoxes::Buttons::YesNo) != MessageBoxes::Answer::Yes) {
+            return;
+        }
+    }
+    unsaved_->keep();
     editor->clear();
     editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
-    storedText_.clear();
     console_.clearShownText();
+    changesOnSave_ = false;
     window_->setWindowTitle(applicationTitle());
+    unsaved_->markStored();
 }
 
 void ProgramFiles::open() {
@@ -127,32 +187,39 @@ void ProgramFiles::open() {
     makeFileListMenu(*path, 1);
 }
 
-void ProgramFiles::saveAs() {
+bool ProgramFiles::saveAs() {
     if (editor_.editor()->length() == 0)
-        return;
-    const std::optional<SaveProposal> proposal = saveProposal(window_->windowTitle());
+        return false;
+    const std::optional<SaveProposal> proposal = saveProposal(currentPath());
     const std::optional<SaveChoice> choice = fileDialogs().saveProgram(
         window_, proposal ? proposal->folder : lastPath_, proposal ? proposal->fileName : QString(),
         proposal ? int(proposal->filter) : 0);
     if (!choice)
-        return;
+        return false;
     const QString path = savedFileName(choice->path, ProgramFilter(choice->filterChoice));
-    if (!mayOverwrite(window_, path))
-        return;
-    if (!writeProgram(path))
-        return;
+    if (!mayOverwrite(window_, path) || !writeProgram(path))
+        return false;
     window_->setWindowTitle(path);
     N4->setEnabled(true);
     lastPath_ = folderOf(path);
     makeFileListMenu(path, 1);
+    return true;
 }
 
-void ProgramFiles::save() {
-    const QString path = window_->windowTitle();
+// A file that would not be written back as it was read is overwritten only when the user says
+// so; いいえ saves the text under another name instead.
+bool ProgramFiles::save() {
+    const QString path = currentPath();
     if (editor_.editor()->length() == 0 || !QFileInfo(path).isFile())
-        return;
-    if (writeProgram(path))
-        makeFileListMenu(path, 1);
+        return false;
+    if (changesOnSave_ &&
+        messageBoxes().ask(window_, overwriteChangedQuestion(path), MessageBoxes::Buttons::YesNo) !=
+            MessageBoxes::Answer::Yes)
+        return saveAs();
+    if (!writeProgram(path))
+        return false;
+    makeFileListMenu(path, 1);
+    return true;
 }
 
 void ProgramFiles::openRecent(const QString& path) {
@@ -169,6 +236,19 @@ void ProgramFiles::dropFiles(const QStringList& paths) {
     if (paths.size() != 1 || !loadProgram(paths.first()))
         return;
     makeFileListMenu(paths.first(), 1);
+}
+
+void ProgramFiles::programEnds(bool asked) {
+    const QString kept = unsaved_->keep();
+    if (!asked && !kept.isEmpty())
+        noteUntoldRecovery(kept);
+    unsaved_->removeCopy();
+}
+
+void ProgramFiles::tellUntoldRecoveries() {
+    const QStringList untold = takeUntoldRecoveries();
+    if (!untold.isEmpty())
+        messageBoxes().showMessage(recoveredWithoutQuestionMessage(untold));
 }
 
 void ProgramFiles::applySettings(const VessikSettings& s) {

@@ -5,15 +5,19 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 class ConsolePane;
 class EditorPane;
 class QAction;
 class QMenu;
+class UnsavedText;
 struct VessikSettings;
 
 // The program editor's files: new, open, save as, save, the recent files and files dropped on
-// the editor. The window's title is the path of the file the editor holds. Text that was never
-// saved is kept in the recovery folder before it is replaced.
+// the editor. The window's title is the path of the file the editor holds, marked while the
+// editor differs from it. Text that differs is never replaced without the user's word, and is
+// kept in the recovery folder before it goes.
 class ProgramFiles : public QObject {
     Q_OBJECT
 public:
@@ -26,24 +30,39 @@ public:
 
     void newProgram();
     void open();
-    void saveAs();
-    void save();
+    // Each says whether the text was written.
+    bool saveAs();
+    bool save();
     void openRecent(const QString& path);
     void dropFiles(const QStringList& paths);
     // sw 1 puts the file first in the recent list, -1 takes it out.
     void makeFileListMenu(const QString& fname, int sw);
 
-    // Replaces the whole text, as a file or a listing read back does: what was there is kept
-    // first when it was never saved, and the new text starts a fresh undo history.
-    void loadText(const QStringList& lines);
-    void keepUnsavedText();
+    // Whether the editor's text may go: yes when it does not differ from its file, else the
+    // user's answer to "変更を保存しますか？" (はい saves it first; a save that does not happen
+    // keeps it).
+    bool mayReplaceText();
+    // The same question for work that must not wait in it (a dialogue with the module): the
+    // answer goes to `then` once the box closes, at once when there is nothing to ask.
+    void askToReplaceText(const std::function<void(bool mayReplace)>& then);
+    // A listing read back from the module replaces the text as one undo step (the user agreed
+    // before); no file is current afterwards.
+    void loadListing(const QStringList& lines);
+    // The program ends: text that was never saved is kept in the recovery folder; asked says
+    // whether the user was asked about it, and when not, the next start names the file.
+    void programEnds(bool asked);
+    // Names the recovery files the last run wrote without asking, once.
+    void tellUntoldRecoveries();
 
     void applySettings(const VessikSettings& settings);
     void collectSettings(VessikSettings& settings) const;
 
 private:
     bool loadProgram(const QString& path);
+    void loadText(const QStringList& lines);
     bool writeProgram(const QString& path);
+    bool saveBeforeReplacing();
+    QString currentPath() const;
 
     EditorPane& editor_;
     ConsolePane& console_;
@@ -54,6 +73,8 @@ private:
     QStringList fileList_;
     // How the last program file was written, so a save writes it back the same way.
     ProgramFileFormat fileFormat_;
-    // The editor text as last loaded or saved.
-    QString storedText_;
+    // The file the title names was read with stand-ins or mixed line ends: overwriting it unedited
+    // would change it, so "上書き保存" asks first.
+    bool changesOnSave_ = false;
+    UnsavedText* unsaved_ = nullptr;
 };

@@ -79,10 +79,9 @@ void ProgramTools::formatIndentation() {
     if (messageBoxes().ask(window_, indentQuestionText(), MessageBoxes::Buttons::YesNo) !=
         MessageBoxes::Answer::Yes)
         return;
-    CodeEditor* editor = editor_.editor();
-    editor->setText(::formatIndentation(lines).join(u"\r\n"_s));
-    editor->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
-    editor->setCursorPosition(0, 0);
+    // One undo step brings the program back as it was indented before.
+    editor_.replaceLines(::formatIndentation(lines));
+    editor_.editor()->setCursorPosition(0, 0);
 }
 
 void ProgramTools::listUsedVariables() {

@@ -167,6 +167,9 @@ void StdinDriver::run(const QString& command, const QString& argument) {
                                         ? last.previous().text()
                                         : last.text()));
         return;
+    } else if (command == u"title") {
+        reportLine(u"title "_s + form_->windowTitle());
+        return;
     } else if (command == u"manual") {
         reportLine(u"manual "_s + form_->refFileName());
         return;

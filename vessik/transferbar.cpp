@@ -13,6 +13,7 @@
 #include <vessik/consolepane.h>
 #include <vessik/editorpane.h>
 #include <vessik/menuitems.h>
+#include <vessik/programfiles.h>
 #include <vessik/transferbarhost.h>
 #include <vessik/windowcontrols.h>
 
@@ -32,6 +33,7 @@ TransferBar::TransferBar(DeviceSession& session, EditorPane& editor, ConsolePane
     : QObject(window)
     , session_(session)
     , editor_(editor)
+    , files_(files)
     , console_(console)
     , window_(window) {
     setObjectName(u"TransferBar"_s);
@@ -238,20 +240,36 @@ void TransferBar::question(const TransferAsk& ask) {
     const MessageBoxes::Buttons buttons = transferQuestionOffersCancel(ask.question)
                                               ? MessageBoxes::Buttons::YesNoCancel
                                               : MessageBoxes::Buttons::YesNo;
+    const bool replacesText = ask.question == TransferQuestion::LoadListing;
     messageBoxes().askWithoutWaiting(window_, transferQuestionText(ask), buttons,
-                                     [this](MessageBoxes::Answer answer) {
-                                         switch (answer) {
-                                         case MessageBoxes::Answer::Yes:
-                                             dialogue().answer(TransferAnswer::Yes);
-                                             break;
-                                         case MessageBoxes::Answer::No:
-                                             dialogue().answer(TransferAnswer::No);
-                                             break;
-                                         default:
-                                             dialogue().answer(TransferAnswer::Cancel);
-                                             break;
+                                     [this, replacesText](MessageBoxes::Answer answer) {
+                                         // A listing replaces the editor's text: text that differs
+                                         // from its file is asked about first, and キャンセル there
+                                         // loads nothing.
+                                         if (replacesText && answer == MessageBoxes::Answer::Yes) {
+                                             files_.askToReplaceText([this](bool mayReplace) {
+                                                 answerDialogue(mayReplace
+                                                                    ? MessageBoxes::Answer::Yes
+                                                                    : MessageBoxes::Answer::No);
+                                             });
+                                             return;
                                          }
+                                         answerDialogue(answer);
                                      });
+}
+
+void TransferBar::answerDialogue(MessageBoxes::Answer answer) {
+    switch (answer) {
+    case MessageBoxes::Answer::Yes:
+        dialogue().answer(TransferAnswer::Yes);
+        break;
+    case MessageBoxes::Answer::No:
+        dialogue().answer(TransferAnswer::No);
+        break;
+    default:
+        dialogue().answer(TransferAnswer::Cancel);
+        break;
+    }
 }
 
 void TransferBar::finished(const TransferOutcome& outcome) {

@@ -2,6 +2,7 @@
 
 #include <core/device/moduleinterrupt.h>
 #include <core/device/transferlistener.h>
+#include <ui/messageboxes.h>
 
 #include <QObject>
 
@@ -82,8 +83,11 @@ public:
 private:
     void showIdle();
 
+    void answerDialogue(MessageBoxes::Answer answer);
+
     DeviceSession& session_;
     EditorPane& editor_;
+    ProgramFiles& files_;
     ConsolePane& console_;
     QWidget* window_;
     ColourPanel* Panel5 = nullptr;

@@ -1,6 +1,5 @@
 #include <vessik/transferbarhost.h>
 
-#include <core/appinfo.h>
 #include <ui/codeeditor.h>
 #include <vessik/consolepane.h>
 #include <vessik/editorpane.h>
@@ -36,10 +35,10 @@ bool TransferBarHost::leaveCommentsOut() const {
     return commentsBox_.isChecked();
 }
 
-// No file is current any more, so the window's caption becomes the application title.
+// No file is current any more, so the window's caption becomes the application title; text
+// that differs from its file goes only with the user's word.
 void TransferBarHost::loadListing(const QStringList& lines) {
-    files_.loadText(lines);
-    window_.setWindowTitle(applicationTitle());
+    files_.loadListing(lines);
     editor_.editor()->setFocus();
 }
 

@@ -77,9 +77,10 @@ void TVessik2_Form::SynEdit1KeyDown(QKeyEvent* event) {
 // A file is read the way the workbench reads a program, so that saving it again gives back its
 // encoding, byte-order mark and line ends.
 bool TVessik2_Form::loadWorkFile(const QString& path) {
-    const std::optional<ProgramText> text = readProgramFile(path);
-    if (!text)
+    const std::optional<ProgramFileReading> reading = readProgramFile(path);
+    if (!reading)
         return false;
+    const ProgramText* text = &reading->program;
     SynEdit1->setText(text->lines.join(u"\r\n"_s));
     SynEdit1->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     SynEdit1->setCursorPosition(0, 0);

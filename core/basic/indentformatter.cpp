@@ -33,9 +33,9 @@ QString indented(int level, const QString& text) {
 } // namespace
 
 QString indentQuestionText() {
-    return QCoreApplication::translate(
-        "IndentFormatter",
-        "行番号を削除してインデントを調整します．\rUNDO できませんが、実行しますか？");
+    // Undo takes the formatting back in one step, as it does every tool's change.
+    return QCoreApplication::translate("IndentFormatter",
+                                       "行番号を削除してインデントを調整します．\r実行しますか？");
 }
 
 QStringList formatIndentation(const QStringList& lines) {

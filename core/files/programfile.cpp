@@ -78,13 +78,17 @@ QString lineEndText(LineEndStyle style) {
 
 } // namespace
 
-ProgramText decodeProgramFile(const QByteArray& bytes) {
+DecodedProgramFile decodeProgramFileText(const QByteArray& bytes) {
     ProgramFileFormat format;
     QString text;
     if (const std::optional<TextEncoding> marked = byteOrderMarkEncoding(bytes)) {
         format.encoding = *marked;
         format.byteOrderMark = true;
         text = decodeText(QByteArrayView(bytes).sliced(byteOrderMark(*marked).size()), *marked);
+    } else if (const std::optional<TextEncoding> utf16 =
+                   bytes.contains('\0') ? unmarkedUtf16Encoding(bytes) : std::nullopt) {
+        format.encoding = *utf16;
+        text = decodeText(bytes, *utf16);
     } else if (const qsizetype high = firstHighByte(bytes); high < 0) {
         // Plain ASCII reads the same in every encoding the file could be in.
         text = QString::fromLatin1(bytes);
@@ -93,7 +97,12 @@ ProgramText decodeProgramFile(const QByteArray& bytes) {
         text = decodeText(bytes, format.encoding);
     }
     format.lineEnd = lineEndStyleOf(text);
-    return {splitProgramText(text), format};
+    return {text, format};
+}
+
+ProgramText decodeProgramFile(const QByteArray& bytes) {
+    const DecodedProgramFile decoded = decodeProgramFileText(bytes);
+    return {splitProgramText(decoded.text), decoded.format};
 }
 
 QByteArray encodeProgramFile(const QStringList& lines, const ProgramFileFormat& format) {

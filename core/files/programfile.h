@@ -25,13 +25,21 @@ struct ProgramText {
     ProgramFileFormat format;
 };
 
-// Reads a program file. A byte-order mark names UTF-8 or UTF-16 in either byte order. Without
-// one, the first byte above 0x7F decides, wherever in the file it stands: when it starts a
-// complete, valid UTF-8 sequence the file is UTF-8, otherwise the ANSI code page; a file
-// without such a byte is plain ASCII and counts as the ANSI code page.
+// A program file's whole text as read, line ends and all, and how it was written.
+struct DecodedProgramFile {
+    QString text;
+    ProgramFileFormat format;
+};
+
+// Reads a program file. A byte-order mark names UTF-8 or UTF-16 in either byte order; zero bytes
+// on one side of most byte pairs make UTF-16 without a mark. Otherwise the first byte above 0x7F
+// decides, wherever in the file it stands: when it starts a complete, valid UTF-8 sequence the
+// file is UTF-8, otherwise the ANSI code page; a file without such a byte is plain ASCII and
+// counts as the ANSI code page.
 // The line-end style is LineSeparator when a U+2028 was seen, else Cr when only CRs were, Lf
 // when only LFs were, and CrLf otherwise (CR LF pairs, mixed ends, or no line end at all).
 // A final line end gives an empty last line; an empty file gives no lines.
+DecodedProgramFile decodeProgramFileText(const QByteArray& bytes);
 ProgramText decodeProgramFile(const QByteArray& bytes);
 
 // Writes the lines in the format, the line end between lines and none after the last, so that

@@ -17,6 +17,19 @@ QString recoveryFileName(const QDateTime& stamp) {
     return u"recovered-"_s + stamp.toString(u"yyyyMMdd-HHmmss-zzz"_s) + u".bas"_s;
 }
 
+QString unsavedCopyName(qint64 processId) {
+    return u"unsaved-%1.bas"_s.arg(processId);
+}
+
+QString unsavedCopyLockName(const QString& copyName) {
+    return copyName.first(copyName.size() - 4) + u".lock"_s;
+}
+
+bool isUnsavedCopyName(const QString& name) {
+    static const QRegularExpression copyName(u"\\Aunsaved-[0-9]+\\.bas\\z"_s);
+    return copyName.match(name).hasMatch();
+}
+
 ProgramFileFormat recoveryFileFormat(const ProgramFileFormat& programFormat) {
     return {TextEncoding::Utf8, true, programFormat.lineEnd};
 }

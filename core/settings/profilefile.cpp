@@ -1,6 +1,7 @@
 #include <core/settings/profilefile.h>
 
 #include <core/text/ansicodepage.h>
+#include <core/text/textfile.h>
 
 #include <QStringDecoder>
 
@@ -22,27 +23,6 @@ QString trimBlanks(QStringView text) {
     return text.mid(begin, end - begin).toString();
 }
 
-// UTF-16 without a byte-order mark shows itself by its zero bytes: the keys, section names and
-// line ends are ASCII, so one byte of most units is zero, always on the same side (odd offsets
-// little-endian, even ones big-endian). Binary data has its zeros anywhere.
-std::optional<QStringConverter::Encoding> unmarkedUtf16(const QByteArray& bytes) {
-    const qsizetype units = bytes.size() / 2;
-    qsizetype zerosHigh = 0; // the second byte of a unit
-    qsizetype zerosLow = 0;
-    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
-        zerosLow += bytes[i] == '\0' ? 1 : 0;
-        zerosHigh += bytes[i + 1] == '\0' ? 1 : 0;
-    }
-    const auto oneSided = [units](qsizetype zeros, qsizetype otherZeros) {
-        return zeros * 4 >= units && otherZeros * 8 <= zeros;
-    };
-    if (oneSided(zerosHigh, zerosLow))
-        return QStringConverter::Utf16LE;
-    if (oneSided(zerosLow, zerosHigh))
-        return QStringConverter::Utf16BE;
-    return std::nullopt;
-}
-
 std::optional<QString> decodeUtf16(const QByteArray& bytes, QStringConverter::Encoding encoding) {
     QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
     // A file cut short after half a unit still has all the units before it.
@@ -58,8 +38,11 @@ std::optional<QString> decodeProfileText(const QByteArray& bytes) {
     if (bytes.startsWith("\xFE\xFF"))
         return QStringDecoder(QStringConverter::Utf16BE).decode(bytes.mid(2));
     if (bytes.contains('\0')) {
-        const std::optional<QStringConverter::Encoding> utf16 = unmarkedUtf16(bytes);
-        return utf16 ? decodeUtf16(bytes, *utf16) : std::nullopt;
+        const std::optional<TextEncoding> utf16 = unmarkedUtf16Encoding(bytes);
+        if (!utf16)
+            return std::nullopt;
+        return decodeUtf16(bytes, *utf16 == TextEncoding::Utf16LE ? QStringConverter::Utf16LE
+                                                                  : QStringConverter::Utf16BE);
     }
     const QByteArray body = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
     QStringDecoder utf8(QStringConverter::Utf8);

@@ -75,6 +75,24 @@ std::optional<TextEncoding> byteOrderMarkEncoding(QByteArrayView bytes) {
     return std::nullopt;
 }
 
+std::optional<TextEncoding> unmarkedUtf16Encoding(QByteArrayView bytes) {
+    const qsizetype units = bytes.size() / 2;
+    qsizetype zerosHigh = 0; // the second byte of a unit
+    qsizetype zerosLow = 0;
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+        zerosLow += bytes[i] == '\0' ? 1 : 0;
+        zerosHigh += bytes[i + 1] == '\0' ? 1 : 0;
+    }
+    const auto oneSided = [units](qsizetype zeros, qsizetype otherZeros) {
+        return zeros > 0 && zeros * 4 >= units && otherZeros * 8 <= zeros;
+    };
+    if (oneSided(zerosHigh, zerosLow))
+        return TextEncoding::Utf16LE;
+    if (oneSided(zerosLow, zerosHigh))
+        return TextEncoding::Utf16BE;
+    return std::nullopt;
+}
+
 QByteArray byteOrderMark(TextEncoding encoding) {
     switch (encoding) {
     case TextEncoding::Utf8:

@@ -27,6 +27,11 @@ QStringList splitTextLines(const QString& text);
 // The encoding named by a byte-order mark at the start of the bytes, if they start with one.
 std::optional<TextEncoding> byteOrderMarkEncoding(QByteArrayView bytes);
 
+// UTF-16 without a byte-order mark, recognised by its zero bytes: program lines, keys and line
+// ends are mostly ASCII, so one byte of most units is zero, always on the same side (odd offsets
+// little-endian, even ones big-endian). Binary data has its zeros anywhere.
+std::optional<TextEncoding> unmarkedUtf16Encoding(QByteArrayView bytes);
+
 // The byte-order mark of an encoding; the ANSI code page has none.
 QByteArray byteOrderMark(TextEncoding encoding);
 

@@ -4,6 +4,7 @@
 #include "cliprocess.h"
 
 #include <pseudoterminal.h>
+#include <samplefiles.h>
 #include <simprocess.h>
 #include <utf8text.h>
 
@@ -422,6 +423,24 @@ TEST_F(CliDialogues, ExitCodesAndTheirMessages) {
         else
             EXPECT_TRUE(run.out.isEmpty()) << utf8(run.out);
     }
+}
+
+// A file that is no program text is never sent: one line says why, and the status is the one
+// for a file that cannot be used.
+TEST_F(CliDialogues, AFileThatIsNoProgramIsNotSent) {
+    const QString picture = files_.path(u"logo.bas"_s);
+    {
+        QFile file(picture);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pngPicture());
+    }
+    const CliRun run = runCli({u"send"_s, picture, u"--port"_s, u"sim"_s});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.err, u"vessik-cli: "_s + picture +
+                           u" is not a program text (a picture or another binary file); nothing "
+                           u"was sent\n"_s);
+    EXPECT_TRUE(run.out.isEmpty()) << utf8(run.out);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "drivenvessik.h"
 #include "pseudoterminal.h"
+#include "samplefiles.h"
 #include "simprocess.h"
 #include "testpdfs.h"
 
@@ -17,6 +18,7 @@
 #include <csignal>
 #include <cstdio>
 #include <sys/file.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -452,4 +454,73 @@ TEST_F(FaultMatrix, ViewerThatDoesNotAnswer) {
     EXPECT_FALSE(vessik.waitFor(u"done lookup"_s, 15000).isEmpty());
     EXPECT_FALSE(held.isEmpty());
     expectIntact();
+}
+
+// Files that are no program, opened as one: a clear box, nothing in the editor, and a save
+// leaves them as they were.
+TEST_F(FaultMatrix, OpenAPictureAndSave) {
+    struct Row {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Row rows[] = {
+        {"a PNG picture", pngPicture()},
+        {"200,000 random bytes", randomBytes(200'000, 11)},
+    };
+    ASSERT_TRUE(vessik.start());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = vessik.path(u"picture.bas"_s);
+        writeFile(path, row.bytes);
+        const qsizetype before = vessik.messages().size();
+        ASSERT_TRUE(vessik.run(u"load "_s + path));
+        ASSERT_EQ(vessik.messages().size(), before + 1);
+        EXPECT_EQ(vessik.messages().last(),
+                  path + u" はプログラムのテキストではありません (画像などのバイナリファイル)"_s);
+        EXPECT_EQ(vessik.editorText(), textReport({}));
+        ASSERT_TRUE(vessik.run(u"save"_s));
+        EXPECT_EQ(contentsOf(path), row.bytes);
+    }
+    expectIntact();
+}
+
+// Ended with an edit unsaved and nobody asked: by the desktop's signal, or killed outright (a
+// crash) once the running copy of the text is written. The next start names the file that
+// holds the edit.
+TEST_F(FaultMatrix, EndedWithAnUnsavedEdit) {
+    for (const int signal : {SIGTERM, SIGKILL}) {
+        SCOPED_TRACE(signal);
+        DrivenVessik first;
+        const QString path = first.path(u"prog.bas"_s);
+        writeFile(path, program(3));
+        ASSERT_TRUE(first.start());
+        ASSERT_TRUE(first.run(u"load "_s + path));
+        ASSERT_TRUE(first.run(u"append 40 PRINT \"編集\""_s));
+        EXPECT_EQ(first.windowTitle(), u"*"_s + path);
+        if (signal == SIGKILL) {
+            EXPECT_TRUE(waitUntil(
+                [&] {
+                    return !QDir(first.recoveryFolder())
+                                .entryList({u"unsaved-*.bas"_s}, QDir::Files)
+                                .isEmpty();
+                },
+                20000));
+        }
+        ::kill(pid_t(first.process().processId()), signal);
+        ASSERT_TRUE(first.process().waitForFinished(20000));
+
+        DrivenVessik next;
+        next.useDataFolder(first.dataFolder());
+        ASSERT_TRUE(next.start());
+        ASSERT_EQ(next.messages().size(), 1);
+        const QStringList lines = next.messages().first().split(u"\\r"_s);
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(lines[0],
+                  u"前回の終了時に保存されていなかったプログラムを次のファイルに残しました．"_s);
+        EXPECT_TRUE(contentsOf(lines[1]).endsWith("\r\n40 PRINT \"\xE7\xB7\xA8\xE9\x9B\x86\""))
+            << contentsOf(lines[1]).right(40).toStdString();
+        printBoxes(next);
+        EXPECT_TRUE(next.quits());
+        EXPECT_EQ(contentsOf(path), program(3)) << "the file is as it was";
+    }
 }

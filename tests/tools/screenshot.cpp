@@ -1,11 +1,12 @@
 // Shows the main window as a user would see it and saves it as a PNG, so a change to the window
 // can be looked at without a desktop: screenshot OUT.png [--open] [--transfer] [--verified]
 // [--editor [--caret N] [--search TEXT] [--search-colour COLOUR]] [--popup] [--menu NAME]
-// [--frame X,Y,W,H] [--screen] [--dialog ITEM] [--face ja|en]
+// [--frame X,Y,W,H] [--screen] [--dialog ITEM] [--drop FILE] [--face ja|en]
 // --frame puts the window's frame there first, as the window arrangement does. --screen takes
 // the whole screen, window manager's frames included (run it under
 // tests/wm/under-window-manager.sh); --dialog opens a dialog through its menu item and takes the
-// screen while it shows. Both print the frames' rectangles. --face shows the window in that
+// screen while it shows; --drop drops a file on the editor and takes the screen while the box it
+// leads to shows. They print the frames' rectangles. --face shows the window in that
 // language, Japanese unless told.
 #include <core/appinfo.h>
 #include <core/basic/keywordcandidates.h>
@@ -36,6 +37,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -157,9 +159,9 @@ int main(int argc, char** argv) {
     auto wholeScreen = [] {
         return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     };
-    const int dialogAt = int(args.indexOf(u"--dialog"_s));
-    if (dialogAt > 0 && dialogAt + 1 < args.size()) {
-        // Taken a moment after the dialog is on the screen, so it has painted itself.
+    // Takes the screen a moment after the modal window that open() leads to is on it, so it has
+    // painted itself, then closes that window as cancelled.
+    auto screenWhileModal = [&](const std::function<void()>& open) {
         int lookedAt = 0;
         QImage shot;
         ModalAnswer answer([&](QWidget& modal) {
@@ -171,16 +173,27 @@ int main(int argc, char** argv) {
             qobject_cast<QDialog*>(&modal)->reject();
             return true;
         });
-        // With the editor's text selected, as the subscript shift wants it.
-        auto* editor = form->findChild<CodeEditor*>(u"SynEdit1"_s);
-        editor->selectAll();
-        editor->setFocus();
-        if (auto* item = form->findChild<QAction*>(args[dialogAt + 1]))
-            item->trigger();
+        open();
         shot.save(args[1]);
         delete form;
         return answer.done() ? 0 : 1;
+    };
+    const int dialogAt = int(args.indexOf(u"--dialog"_s));
+    if (dialogAt > 0 && dialogAt + 1 < args.size()) {
+        return screenWhileModal([&] {
+            // With the editor's text selected, as the subscript shift wants it.
+            auto* editor = form->findChild<CodeEditor*>(u"SynEdit1"_s);
+            editor->selectAll();
+            editor->setFocus();
+            if (auto* item = form->findChild<QAction*>(args[dialogAt + 1]))
+                item->trigger();
+        });
     }
+    // A file dropped on the editor, and the box it leads to: why it is no program, or the
+    // question about the editor's unsaved text (with --editor).
+    const int dropAt = int(args.indexOf(u"--drop"_s));
+    if (dropAt > 0 && dropAt + 1 < args.size())
+        return screenWhileModal([&] { form->SynEdit1DropFiles({args[dropAt + 1]}); });
     if (args.contains(u"--screen"_s)) {
         printFrame("main window", *form);
         wholeScreen().save(args[1]);

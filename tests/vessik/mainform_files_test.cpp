@@ -1,64 +1,15 @@
-#include "mainformfixture.h"
-#include "scriptedfiledialogs.h"
+#include "filesfixture.h"
 #include "testpdfs.h"
 
 #include <core/appinfo.h>
-#include <ui/codeeditor.h>
 #include <ui/statuspanels.h>
-#include <vessik/recoverystore.h>
 
-#include <QAction>
-#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QStandardPaths>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-class FilesTest : public MainFormTest {
-protected:
-    // Each test keeps its recovered texts in a data folder of its own: tests run side by side.
-    void SetUp() override { qputenv("XDG_DATA_HOME", folder.filePath(u"data"_s).toLocal8Bit()); }
-    void TearDown() override { qunsetenv("XDG_DATA_HOME"); }
-
-    CodeEditor* editor() const { return child<CodeEditor>(u"SynEdit1"_s); }
-
-    QString fileWith(const QString& name, const QByteArray& bytes) const {
-        const QString path = folder.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
-
-    static QByteArray contentsOf(const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    void open(const QString& path) {
-        files.openAnswers << path;
-        child<QAction>(u"N2"_s)->trigger();
-    }
-
-    QStringList recentItems() const {
-        QStringList shown;
-        for (int n = 1; n <= 10; ++n) {
-            auto* item = child<QAction>(u"File%1"_s.arg(n) + u'1');
-            if (item->isVisible())
-                shown << item->text();
-        }
-        return shown;
-    }
-
-    QStringList recovered() const {
-        return QDir(recoveryFolder()).entryList(QDir::Files, QDir::Name);
-    }
-
-    ScriptedFileDialogs files;
-};
 
 TEST_F(FilesTest, AnUneditedFileSavesBackByteForByte) {
     const QByteArray cases[] = {
@@ -173,7 +124,7 @@ TEST_F(FilesTest, TheRecentListKeepsTenNewestFirst) {
 
 TEST_F(FilesTest, NewAsksOnlyWhenThereIsText) {
     TVessik_MainForm& f = start();
-    editor()->setText(u"10 END"_s);
+    open(fileWith(u"prog.bas"_s, "10 END"));
     child<QPlainTextEdit>(u"Memo2"_s)->setPlainText(u"console"_s);
     boxes.answers << MessageBoxes::Answer::No;
     child<QAction>(u"N7"_s)->trigger();
@@ -208,7 +159,7 @@ TEST_F(FilesTest, AFileThatCannotBeReadChangesNothing) {
     ASSERT_EQ(boxes.messages.size(), 1);
     EXPECT_TRUE(boxes.messages.first().startsWith(u"ファイルを"_s));
     EXPECT_EQ(editor()->text(), u"10 KEEP"_s);
-    EXPECT_EQ(f.windowTitle(), applicationTitle());
+    EXPECT_EQ(f.windowTitle(), u"*"_s + applicationTitle()) << "typed, never saved";
     EXPECT_TRUE(recentItems().isEmpty());
 }
 

@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <functional>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -76,6 +78,55 @@ TEST_F(ToolsTest, SubscriptShiftNeedsASelection) {
     dialogs.subscriptShiftAnswers << choice;
     child<QAction>(u"N46"_s)->trigger();
     EXPECT_EQ(editor()->text(), u"10 @[11]=@[12]"_s);
+}
+
+// Whatever a tool did to the program, one Undo brings it back.
+TEST_F(ToolsTest, EveryToolIsUndoneInOneStep) {
+    struct Case {
+        const char* name;
+        QString program;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"line numbers added", u"PRINT 1\r\nEND"_s,
+         [&] {
+             child<QPushButton>(u"SpeedButton5"_s)->click();
+         }},
+        {"line numbers removed", u"10 PRINT 1\r\n20 END"_s,
+         [&] {
+             child<QPushButton>(u"SpeedButton6"_s)->click();
+         }},
+        {"indentation", u"10 FOR I=1 TO 3\r\n20 PRINT I\r\n30 NEXT"_s,
+         [&] {
+             boxes.answers << MessageBoxes::Answer::Yes;
+             child<QAction>(u"N48"_s)->trigger();
+         }},
+        {"array data", u"1,2\r\n3"_s,
+         [&] {
+             ArrayConversionChoice choice;
+             choice.scaleText = u"1"_s;
+             dialogs.arrayConversionAnswers << choice;
+             child<QAction>(u"N28"_s)->trigger();
+         }},
+        {"subscripts", u"10 @[1]=@[2]\r\n20 END"_s,
+         [&] {
+             editor()->selectAll();
+             SubscriptShiftChoice choice;
+             choice.amountText = u"10"_s;
+             dialogs.subscriptShiftAnswers << choice;
+             child<QAction>(u"N46"_s)->trigger();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        editor()->setText(c.program);
+        c.apply();
+        ASSERT_NE(editor()->text(), c.program);
+        editor()->undo();
+        EXPECT_EQ(editor()->text(), c.program);
+        closeForm();
+    }
 }
 
 } // namespace

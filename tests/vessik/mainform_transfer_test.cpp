@@ -62,14 +62,16 @@ TEST_F(TransferTest, AProgramGoesUpAndComesBackAsItWasSent) {
     EXPECT_TRUE(boxes.messages.isEmpty()) << boxes.messages.join(u'|').toStdString();
     EXPECT_TRUE(child<QLabel>(u"Label3"_s)->text().isEmpty());
 
-    // Read back: the listing replaces the editor text, and no file is current.
+    // Read back: the listing replaces the editor text, once the typed text may go, and no file
+    // is current.
     editor()->setText(u"something else"_s);
-    boxes.answers << MessageBoxes::Answer::Yes;
+    boxes.answers << MessageBoxes::Answer::Yes << MessageBoxes::Answer::No;
     child<QPushButton>(u"SpeedButton10"_s)->click();
     ASSERT_TRUE(waitUntil([&] { return !boxes.questions.isEmpty(); }, 20000))
         << child<QPlainTextEdit>(u"Memo2"_s)->toPlainText().right(600).toStdString()
         << boxes.messages.join(u'|').toStdString();
-    EXPECT_EQ(boxes.questions.last(), u"LIST を編集エリアにロードしますか？"_s);
+    EXPECT_EQ(boxes.questions,
+              QStringList({u"LIST を編集エリアにロードしますか？"_s, u"変更を保存しますか？"_s}));
     ASSERT_TRUE(idle());
     EXPECT_EQ(editor()->text(), program.join(u"\r\n"_s));
     EXPECT_EQ(f.windowTitle(), applicationTitle());
@@ -172,6 +174,10 @@ TEST_F(TransferTest, AnOpenQuestionHoldsNothingUp) {
     form->session().sendString(u"? SN"_s);
     EXPECT_TRUE(waitUntil([&] { return console->toPlainText().contains(u"D1-000123"_s); }));
     boxes.answerOpenQuestion(MessageBoxes::Answer::Yes);
+    // The typed text differs from any file: that is asked about next, without waiting either.
+    ASSERT_EQ(boxes.questions.size(), 2);
+    EXPECT_EQ(boxes.questions.last(), u"変更を保存しますか？"_s);
+    boxes.answerOpenQuestion(MessageBoxes::Answer::No);
     EXPECT_EQ(editor()->text(), u"10 PRINT \"一\"\r\n20 END"_s);
 }
 
@@ -242,8 +248,7 @@ TEST_F(TransferTest, SlowModulesAreWaitedFor) {
         choose(u"VerifyAfterSend"_s, true);
         auto* console = child<QPlainTextEdit>(u"Memo2"_s);
         editor()->setText(program.join(u"\r\n"_s));
-        // Line 10's string goes in UTF-8 with its comment, which the checks point out.
-        boxes.answers << MessageBoxes::Answer::Yes;
+        // Line 10's string goes in UTF-8 with its comment: a note, no question.
         sendButton()->click();
         ASSERT_TRUE(waitUntil([&] { return console->toPlainText().contains(u"照合"_s); }, 30000))
             << boxes.messages.join(u'|').toStdString();
@@ -258,7 +263,7 @@ TEST_F(TransferTest, SlowModulesAreWaitedFor) {
         EXPECT_EQ(child<QLineEdit>(u"Edit2"_s)->text(), u"D1-000123"_s);
 
         editor()->setText(u"something else"_s);
-        boxes.answers << MessageBoxes::Answer::Yes;
+        boxes.answers << MessageBoxes::Answer::Yes << MessageBoxes::Answer::No;
         child<QPushButton>(u"SpeedButton10"_s)->click();
         EXPECT_TRUE(waitUntil([&] { return !boxes.questions.isEmpty(); }))
             << boxes.messages.join(u'|').toStdString();

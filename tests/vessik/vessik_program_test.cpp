@@ -1,5 +1,8 @@
+#include "drivenvessik.h"
 #include "eventwait.h"
+#include "samplefiles.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -118,5 +121,47 @@ TEST(VessikProgram, EndingTheSessionWithAMessageBoxUpStillEndsTheProgram) {
 
         ::kill(pid_t(vessik.processId()), SIGTERM);
         EXPECT_TRUE(endsCleanly(vessik));
+    }
+}
+
+// "Vessik FILE", as a desktop's "Open with" starts it: the program is in the editor at start, or,
+// for a file that is no program text, the editor stays empty and a box says why.
+TEST(VessikProgram, AFileNamedOnTheCommandLineOpensAtStart) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString text;    // the editor's, when the file opened
+        QString message; // after the path, when it did not
+    };
+    const Case cases[] = {
+        {"a program in CP932", "10 PRINT \"\x93\xFA\x96\x7B\"\r\n20 END\r\n",
+         u"10 PRINT \"日本\"\r\n20 END\r\n"_s, QString()},
+        {"a picture", pngPicture(), QString(),
+         u" はプログラムのテキストではありません (画像などのバイナリファイル)"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrivenVessik vessik;
+        const QString path = vessik.path(u"プログラム.bas"_s);
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+        ASSERT_TRUE(vessik.start({path}));
+        const QByteArray text = c.text.toUtf8();
+        EXPECT_EQ(vessik.editorText(),
+                  u"text %1 %2"_s.arg(text.size())
+                      .arg(QString::fromLatin1(
+                          QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex())));
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(vessik.messages().isEmpty());
+            EXPECT_EQ(vessik.windowTitle(), path);
+        } else {
+            EXPECT_EQ(vessik.messages(), QStringList{path + c.message});
+            EXPECT_EQ(vessik.windowTitle(), u"Vessik 試作版 Ver.1.36 (2023/11/14)"_s);
+        }
+        EXPECT_TRUE(vessik.quits());
+        EXPECT_EQ(contentsOf(path), c.bytes);
     }
 }

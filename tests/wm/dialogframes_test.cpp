@@ -168,7 +168,8 @@ TEST_F(MessageBoxFrames, MessagesAndQuestionsStandCentredOnTheScreen) {
     };
     const Box shown[] = {
         {"送信 with the port closed: a message", "SpeedButton4Click", QMessageBox::Ok, u"OK"},
-        {"新規作成 over a program: a question", "N7Click", QMessageBox::No, u"いいえ"},
+        {"新規作成 over a program never saved: the save question", "N7Click", QMessageBox::Cancel,
+         u"キャンセル"},
     };
     for (const Box& box : shown) {
         SCOPED_TRACE(box.what);

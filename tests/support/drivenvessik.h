@@ -10,8 +10,8 @@
 
 // The real Vessik program, offscreen, taking commands on its standard input and reporting its
 // boxes and state on its standard output (its --drive mode; DrivenProgram does the talking). Each
-// instance has a folder of its own for the settings, files and the runtime folder of the link
-// between the programs.
+// instance has a folder of its own for the settings, files, the user's data (the recovery folder)
+// and the runtime folder of the link between the programs.
 class DrivenVessik : public DrivenProgram {
 public:
     DrivenVessik() = default;
@@ -21,6 +21,14 @@ public:
     QString path(const QString& name) const { return folder_.filePath(name); }
     QString settingsPath() const { return path(QStringLiteral("Vessik.ini")); }
     QString runtimeFolder() const { return path(QStringLiteral("runtime")); }
+    // The desktop's data folder the program keeps the user's files in; a later run may be given
+    // an earlier one's, as the same user's next start.
+    QString dataFolder() const {
+        return dataFolder_.isEmpty() ? path(QStringLiteral("data")) : dataFolder_;
+    }
+    void useDataFolder(const QString& folder) { dataFolder_ = folder; }
+    // Where the program keeps unsaved text it could not ask about.
+    QString recoveryFolder() const { return dataFolder() + QStringLiteral("/Vessik/recovered"); }
 
     // The program is started from this folder instead of the build's, so the files it looks for
     // beside itself (command list, manual, viewer) are the test's.
@@ -37,6 +45,7 @@ public:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataFolder());
         environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.qpa.*=false"));
         return DrivenProgram::start(
             program_,
@@ -70,8 +79,10 @@ public:
     }
 
     QString editorText() { return ask(QStringLiteral("text"), QStringLiteral("text ")); }
+    QString windowTitle() { return ask(QStringLiteral("title"), QStringLiteral("title ")).mid(6); }
 
 private:
     QTemporaryDir folder_;
+    QString dataFolder_;
     QString program_ = QStringLiteral(VESSIK_BIN_DIR "/Vessik");
 };
