@@ -2,8 +2,6 @@
 
 #include <sim/basicsyntax.h>
 
-#include <core/basic/vocabulary.h>
-
 namespace {
 
 // Deep enough for any expression typed by hand; stops a line of '(' from using up the stack.
@@ -16,10 +14,11 @@ qint64 wrap(qint64 value) {
 } // namespace
 
 BasicExpression::BasicExpression(const QByteArray& text, qsizetype pos,
-                                 const BasicVariables& variables)
+                                 const BasicVariables& variables, Functions* functions)
     : text_(text)
     , pos_(pos)
-    , variables_(variables) {}
+    , variables_(variables)
+    , functions_(functions) {}
 
 std::optional<qint32> BasicExpression::evaluate() {
     const std::optional<qint64> value = logicalOr();
@@ -30,7 +29,8 @@ std::optional<qint32> BasicExpression::evaluate() {
 }
 
 std::optional<int> BasicExpression::arrayIndex(const QByteArray& text, qsizetype& pos,
-                                               const BasicVariables& variables, Error& error) {
+                                               const BasicVariables& variables, Error& error,
+                                               Functions* functions) {
     pos = BasicSyntax::skipBlanks(text, pos);
     if (pos >= text.size() || text.at(pos) != '@') {
         error = Error::Syntax;
@@ -42,7 +42,7 @@ std::optional<int> BasicExpression::arrayIndex(const QByteArray& text, qsizetype
         return std::nullopt;
     }
     const char close = text.at(pos) == '[' ? ']' : ')';
-    BasicExpression inner(text, pos + 1, variables);
+    BasicExpression inner(text, pos + 1, variables, functions);
     const std::optional<qint32> index = inner.evaluate();
     pos = BasicSyntax::skipBlanks(text, inner.position());
     if (!index) {
@@ -278,7 +278,7 @@ std::optional<qint64> BasicExpression::primary() {
     }
     if (c == '(') {
         ++pos_;
-        const std::optional<qint64> value = comparison();
+        const std::optional<qint64> value = logicalOr();
         if (value && !accept(')')) {
             return fail(Error::Syntax);
         }
@@ -286,7 +286,7 @@ std::optional<qint64> BasicExpression::primary() {
     }
     if (c == '@') {
         Error error = Error::None;
-        const std::optional<int> index = arrayIndex(text_, pos_, variables_, error);
+        const std::optional<int> index = arrayIndex(text_, pos_, variables_, error, functions_);
         if (!index) {
             return fail(error);
         }
@@ -343,11 +343,64 @@ std::optional<qint64> BasicExpression::word() {
         pos_ += keyword.size();
         return keyword == "TRUE" ? 1 : 0;
     }
-    // THEN, TO, STEP and the like end an expression; they are never part of one.
-    if (basicWordKind(QString::fromLatin1(keyword)) == BasicWordKind::Reserved) {
+    // THEN, TO, STEP and the like end an expression; they are never part of one, and neither
+    // is a statement's word.
+    const ModuleWordForm* form = moduleFunction(keyword);
+    if (form == nullptr) {
         return fail(Error::Syntax);
     }
-    return fail(Error::Unmodelled);
+    pos_ += keyword.size();
+    return function(*form);
+}
+
+std::optional<qint64> BasicExpression::function(const ModuleWordForm& form) {
+    if (!accept('(')) {
+        return fail(Error::Syntax);
+    }
+    Error error = Error::None;
+    const std::optional<std::vector<qint32>> values =
+        arguments(form, text_, pos_, variables_, functions_, error);
+    if (!values) {
+        return fail(error);
+    }
+    if (!accept(')') || functions_ == nullptr) {
+        return fail(Error::Syntax);
+    }
+    const std::optional<qint32> value = functions_->call(form.word, *values, error);
+    if (!value) {
+        return fail(error == Error::None ? Error::Syntax : error);
+    }
+    return *value;
+}
+
+std::optional<std::vector<qint32>>
+BasicExpression::arguments(const ModuleWordForm& form, const QByteArray& text, qsizetype& pos,
+                           const BasicVariables& variables, Functions* functions, Error& error) {
+    std::vector<qint32> values;
+    for (int i = 0; i < form.arguments; ++i) {
+        pos = BasicSyntax::skipBlanks(text, pos);
+        if (i > 0) {
+            if (pos >= text.size() || text.at(pos) != ',') {
+                error = Error::Syntax;
+                return std::nullopt;
+            }
+            ++pos;
+        }
+        std::optional<qint32> value;
+        if (i == 0 && form.arrayFirst) {
+            value = arrayIndex(text, pos, variables, error, functions);
+        } else {
+            BasicExpression expression(text, pos, variables, functions);
+            value = expression.evaluate();
+            pos = expression.position();
+            error = expression.error();
+        }
+        if (!value) {
+            return std::nullopt;
+        }
+        values.push_back(*value);
+    }
+    return values;
 }
 
 std::optional<qint64> BasicExpression::fail(Error error) {
