@@ -48,7 +48,7 @@ public:
         // read only once it has fully arrived. Zero carries everything at once.
         int baud = 0;
         // The air the radio is on; a private one of its own when none is given.
-        std::shared_ptr<RadioAir> air;
+        std::shared_ptr<RadioAir> air = nullptr;
         // The strength RSSI() reports for a packet received, before the noise.
         int rssiDbm = -60;
         // The chance that a packet the module would have received is lost.
@@ -56,9 +56,9 @@ public:
         // Seeds the noise and the losses; 0 takes a seed made from the serial number.
         quint64 seed = 0;
         // What the flash memory holds at power-on; a program with an AUTO line runs at once.
-        FlashContents flash;
+        FlashContents flash = {};
         // Told what the flash holds each time SSAVE or AUTO writes it.
-        std::function<void(const FlashContents&)> flashWritten;
+        std::function<void(const FlashContents&)> flashWritten = nullptr;
     };
     enum class Mode { Command, Edit };
 

@@ -6,10 +6,12 @@ ModuleRack::ModuleRack(std::shared_ptr<RadioAir> air)
     : air_(std::move(air)) {}
 
 Dalvo1Simulator& ModuleRack::add(Dalvo1Simulator::Options options) {
-    const Dalvo1Simulator::Options defaults;
-    if (options.serialNumber == defaults.serialNumber) {
+    const bool taken = std::any_of(modules_.begin(), modules_.end(), [&options](const Slot& slot) {
+        return slot.simulator->options().serialNumber == options.serialNumber;
+    });
+    if (taken) {
         options.serialNumber =
-            "D1-" + QByteArray::number(modules_.size() + 1).rightJustified(6, '0');
+            "D1-" + QByteArray::number(qulonglong(modules_.size() + 1)).rightJustified(6, '0');
     }
     options.air = air_;
     modules_.push_back({std::make_unique<Dalvo1Simulator>(std::move(options)), {}});

@@ -16,8 +16,8 @@ class ModuleRack {
 public:
     explicit ModuleRack(std::shared_ptr<RadioAir> air = std::make_shared<RadioAir>());
 
-    // A module on the rack's air, its serial number and seed told apart by its place when the
-    // options leave them as they are.
+    // A module on the rack's air. One whose serial number another module already has is given
+    // one after its place ("D1-000002"), so their seeds differ too.
     Dalvo1Simulator& add(Dalvo1Simulator::Options options = {});
     Dalvo1Simulator& module(std::size_t index) { return *modules_.at(index).simulator; }
     std::size_t size() const { return modules_.size(); }

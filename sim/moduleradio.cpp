@@ -52,6 +52,26 @@ void ModuleRadio::listen(qint64 nowUs, qint64 timeoutUs) {
     listening_ = true;
     listenSinceUs_ = nowUs;
     deadlineUs_ = nowUs + std::max<qint64>(timeoutUs, 0);
+    // A packet that starts at this very moment was told of before the radio listened (another
+    // module's statement of the same millisecond ran first): it is heard all the same.
+    for (auto it = air_->packets().rbegin(); it != air_->packets().rend(); ++it) {
+        if (it->startUs < nowUs) {
+            break;
+        }
+        if (it->senderId != memberId_ && it->settings == settings_ && it->endUs <= deadlineUs_) {
+            addCandidate(*it);
+            std::erase_if(log_, [&it](const LogEntry& entry) {
+                return entry.packetId == it->id && entry.kind == Kind::NotListening;
+            });
+        }
+    }
+}
+
+void ModuleRadio::addCandidate(const AirPacket& packet) {
+    const auto at = std::upper_bound(
+        candidates_.begin(), candidates_.end(), packet.endUs,
+        [](qint64 endUs, const AirPacket& candidate) { return endUs < candidate.endUs; });
+    candidates_.insert(at, packet);
 }
 
 void ModuleRadio::stopListening() {
@@ -109,18 +129,15 @@ void ModuleRadio::packetOnAir(const AirPacket& packet) {
         record(Kind::NotListening, packet);
         return;
     }
-    const auto at = std::upper_bound(
-        candidates_.begin(), candidates_.end(), packet.endUs,
-        [](qint64 endUs, const AirPacket& candidate) { return endUs < candidate.endUs; });
-    candidates_.insert(at, packet);
+    addCandidate(packet);
     if (wakeUp_) {
         wakeUp_();
     }
 }
 
 void ModuleRadio::record(Kind kind, const AirPacket& packet, int rssiDbm) {
-    log_.push_back({kind, packet.startUs, packet.endUs, packet.senderName, packet.settings,
-                    packet.payload, rssiDbm});
+    log_.push_back({kind, packet.id, packet.startUs, packet.endUs, packet.senderName,
+                    packet.settings, packet.payload, rssiDbm});
     if (log_.size() > kLogEntries) {
         log_.pop_front();
     }

@@ -37,6 +37,7 @@ public:
     struct LogEntry {
         enum class Kind { Sent, Received, Collided, Lost, NotListening, OtherSettings, Missed };
         Kind kind;
+        quint64 packetId;
         qint64 startUs;
         qint64 endUs;
         QByteArray sender;
@@ -82,6 +83,7 @@ public:
 
 private:
     void packetOnAir(const AirPacket& packet) override;
+    void addCandidate(const AirPacket& packet);
     void record(LogEntry::Kind kind, const AirPacket& packet, int rssiDbm = 0);
     // The packets still being listened for are lost to the module.
     void dropCandidates();

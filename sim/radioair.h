@@ -51,6 +51,8 @@ public:
     // Forgets the packets that ended long enough before nowUs to matter no longer.
     void forgetBefore(qint64 nowUs);
     std::size_t packetsKept() const { return packets_.size(); }
+    // The packets kept, in the order they started.
+    const std::deque<AirPacket>& packets() const { return packets_; }
 
 private:
     std::vector<std::pair<int, Member*>> members_;
