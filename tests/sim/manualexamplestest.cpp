@@ -116,18 +116,18 @@ namespace {
 struct ExampleRun {
     // Typed before the example's statements and after them: what the example leaves out
     // (values to work on, a line to show its result).
-    QStringList before;
-    QStringList after;
+    QStringList before = {};
+    QStringList after = {};
     // The world around the module: pins, analogue inputs, the partner's program.
-    std::function<void(ModuleRack&)> setup;
+    std::function<void(ModuleRack&)> setup = nullptr;
     // What happens while the example runs (a key pressed, a voltage changed); called once the
     // run has gone on for a moment.
-    std::function<void(ModuleRack&)> during;
+    std::function<void(ModuleRack&)> during = nullptr;
     // What module 0 prints from RUN on (for an example of commands, from its first command on),
     // as a pattern.
-    QString printed;
+    QString printed = {};
     // What the example leaves behind in the module.
-    std::function<void(ModuleRack&)> check;
+    std::function<void(ModuleRack&)> check = nullptr;
 };
 
 const ModulePins& pins(ModuleRack& rack) {

@@ -125,7 +125,7 @@ TEST(ModuleFlash, FileFormRoundTrip) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->autoLine, 10);
     EXPECT_EQ(back->program.listing(), flash.program.listing());
-    for (const QByteArray bad :
+    for (const QByteArray& bad :
          {QByteArray(), QByteArray("hello"), QByteArray("Dalvo1 flash 1\nAUTO x\n"),
           QByteArray("Dalvo1 flash 1\nAUTO 0\nPRINT 1\n"),
           QByteArray("Dalvo1 flash 1\nAUTO 70000\n")}) {

@@ -108,9 +108,7 @@ TEST_F(AirTest, PingPong) {
     EXPECT_FALSE(rack_.module(1).isRunning());
     const std::string out = printed(0);
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 5) << out;
-    for (const std::string& line : {"4 8071 -"}) {
-        EXPECT_NE(out.find(line), std::string::npos) << out;
-    }
+    EXPECT_EQ(out.substr(0, 8), "4 8071 -") << out;
     EXPECT_EQ(printed(1), ">");
 }
 
