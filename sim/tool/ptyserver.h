@@ -24,6 +24,8 @@ public:
     // Creates the terminal; on failure errorText() says why.
     bool open();
     QString slavePath() const { return slavePath_; }
+    // The module served, for its control channel.
+    SimulatorPump& pump() { return pump_; }
     QString errorText() const { return errorText_; }
 
 Q_SIGNALS:
