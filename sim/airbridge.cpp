@@ -19,11 +19,11 @@ constexpr int kRetryMs = 200;
 
 // A name as a file name: letters, digits, '-' and '_' as they are; any other name by its hash.
 QString fileNameFor(const QString& name) {
-    const bool plain = !name.isEmpty() && name.size() <= 64 &&
-                       std::all_of(name.begin(), name.end(), [](QChar c) {
-                           return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
-                                  (c >= u'0' && c <= u'9') || c == u'-' || c == u'_';
-                       });
+    const bool plain =
+        !name.isEmpty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](QChar c) {
+            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+                   (c >= u'0' && c <= u'9') || c == u'-' || c == u'_';
+        });
     if (plain) {
         return name;
     }
@@ -61,8 +61,8 @@ QString AirBridge::socketPath(const QString& name) {
 }
 
 bool AirBridge::isLinked() const {
-    return isHub() || (!peers_.isEmpty() && peers_.first()->state() ==
-                                                 QLocalSocket::ConnectedState);
+    return isHub() ||
+           (!peers_.isEmpty() && peers_.first()->state() == QLocalSocket::ConnectedState);
 }
 
 int AirBridge::peerCount() const {

@@ -23,8 +23,7 @@ QByteArray describePinShort(const ModulePins& pins, int pin) {
     if (p.mode == ModulePins::Mode::Pwm) {
         return "pwm" + QByteArray::number(p.pwmPeriodUs) + '/' + QByteArray::number(p.pwmWidthUs);
     }
-    return (p.mode == ModulePins::Mode::Input ? "in" : "out") +
-           QByteArray::number(pins.level(pin));
+    return (p.mode == ModulePins::Mode::Input ? "in" : "out") + QByteArray::number(pins.level(pin));
 }
 
 std::optional<int> wholeNumber(QByteArrayView text) {
@@ -118,8 +117,11 @@ QByteArray answer(QByteArrayView line, ModuleControls& controls) {
                QByteArray::number(s.bandwidthKhz()) + " rssi " +
                QByteArray::number(hardware.radio().lastRssiDbm());
     }
+    if (word == "running") {
+        return controls.module().isRunning() ? QByteArrayLiteral("1") : QByteArrayLiteral("0");
+    }
     if (word == "help") {
-        return QByteArrayLiteral("pin N[=0|1], adc N[=0..4095], pins, radio, help");
+        return QByteArrayLiteral("pin N[=0|1], adc N[=0..4095], pins, radio, running, help");
     }
     return "error: unknown command: " + word;
 }

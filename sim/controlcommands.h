@@ -16,6 +16,7 @@
 //   adc N=V        sets it (0 to 4095); "ok"
 //   pins           every pin, "0:in1 1:in1 ... 5:pwm20000/1500"
 //   radio          "ch 24 sf 7 bw 125 rssi 0"
+//   running        "1" while a program (or a line typed at the prompt) runs, else "0"
 //   help           the commands
 // Anything else is answered "error: " and why.
 class ModuleControls {

@@ -21,6 +21,8 @@ SimulatorPump::SimulatorPump(const Dalvo1Simulator::Options& options, QObject* p
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &SimulatorPump::serve);
     makeSimulator();
+    // A module whose flash runs a program at power-on starts as soon as the event loop runs.
+    schedule();
 }
 
 void SimulatorPump::makeSimulator() {

@@ -36,8 +36,8 @@ bool ControlServer::listen() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     // The process id makes the name this program's own; one left by a crashed program of the
     // same id is gone with it.
-    path_ = QDir(folder).filePath(
-        u"dalvo1-sim-%1.control"_s.arg(QCoreApplication::applicationPid()));
+    path_ =
+        QDir(folder).filePath(u"dalvo1-sim-%1.control"_s.arg(QCoreApplication::applicationPid()));
     QLocalServer::removeServer(path_);
     if (!server_->listen(path_)) {
         errorText_ = server_->errorString();

@@ -63,8 +63,9 @@ std::optional<std::vector<std::pair<int, int>>> inputs(const QCommandLineParser&
                                        : ModulePins::isAdcChannel(value->first) &&
                                              ModulePins::isAdcValue(value->second));
         if (!ok) {
-            complain(pins ? u"--pin needs N=L, N from 0 to 15 and L 0 or 1 (such as 4=0)"_s
-                          : u"--adc needs N=V, N from 0 to 3 and V from 0 to 4095 (such as 1=1200)"_s);
+            complain(
+                pins ? u"--pin needs N=L, N from 0 to 15 and L 0 or 1 (such as 4=0)"_s
+                     : u"--adc needs N=V, N from 0 to 3 and V from 0 to 4095 (such as 1=1200)"_s);
             return std::nullopt;
         }
         values.push_back(*value);
@@ -129,8 +130,9 @@ int main(int argc, char** argv) {
          u"name"_s},
         {u"rssi"_s, u"The strength in dBm reported for packets received."_s, u"dbm"_s, u"-60"_s},
         {u"loss"_s, u"The chance that a packet is lost (0 to 1)."_s, u"p"_s, u"0"_s},
-        {u"seed"_s, u"Seeds the noise on the strength and the losses (0: from the serial number)."_s,
-         u"n"_s, u"0"_s},
+        {u"seed"_s,
+         u"Seeds the noise on the strength and the losses (0: from the serial number)."_s, u"n"_s,
+         u"0"_s},
         {u"store"_s, u"Keep the flash memory (SSAVE, AUTO) in this file."_s, u"file"_s},
     });
     parser.process(app);
@@ -167,14 +169,14 @@ int main(int argc, char** argv) {
         QString error;
         const std::optional<FlashContents> flash = FlashFile::read(store, error);
         if (!flash) {
-            complain(error);
+            complain(u"--store: "_s + error);
             return 2;
         }
         options.flash = *flash;
         options.flashWritten = [store](const FlashContents& written) {
             QString writeError;
             if (!FlashFile::write(store, written, writeError)) {
-                complain(writeError);
+                complain(u"--store: "_s + writeError);
             }
         };
     }
