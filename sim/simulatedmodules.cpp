@@ -7,6 +7,10 @@ SimulatedModules& SimulatedModules::instance() {
     return modules;
 }
 
+SimulatedLink* SimulatedModules::openModule() const {
+    return open_;
+}
+
 void SimulatedModules::setAirName(const QString& name) {
     const QString trimmed = name.trimmed();
     if (trimmed == airName_) {

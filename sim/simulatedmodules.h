@@ -14,7 +14,7 @@ public:
     static SimulatedModules& instance();
 
     // The module whose port is open; nullptr while none is.
-    SimulatedLink* openModule() const { return open_; }
+    SimulatedLink* openModule() const;
     // The air the modules join: a name shares it with the user's other simulated modules (each
     // dalvo1-sim --air NAME), empty keeps each module on a private air of its own.
     QString airName() const { return airName_; }
