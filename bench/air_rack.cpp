@@ -1,9 +1,9 @@
 // The shared air at scale: MODULES simulated modules (10) on one air, each sending a 20-byte
 // packet every 100 ms of simulated time for MINUTES simulated minutes (10), driven on the
-// simulated clock as the tests drive them. Prints how much faster than real time that runs on
-// one core (wall and CPU time), the packets sent and what became of them, the most packets the
-// air kept at once, and the resident memory after each simulated minute, so its flatness shows.
-// Asserts nothing.
+// simulated clock as the tests drive them, and one more module that listens all the while and
+// counts what it receives. Prints how much faster than real time that runs on one core (wall and
+// CPU time), the most packets the air kept at once, the listener's count, and the resident memory
+// after each simulated minute, so its flatness shows. Asserts nothing.
 //   build/bench/air_rack [MODULES] [MINUTES]
 #include <sim/modulerack.h>
 
@@ -59,6 +59,10 @@ int main(int argc, char** argv) {
         rack.send(static_cast<std::size_t>(i), "RUN\r");
         rack.runFor(10);
     }
+    // The senders overlap on the one channel, so most of what the listener hears collides.
+    const std::size_t listener = rack.size();
+    rack.add();
+    rack.send(listener, "10 N = RXD(@(0), 1000): IF N THEN C = C + 1\r20 GOTO 10\rRUN\r");
 
     QElapsedTimer wall;
     wall.start();
@@ -75,17 +79,18 @@ int main(int argc, char** argv) {
     const double wallSeconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
     const double cpu = cpuSeconds() - cpuStart;
 
-    std::size_t sent = 0;
-    std::size_t collided = 0;
     for (std::size_t i = 0; i < rack.size(); ++i) {
-        for (const ModuleRadio::LogEntry& entry : rack.module(i).hardware().radio().log()) {
-            sent += entry.kind == ModuleRadio::LogEntry::Kind::Sent ? 1 : 0;
-            collided += entry.kind == ModuleRadio::LogEntry::Kind::Collided ? 1 : 0;
-        }
-        if (rack.module(i).isRunning() == false) {
+        if (!rack.module(i).isRunning()) {
             std::printf("module %zu stopped: %s\n", i, rack.takeOutput(i).constData());
         }
     }
+    std::size_t collided = 0;
+    for (const ModuleRadio::LogEntry& entry : rack.module(listener).hardware().radio().log()) {
+        collided += entry.kind == ModuleRadio::LogEntry::Kind::Collided ? 1 : 0;
+    }
+    rack.takeOutput(listener);
+    rack.send(listener, "\x03? C\r");
+    const QByteArray count = rack.takeOutput(listener).split('\n').value(2).trimmed();
     const double simulated = minutes * 60.0;
     std::printf("%d modules, %d simulated minutes: %.2f s wall, %.2f s CPU\n", modules, minutes,
                 wallSeconds, cpu);
@@ -93,7 +98,7 @@ int main(int argc, char** argv) {
                 simulated / cpu);
     std::printf("packets: about %d sent in all; the air kept at most %zu at once\n",
                 modules * minutes * 600, mostKept);
-    std::printf("last log entries: %zu sends, %zu collisions (of the %zu entries each keeps)\n",
-                sent, collided, ModuleRadio::kLogEntries);
+    std::printf("the listener received %s; of its last %zu log entries %zu collided\n",
+                count.constData(), ModuleRadio::kLogEntries, collided);
     return 0;
 }
