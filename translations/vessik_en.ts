@@ -636,20 +636,8 @@
         <translation>Lost</translation>
     </message>
     <message>
-        <source>受信待ちでない</source>
-        <translation>Not listening</translation>
-    </message>
-    <message>
         <source>設定違い</source>
         <translation>Other settings</translation>
-    </message>
-    <message>
-        <source>受信待ち終了</source>
-        <translation>Listening ended</translation>
-    </message>
-    <message>
-        <source>%1 バイト  %2 ms</source>
-        <translation>%1 bytes  %2 ms</translation>
     </message>
     <message>
         <source>シミュレータ...</source>
@@ -698,6 +686,18 @@
     <message>
         <source>CH %1   SF %2   BW %3 kHz   最後の受信強度 %4</source>
         <translation>CH %1   SF %2   BW %3 kHz   last strength received %4</translation>
+    </message>
+    <message>
+        <source>受信待ち外</source>
+        <translation>Not listening</translation>
+    </message>
+    <message>
+        <source>受信打切り</source>
+        <translation>Listening ended</translation>
+    </message>
+    <message>
+        <source>%1バイト %2ms</source>
+        <translation>%1 B %2ms</translation>
     </message>
 </context>
 <context>

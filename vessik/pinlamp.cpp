@@ -1,7 +1,6 @@
 #include <vessik/pinlamp.h>
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace {
 
@@ -43,16 +42,15 @@ void PinLamp::paintEvent(QPaintEvent*) {
         painter.drawEllipse(lamp);
         return;
     case State::Pwm: {
-        painter.setPen(QPen(kDark.darker(), 1));
-        painter.setBrush(kDark);
+        // As bright as the duty makes it look, never as dark as Low.
+        const double light = 0.35 + 0.65 * qBound(0.0, duty_, 1.0);
+        const QColor mixed =
+            QColor::fromRgbF(kDark.redF() + (kLit.redF() - kDark.redF()) * light,
+                             kDark.greenF() + (kLit.greenF() - kDark.greenF()) * light,
+                             kDark.blueF() + (kLit.blueF() - kDark.blueF()) * light);
+        painter.setPen(QPen(kLit, 1, Qt::DashLine));
+        painter.setBrush(mixed);
         painter.drawEllipse(lamp);
-        // Filled from the bottom as far as the duty goes.
-        QPainterPath circle;
-        circle.addEllipse(lamp);
-        const double top = lamp.bottom() - lamp.height() * qBound(0.0, duty_, 1.0);
-        QPainterPath level;
-        level.addRect(QRectF(lamp.left(), top, lamp.width(), lamp.bottom() - top));
-        painter.fillPath(circle.intersected(level), kLit);
         return;
     }
     }

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 // A pin of the simulated module as a small round lamp: lit when the pin drives High, dark when it
-// drives Low, a ring when it is an input, and for PWM a lamp filled as far as its duty.
+// drives Low, a ring when it is an input, and for PWM a lamp as bright as its duty makes it look.
 class PinLamp : public QWidget {
     Q_OBJECT
 public:

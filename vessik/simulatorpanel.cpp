@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 #include <QToolButton>
@@ -31,6 +32,24 @@ SimulatedLink* openModule() {
     return SimulatedModules::instance().openModule();
 }
 
+// Beside the window, on its right or else its left, where the screen has room; else where the
+// system puts it.
+void placeBeside(QWidget* panel, const QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect frame = window->frameGeometry();
+    const QSize size = panel->sizeHint();
+    for (const QPoint corner :
+         {frame.topRight() + QPoint(8, 0), frame.topLeft() - QPoint(8 + size.width(), 0)}) {
+        if (screen->availableGeometry().contains(QRect(corner, size))) {
+            panel->move(corner);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 QAction* SimulatorPanel::addMenuItem(QMenu* helpMenu, QWidget* window) {
@@ -44,6 +63,7 @@ QAction* SimulatorPanel::addMenuItem(QMenu* helpMenu, QWidget* window) {
         auto* panel = window->findChild<SimulatorPanel*>(QString(), Qt::FindDirectChildrenOnly);
         if (panel == nullptr) {
             panel = new SimulatorPanel(window);
+            placeBeside(panel, window);
         }
         panel->show();
         panel->raise();
@@ -72,6 +92,8 @@ SimulatorPanel::SimulatorPanel(QWidget* parent)
     log_->setLineWrapMode(QPlainTextEdit::NoWrap);
     log_->setFont(fixedJapaneseFont(9));
     log_->setMinimumHeight(140);
+    // Room for a line up to its strength; the payload runs on beyond.
+    log_->setMinimumWidth(log_->fontMetrics().horizontalAdvance(QString(88, u'0')));
     logLayout->addWidget(log_);
     layout->addWidget(logBox, 1);
 

@@ -106,9 +106,11 @@ TEST_F(SimulatorPanelTest, ThePacketLogShowsWhatWentOnTheAir) {
     ASSERT_TRUE(answers(u"@(0) = \"HI\": TXD @(0), 2"_s, u">"_s));
     QPlainTextEdit* log = part<QPlainTextEdit>(panel, u"PacketLog"_s);
     EXPECT_TRUE(QTest::qWaitFor([&] { return log->toPlainText().contains(u"送信"_s); }, 2000));
-    EXPECT_TRUE(log->toPlainText().contains(u"CH24 SF7 BW125"_s))
-        << log->toPlainText().toStdString();
-    EXPECT_TRUE(log->toPlainText().endsWith(u"48 49"_s));
+    const QString line = log->toPlainText();
+    EXPECT_TRUE(line.contains(u"D1-000123"_s) && line.contains(u"CH24 SF7"_s) &&
+                line.contains(u"BW125"_s) && line.contains(u"31.0ms"_s))
+        << line.toStdString();
+    EXPECT_TRUE(line.endsWith(u"\"HI\"  48 49"_s)) << line.toStdString();
 }
 
 // The air's name comes from the settings file, can be changed in the panel, and goes back there.
