@@ -194,15 +194,18 @@ int main(int argc, char** argv) {
     for (const auto& [channel, value] : *adcs) {
         server.pump().setAdcInput(channel, value);
     }
+    // Without its control channel the module still serves its terminal; the second line is
+    // empty then.
     ControlServer control(server.pump());
-    if (!control.listen()) {
+    const bool controlled = control.listen();
+    if (!controlled) {
         complain(u"cannot open the control channel: %1"_s.arg(control.errorText()));
-        return 1;
     }
     QObject::connect(&signalWatcher, &SignalWatcher::caught, &app, &QCoreApplication::quit);
     QObject::connect(&server, &PtyServer::lineClosed, &app, &QCoreApplication::quit);
 
-    std::printf("%s\n%s\n", qPrintable(server.slavePath()), qPrintable(control.path()));
+    std::printf("%s\n%s\n", qPrintable(server.slavePath()),
+                controlled ? qPrintable(control.path()) : "");
     std::fflush(stdout);
     return QCoreApplication::exec();
 }
