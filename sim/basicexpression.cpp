@@ -2,8 +2,6 @@
 
 #include <sim/basicsyntax.h>
 
-#include <core/basic/vocabulary.h>
-
 namespace {
 
 // Deep enough for any expression typed by hand; stops a line of '(' from using up the stack.
@@ -16,10 +14,11 @@ qint64 wrap(qint64 value) {
 } // namespace
 
 BasicExpression::BasicExpression(const QByteArray& text, qsizetype pos,
-                                 const BasicVariables& variables)
+                                 const BasicVariables& variables, Functions* functions)
     : text_(text)
     , pos_(pos)
-    , variables_(variables) {}
+    , variables_(variables)
+    , functions_(functions) {}
 
 std::optional<qint32> BasicExpression::evaluate() {
     const std::optional<qint64> value = logicalOr();
@@ -27,38 +26,6 @@ std::optional<qint32> BasicExpression::evaluate() {
         return std::nullopt;
     }
     return static_cast<qint32>(*value);
-}
-
-std::optional<int> BasicExpression::arrayIndex(const QByteArray& text, qsizetype& pos,
-                                               const BasicVariables& variables, Error& error) {
-    pos = BasicSyntax::skipBlanks(text, pos);
-    if (pos >= text.size() || text.at(pos) != '@') {
-        error = Error::Syntax;
-        return std::nullopt;
-    }
-    pos = BasicSyntax::skipBlanks(text, pos + 1);
-    if (pos >= text.size() || (text.at(pos) != '[' && text.at(pos) != '(')) {
-        error = Error::Syntax;
-        return std::nullopt;
-    }
-    const char close = text.at(pos) == '[' ? ']' : ')';
-    BasicExpression inner(text, pos + 1, variables);
-    const std::optional<qint32> index = inner.evaluate();
-    pos = BasicSyntax::skipBlanks(text, inner.position());
-    if (!index) {
-        error = inner.error();
-        return std::nullopt;
-    }
-    if (pos >= text.size() || text.at(pos) != close) {
-        error = Error::Syntax;
-        return std::nullopt;
-    }
-    ++pos;
-    if (*index < 0 || *index >= BasicVariables::kArraySize) {
-        error = Error::OutOfRange;
-        return std::nullopt;
-    }
-    return *index;
 }
 
 std::optional<qint32> BasicExpression::arithmetic(qint32 left, char op, qint32 right) {
@@ -278,7 +245,7 @@ std::optional<qint64> BasicExpression::primary() {
     }
     if (c == '(') {
         ++pos_;
-        const std::optional<qint64> value = comparison();
+        const std::optional<qint64> value = logicalOr();
         if (value && !accept(')')) {
             return fail(Error::Syntax);
         }
@@ -286,7 +253,7 @@ std::optional<qint64> BasicExpression::primary() {
     }
     if (c == '@') {
         Error error = Error::None;
-        const std::optional<int> index = arrayIndex(text_, pos_, variables_, error);
+        const std::optional<int> index = arrayIndex(text_, pos_, variables_, error, functions_);
         if (!index) {
             return fail(error);
         }
@@ -328,28 +295,6 @@ std::optional<qint64> BasicExpression::hexNumber() {
 }
 
 // A variable, one of the module's constants, or another word of the module.
-std::optional<qint64> BasicExpression::word() {
-    const QByteArray keyword = BasicSyntax::keywordAt(text_, pos_);
-    if (keyword.isEmpty()) {
-        const qsizetype length = BasicSyntax::variableNameLength(text_, pos_);
-        if (length == 0) {
-            return fail(Error::Syntax);
-        }
-        const QByteArray name = text_.mid(pos_, length);
-        pos_ += length;
-        return variables_.value(name);
-    }
-    if (keyword == "TRUE" || keyword == "FALSE" || keyword == "NULL") {
-        pos_ += keyword.size();
-        return keyword == "TRUE" ? 1 : 0;
-    }
-    // THEN, TO, STEP and the like end an expression; they are never part of one.
-    if (basicWordKind(QString::fromLatin1(keyword)) == BasicWordKind::Reserved) {
-        return fail(Error::Syntax);
-    }
-    return fail(Error::Unmodelled);
-}
-
 std::optional<qint64> BasicExpression::fail(Error error) {
     if (error_ == Error::None) {
         error_ = error;

@@ -1,25 +1,38 @@
 #pragma once
 
 #include <sim/basicvariables.h>
+#include <sim/modulewords.h>
 
 #include <QByteArray>
 
 #include <optional>
+#include <span>
+#include <vector>
 
 // Integer expressions of the module's BASIC. From the loosest binding to the tightest: OR and
 // XOR, AND, NOT (these four on truth values: 1 when true, 0 when false, any value but 0 being
 // true), the comparisons = <> < > <= >= (1 when true, 0 when false), | ^ & on bits, the shifts
 // << and >> (arithmetic), + -, * / %, and the unary - + ~. Operands are decimal constants, "$"
 // hexadecimal ones, TRUE (1), FALSE and NULL (0), variables, the array @[] (or @()) and
-// parenthesised expressions. Values are 32-bit and wrap like the module's.
-//
-// Any other word of the module (INP(0), ADC(1), VER()) reads hardware this simulator does not
-// have: the expression fails with Unmodelled, and the statement holding it is passed over.
+// parenthesised expressions, and the module's functions (INP(4), RXD(@(0), 100)), which the
+// caller answers. Values are 32-bit and wrap like the module's. Any other word is a syntax error.
 class BasicExpression {
 public:
-    enum class Error { None, Syntax, DivisionByZero, OutOfRange, OutOfMemory, Unmodelled };
+    // Waiting: a function has to wait for something (RXD for a packet); the statement holding it
+    // is tried again once the wait is over.
+    enum class Error { None, Syntax, DivisionByZero, OutOfRange, OutOfMemory, Waiting };
 
-    BasicExpression(const QByteArray& text, qsizetype pos, const BasicVariables& variables);
+    // Answers the module's functions with their arguments; sets error when it fails.
+    class Functions {
+    public:
+        virtual ~Functions() = default;
+        virtual std::optional<qint32> call(ModuleWord word, std::span<const qint32> arguments,
+                                           Error& error) = 0;
+    };
+
+    // Without functions, the module's functions are syntax errors.
+    BasicExpression(const QByteArray& text, qsizetype pos, const BasicVariables& variables,
+                    Functions* functions = nullptr);
 
     // Reads one expression from the position given; nullopt when it is malformed or fails.
     std::optional<qint32> evaluate();
@@ -30,7 +43,16 @@ public:
     // Reads "@[index]" or "@(index)" at pos and returns the index, checked against the array's
     // size.
     static std::optional<int> arrayIndex(const QByteArray& text, qsizetype& pos,
-                                         const BasicVariables& variables, Error& error);
+                                         const BasicVariables& variables, Error& error,
+                                         Functions* functions = nullptr);
+
+    // The arguments of a statement or function of the given form from pos on, separated by
+    // commas (an array element first where the form says so, given by its index); pos ends
+    // after the last. Nothing, with the error, when they are not all there.
+    static std::optional<std::vector<qint32>> arguments(const ModuleWordForm& form,
+                                                        const QByteArray& text, qsizetype& pos,
+                                                        const BasicVariables& variables,
+                                                        Functions* functions, Error& error);
 
     // left op right for + - * / %, wrapped to 32 bits; nothing when it divides by zero. Any
     // other op gives right, as a plain "=" does.
@@ -52,6 +74,7 @@ private:
     std::optional<qint64> number();
     std::optional<qint64> hexNumber();
     std::optional<qint64> word();
+    std::optional<qint64> function(const ModuleWordForm& form);
     std::optional<qint64> fail(Error error);
     bool accept(char c);
     // Takes an operator written as a word when it stands at the reading position as a whole.
@@ -63,6 +86,7 @@ private:
     const QByteArray& text_;
     qsizetype pos_;
     const BasicVariables& variables_;
+    Functions* functions_;
     Error error_ = Error::None;
     int depth_ = 0;
 };

@@ -9,7 +9,7 @@
 class BasicProgram {
 public:
     static constexpr int kFirstLineNumber = 1;
-    static constexpr int kLastLineNumber = 32767;
+    static constexpr int kLastLineNumber = 65535;
     // The module's program memory; LIST reports the size the same way it is counted here.
     static constexpr qsizetype kCapacity = 32 * 1024;
 

@@ -3,18 +3,24 @@
 #include <core/device/transfertexts.h>
 #include <sim/basicinterpreter.h>
 #include <sim/basicprogram.h>
+#include <sim/flashcontents.h>
 #include <sim/linetiming.h>
+#include <sim/modulehardware.h>
 #include <sim/outputqueue.h>
 
 #include <QByteArray>
 
 #include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
 
 // The Dalvo1 module as seen from its serial line, driven by a clock the caller supplies: bytes
 // from the host go in with the time they arrive, and the bytes the module sends come out when
 // they are due. Nothing here waits or touches a device, so a timer, a pseudo-terminal or a test
-// can drive it alike.
+// can drive it alike. Its radio is on an air it may share with other simulated modules; several
+// modules on one air are advanced together, in time order (ModuleRack does it on a simulated
+// clock).
 class Dalvo1Simulator {
 public:
     struct Options {
@@ -42,6 +48,18 @@ public:
         // way: output leaves no faster than the line carries it, and a byte from the host is
         // read only once it has fully arrived. Zero carries everything at once.
         int baud = 0;
+        // The air the radio is on; a private one of its own when none is given.
+        std::shared_ptr<RadioAir> air = nullptr;
+        // The strength RSSI() reports for a packet received, before the noise.
+        int rssiDbm = -60;
+        // The chance that a packet the module would have received is lost.
+        double lossProbability = 0;
+        // Seeds the noise and the losses; 0 takes a seed made from the serial number.
+        quint64 seed = 0;
+        // What the flash memory holds at power-on; a program with an AUTO line runs at once.
+        FlashContents flash = {};
+        // Told what the flash holds each time SSAVE or AUTO writes it.
+        std::function<void(const FlashContents&)> flashWritten = nullptr;
     };
     enum class Mode { Command, Edit };
 
@@ -55,6 +73,8 @@ public:
 
     Dalvo1Simulator();
     explicit Dalvo1Simulator(Options options);
+    Dalvo1Simulator(const Dalvo1Simulator&) = delete;
+    Dalvo1Simulator& operator=(const Dalvo1Simulator&) = delete;
 
     // Bytes from the host, written at nowMs; on a paced line each is read once it has arrived.
     // The clock never goes backwards.
@@ -65,27 +85,46 @@ public:
     void setBaud(int baud);
     // The next block of output due at nowMs; empty when nothing is due.
     QByteArray takeDue(qint64 nowMs);
-    // When the next block of output, byte from the host or program statement is due: the time
-    // to call advance() and takeDue() again. nullopt when the module waits for the host.
+    // When the next block of output, byte from the host, program statement or radio event is
+    // due: the time to call advance() and takeDue() again. nullopt when the module waits for the
+    // host.
     std::optional<qint64> nextDueMs() const;
     bool isLineClosed() const { return lineClosed_; }
+
+    // The world outside the pins: a level held at an input, a voltage at an analogue input.
+    void setPinInput(int pin, bool high) { hardware_.pins().setExternal(pin, high); }
+    void setAdcInput(int channel, int value) { hardware_.pins().setAdc(channel, value); }
+    // Moves the radio to another air.
+    void joinAir(std::shared_ptr<RadioAir> air) { hardware_.radio().joinAir(std::move(air)); }
+    // Called when something comes on the air that the module may be waiting for, so a host
+    // serving it in real time can look again sooner than it planned.
+    void setWakeUp(std::function<void()> wakeUp) { hardware_.radio().setWakeUp(std::move(wakeUp)); }
 
     const Options& options() const { return options_; }
     Mode mode() const { return mode_; }
     bool isRunning() const { return interpreter_.isRunning(); }
     const BasicProgram& program() const { return program_; }
+    const ModuleHardware& hardware() const { return hardware_; }
+    const FlashContents& flash() const { return flash_; }
+    // Changes whenever the pins, the radio's settings or its packet log change.
+    quint64 stateRevision() const {
+        return hardware_.pins().revision() + hardware_.radio().revision();
+    }
 
 private:
     struct Arriving {
         qint64 arrivalMs;
         char byte;
     };
+    // What a running program waits for besides its clock.
+    enum class Wait { None, Line, Radio };
 
     // Reads the bytes from the host that have arrived by nowMs.
     void readArrived(qint64 nowMs);
     // When a byte from the host is read: once it has arrived and no pause holds it back.
     qint64 readableAtMs(const Arriving& arriving) const;
-    void handleByte(char byte);
+    void handleByte(char byte, qint64 arrivalMs);
+    void handleByteWhileRunning(char byte, qint64 arrivalMs);
     void handleLine(const QByteArray& line);
     // What a command line turned out to be: one of the module's commands (run, started a
     // program, or given arguments it takes none of), or none of them.
@@ -93,15 +132,26 @@ private:
 
     void handleCommand(const QByteArray& line);
     Command runCommand(const QByteArray& word, const QByteArray& arguments);
+    Command runFlashCommand(const QByteArray& word, const QByteArray& arguments);
     void handleProgramLine(const QByteArray& line);
     void listProgram(const QByteArray& arguments);
     void deleteLines(const QByteArray& arguments);
+    void reset();
+    void writeFlash();
+
     // Starts the program from its first line, or resumes a broken-off one; false when there
     // is nothing to run.
     bool startRun(bool fromStart);
+    // Runs a line typed at the prompt: at once, as long as nothing in it waits.
+    void runTyped(const QByteArray& line);
+    void runProgram();
+    // Runs the statement due; costMs is the time a statement takes.
+    void runStatement(qint64 costMs);
+    void breakRun();
     bool mayRunStatements() const;
     void endRun(const QByteArray& message);
     void changeProgram();
+
     void send(const QByteArray& bytes);
     void sendLine(const QByteArray& line);
     void sendPrompt();
@@ -112,6 +162,8 @@ private:
     Mode mode_ = Mode::Command;
     BasicProgram program_;
     BasicProgram savedProgram_;
+    FlashContents flash_;
+    ModuleHardware hardware_;
     BasicInterpreter interpreter_;
     OutputQueue output_;
     LineTiming inputLine_;
@@ -121,6 +173,10 @@ private:
     qint64 received_ = 0;
     qint64 nowMs_ = 0;
     qint64 nextStatementMs_ = 0;
+    Wait wait_ = Wait::None;
+    // Until then the module sleeps: what the host sends is lost.
+    qint64 sleepUntilMs_ = -1;
+    bool autoRunPending_ = false;
     // When the one pause ends; below zero until it has begun.
     qint64 pauseEndMs_ = -1;
     bool crPending_ = false;

@@ -1,5 +1,7 @@
 #include <sim/simulatedlink.h>
 
+#include <sim/sharedairs.h>
+
 #include <QMetaObject>
 
 using namespace Qt::Literals::StringLiterals;
@@ -23,6 +25,7 @@ QString SimulatedLink::displayName() {
 Dalvo1Simulator::Options SimulatedLink::defaultOptions() {
     Dalvo1Simulator::Options options;
     options.latencyMs = 1;
+    options.air = sharedAir(SimulatedModules::instance().airName());
     return options;
 }
 
@@ -35,6 +38,13 @@ SimulatedLink::SimulatedLink(const Dalvo1Simulator::Options& options, QObject* p
     pump_.setHeld(true);
     connect(&pump_, &SimulatorPump::output, this, &SimulatedLink::receiveOutput);
     connect(&pump_, &SimulatorPump::lineClosed, this, &SimulatedLink::loseLine);
+    connect(&pump_, &SimulatorPump::stateChanged, this, &SimulatedLink::stateChanged);
+    connect(&SimulatedModules::instance(), &SimulatedModules::airNameChanged, this,
+            [this] { pump_.joinAir(sharedAir(SimulatedModules::instance().airName())); });
+}
+
+SimulatedLink::~SimulatedLink() {
+    SimulatedModules::instance().setClosed(this);
 }
 
 bool SimulatedLink::open(const QString& portName, const LineParameters& parameters) {
@@ -61,6 +71,7 @@ bool SimulatedLink::open(const QString& portName, const LineParameters& paramete
     errorText_.clear();
     open_ = true;
     pump_.setHeld(false);
+    SimulatedModules::instance().setOpen(this);
     return true;
 }
 
@@ -68,6 +79,7 @@ void SimulatedLink::close() {
     open_ = false;
     pump_.setHeld(true);
     received_.clear();
+    SimulatedModules::instance().setClosed(this);
 }
 
 bool SimulatedLink::write(const QByteArray& bytes) {

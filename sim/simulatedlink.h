@@ -2,6 +2,7 @@
 
 #include <serial/seriallink.h>
 #include <sim/dalvo1simulator.h>
+#include <sim/simulatedmodules.h>
 #include <sim/simulatorpump.h>
 
 #include <QByteArray>
@@ -10,7 +11,8 @@
 // The simulated module served in-process, so the workbench can be used without hardware. It
 // answers on the port "SIM" only. The module keeps its program from one opening to the next;
 // after its line went dead, the next opening finds a module just switched on. Its bytes take the
-// time of the baud rate the port was opened with.
+// time of the baud rate the port was opened with. Its radio is on the air SimulatedModules names,
+// and moves when that name changes.
 class SimulatedLink : public SerialLink {
     Q_OBJECT
 public:
@@ -23,6 +25,7 @@ public:
 
     explicit SimulatedLink(QObject* parent = nullptr);
     explicit SimulatedLink(const Dalvo1Simulator::Options& options, QObject* parent = nullptr);
+    ~SimulatedLink() override;
 
     bool open(const QString& portName, const LineParameters& parameters) override;
     void close() override;
@@ -34,6 +37,12 @@ public:
     QString errorText() const override { return errorText_; }
 
     const Dalvo1Simulator& simulator() const { return pump_.simulator(); }
+    // The module as its displays reach it: its pins from outside, and stateChanged().
+    SimulatorPump& pump() { return pump_; }
+
+Q_SIGNALS:
+    // The pins, the radio's settings or its packet log changed.
+    void stateChanged();
 
 private:
     void receiveOutput(const QByteArray& block);

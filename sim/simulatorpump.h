@@ -3,21 +3,21 @@
 #include <sim/dalvo1simulator.h>
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
 #include <memory>
 
-// Serves a Dalvo1Simulator on the event loop: what the host writes goes in stamped with a
-// monotonic clock, and a single-shot timer set for the simulator's next due time hands its
-// output out. The in-process link and the pseudo-terminal program share it.
+// Serves a Dalvo1Simulator on the event loop: what the host writes goes in stamped with the
+// process's simulator clock, and a single-shot timer set for the simulator's next due time hands
+// its output out. The in-process link and the pseudo-terminal program share it.
 class SimulatorPump : public QObject {
     Q_OBJECT
 public:
     explicit SimulatorPump(const Dalvo1Simulator::Options& options, QObject* parent = nullptr);
 
-    // A module just switched on: no program, nothing queued, the line alive again.
+    // A module just switched on: no program (unless its flash runs one), nothing queued, the
+    // line alive again, the pins as the world left them.
     void restart();
     // The line's speed, which paces the module's bytes both ways; kept across restarts.
     void setBaud(int baud);
@@ -31,6 +31,12 @@ public:
     // between two turns of its event loop.
     void serveNow() { serve(); }
 
+    // The world outside the module's pins.
+    void setPinInput(int pin, bool high);
+    void setAdcInput(int channel, int value);
+    // Moves the module's radio to another air; kept across restarts.
+    void joinAir(std::shared_ptr<RadioAir> air);
+
     const Dalvo1Simulator& simulator() const { return *simulator_; }
 
 Q_SIGNALS:
@@ -38,17 +44,19 @@ Q_SIGNALS:
     void output(const QByteArray& block);
     // The module's line went dead; emitted once until restart().
     void lineClosed();
+    // The pins, the radio's settings or its packet log changed.
+    void stateChanged();
 
 private:
-    // The clock to the nearest millisecond, as the simulator counts its times.
-    qint64 nowMs() const;
+    void makeSimulator();
     void schedule();
     void serve();
+    void reportState();
 
     Dalvo1Simulator::Options options_;
     std::unique_ptr<Dalvo1Simulator> simulator_;
-    QElapsedTimer clock_;
     QTimer timer_;
+    quint64 reportedRevision_ = 0;
     bool held_ = false;
     bool closeReported_ = false;
 };

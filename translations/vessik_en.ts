@@ -673,6 +673,89 @@
     </message>
 </context>
 <context>
+    <name>SimulatorPanel</name>
+    <message>
+        <source>送信</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>受信</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>衝突</source>
+        <translation>Collided</translation>
+    </message>
+    <message>
+        <source>損失</source>
+        <translation>Lost</translation>
+    </message>
+    <message>
+        <source>設定違い</source>
+        <translation>Other settings</translation>
+    </message>
+    <message>
+        <source>シミュレータ...</source>
+        <translation>Simulator...</translation>
+    </message>
+    <message>
+        <source>シミュレータ</source>
+        <translation>Simulator</translation>
+    </message>
+    <message>
+        <source>シミュレータのポートが開いていません．</source>
+        <translation>The simulated port is not open.</translation>
+    </message>
+    <message>
+        <source>パケットの記録</source>
+        <translation>Packet log</translation>
+    </message>
+    <message>
+        <source>電波</source>
+        <translation>Air</translation>
+    </message>
+    <message>
+        <source>共有する電波の名前:</source>
+        <translation>Shared air name:</translation>
+    </message>
+    <message>
+        <source>(このシミュレータだけ)</source>
+        <translation>(this simulator alone)</translation>
+    </message>
+    <message>
+        <source>同じ名前の dalvo1-sim --air と電波を共有します．</source>
+        <translation>Shares the air with each dalvo1-sim --air of the same name.</translation>
+    </message>
+    <message>
+        <source>ピン (ランプ: 出力，ボタン: 外から加えるレベル)</source>
+        <translation>Pins (lamp: output, button: level held from outside)</translation>
+    </message>
+    <message>
+        <source>ピン %1 を外から Low / High にします．</source>
+        <translation>Holds pin %1 Low or High from outside.</translation>
+    </message>
+    <message>
+        <source>アナログ入力 (ADC)</source>
+        <translation>Analogue inputs (ADC)</translation>
+    </message>
+    <message>
+        <source>CH %1   SF %2   BW %3 kHz   最後の受信強度 %4</source>
+        <translation>CH %1   SF %2   BW %3 kHz   last strength received %4</translation>
+    </message>
+    <message>
+        <source>受信待ち外</source>
+        <translation>Not listening</translation>
+    </message>
+    <message>
+        <source>受信打切り</source>
+        <translation>Listening ended</translation>
+    </message>
+    <message>
+        <source>%1バイト %2ms</source>
+        <translation>%1 B %2ms</translation>
+    </message>
+</context>
+<context>
     <name>SubscriptShift</name>
     <message>
         <source>対象範囲が選択されていません. </source>

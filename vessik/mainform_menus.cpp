@@ -12,6 +12,7 @@
 #include <vessik/menuitems.h>
 #include <vessik/programfiles.h>
 #include <vessik/programtools.h>
+#include <vessik/simulatorpanel.h>
 #include <vessik/transferbar.h>
 
 #include <QAction>
@@ -55,6 +56,8 @@ void TVessik_MainForm::createMenus() {
     help->addSeparator();
     faceChoice_ = new FaceChoice(settingsPath_, installedFace(), this);
     faceChoice_->addMenuItems(help);
+    help->addSeparator();
+    SimulatorPanel::addMenuItem(help, this);
     help->addSeparator();
     QAction* aboutItem = menuItem(help, u"N25"_s, tr("バージョン情報"));
     connect(aboutItem, &QAction::triggered, this, &TVessik_MainForm::N25Click);

@@ -1,6 +1,7 @@
 #include <vessik/mainform.h>
 
 #include <core/desktop/windowplacement.h>
+#include <sim/simulatedmodules.h>
 #include <ui/windowframe.h>
 #include <vessik/connectionbar.h>
 #include <vessik/consolepane.h>
@@ -40,6 +41,7 @@ void TVessik_MainForm::applySettings(const VessikSettings& s) {
     console_->applySettings(s);
     keywordHelper_->applySettings(s);
     graph_->applySettings(s);
+    SimulatedModules::instance().setAirName(s.simulatorAir);
 }
 
 VessikSettings TVessik_MainForm::collectSettings() const {
@@ -57,5 +59,6 @@ VessikSettings TVessik_MainForm::collectSettings() const {
     console_->collectSettings(s);
     keywordHelper_->collectSettings(s);
     graph_->collectSettings(s);
+    s.simulatorAir = SimulatedModules::instance().airName();
     return s;
 }

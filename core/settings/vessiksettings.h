@@ -59,6 +59,9 @@ struct VessikSettings {
     int graphHeight = 0;
     // What the plot's x axis counts: 0 seconds, 1 lines.
     int graphAxis = 0;
+    // The air the simulated module shares with the user's other simulated modules; empty, one
+    // of its own.
+    QString simulatorAir;
 };
 
 // The defaults that depend on the machine: the centred window position and the program's folder.

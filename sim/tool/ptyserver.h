@@ -17,6 +17,8 @@ public:
     // Creates the terminal; on failure errorText() says why.
     bool open();
     QString slavePath() const { return terminal_.clientPath(); }
+    // The module served, for its control channel.
+    SimulatorPump& pump() { return pump_; }
     QString errorText() const { return terminal_.errorText(); }
 
 Q_SIGNALS:

@@ -82,6 +82,7 @@ TEST(VessikSettings, AWrittenFileHoldsEveryKeyInTableOrder) {
         u"Graph/Width=0"_s,
         u"Graph/Height=0"_s,
         u"Graph/Axis=0"_s,
+        u"Simulator/Air="_s,
         u"FileList/File1="_s,
         u"FileList/File2="_s,
         u"FileList/File3="_s,
@@ -143,6 +144,7 @@ TEST(VessikSettings, RoundTripKeepsEveryValueAndPirroIsAlwaysZero) {
     s.graphWidth = 800;
     s.graphHeight = 450;
     s.graphAxis = 1;
+    s.simulatorAir = u"実験室"_s;
 
     ProfileFile profile = ProfileFile::fromBytes("[Editor]\nPirro1Highlight=1\n");
     writeSettings(profile, s);
@@ -169,6 +171,7 @@ TEST(VessikSettings, RoundTripKeepsEveryValueAndPirroIsAlwaysZero) {
     EXPECT_EQ(back.graphWidth, 800);
     EXPECT_EQ(back.graphHeight, 450);
     EXPECT_EQ(back.graphAxis, 1);
+    EXPECT_EQ(back.simulatorAir, s.simulatorAir);
     // The file trims values, as profile files do: the parity entry's trailing blank is lost and
     // the window matches the text to its entry.
     EXPECT_EQ(back.parity, u"Mark"_s);

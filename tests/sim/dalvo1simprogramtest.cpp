@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSerialPort>
+#include <QTemporaryDir>
+
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -112,6 +119,15 @@ TEST_F(Dalvo1SimProgramTest, RejectsABadOption) {
         {u"--baud"_s, u"fast"_s},
         {u"--baud"_s, u"-9600"_s},
         {u"--baud"_s, u"4294967296"_s},
+        {u"--pin"_s, u"16=1"_s},
+        {u"--pin"_s, u"4=2"_s},
+        {u"--pin"_s, u"4"_s},
+        {u"--adc"_s, u"1=4096"_s},
+        {u"--adc"_s, u"4=0"_s},
+        {u"--loss"_s, u"2"_s},
+        {u"--rssi"_s, u"loud"_s},
+        {u"--seed"_s, u"-1"_s},
+        {u"--store"_s, QStringLiteral(VESSIK_BIN_DIR "/dalvo1-sim")},
     };
     for (const QStringList& arguments : badOptions) {
         SCOPED_TRACE(arguments.join(u' ').toStdString());
@@ -124,3 +140,122 @@ TEST_F(Dalvo1SimProgramTest, RejectsABadOption) {
 }
 
 } // namespace
+
+namespace {
+
+// A second dalvo1-sim beside the fixture's, with its own port.
+struct SecondModule {
+    QProcess process;
+    QSerialPort port;
+
+    ~SecondModule() {
+        port.close();
+        process.kill();
+        process.waitForFinished(5000);
+    }
+};
+
+// A line to the control channel and its answer.
+QByteArray ask(QLocalSocket& control, const QByteArray& line) {
+    control.write(line + '\n');
+    control.flush();
+    QByteArray answer;
+    waitUntil([&] {
+        answer += control.readAll();
+        return answer.endsWith('\n');
+    });
+    return answer.trimmed();
+}
+
+} // namespace
+
+// The second line names the control channel, which reads and sets the pins as the program runs.
+TEST_F(Dalvo1SimProgramTest, ItsControlChannelPressesButtons) {
+    const QString path = start({u"--pin"_s, u"4=0"_s, u"--adc"_s, u"1=1200"_s});
+    ASSERT_TRUE(waitUntil([this] { return process_.canReadLine(); }));
+    const QString controlPath = QString::fromLocal8Bit(process_.readLine()).trimmed();
+    QLocalSocket control;
+    control.connectToServer(controlPath);
+    ASSERT_TRUE(control.waitForConnected(5000)) << controlPath.toStdString();
+    ASSERT_TRUE(openPort(path));
+
+    port_.write("PRINT INP(4); ADC(1)\r");
+    ASSERT_TRUE(readUntil(">"));
+    EXPECT_EQ(received_.toStdString(), "PRINT INP(4); ADC(1)\r\n01200\r\n>");
+    EXPECT_EQ(ask(control, "pin 4"), "in 0");
+    EXPECT_EQ(ask(control, "pin 4=1"), "ok");
+    EXPECT_EQ(ask(control, "adc 1 = 4095"), "ok");
+    received_.clear();
+    port_.write("OUTP 3, 1: PRINT INP(4); ADC(1)\r");
+    ASSERT_TRUE(readUntil(">"));
+    EXPECT_EQ(received_.toStdString(), "OUTP 3, 1: PRINT INP(4); ADC(1)\r\n14095\r\n>");
+    EXPECT_EQ(ask(control, "pin 3"), "out 1");
+    EXPECT_EQ(ask(control, "pin"), "error: pin N or pin N=0|1, N from 0 to 15");
+
+    process_.terminate();
+    EXPECT_TRUE(stops());
+    EXPECT_FALSE(QFile::exists(controlPath)) << "the socket goes with the program";
+}
+
+// Two programs on one air: a packet sent at SF12 holds the sender about a second, and the
+// receiver counts its bytes and reports a negative strength.
+TEST_F(Dalvo1SimProgramTest, TwoProgramsShareAnAir) {
+    const QString air = u"test-%1"_s.arg(QCoreApplication::applicationPid());
+    const QString senderPath = start({u"--air"_s, air, u"--sn"_s, u"D1-1"_s});
+    SecondModule receiver;
+    receiver.process.start(QString::fromUtf8(VESSIK_BIN_DIR "/dalvo1-sim"),
+                           {u"--air"_s, air, u"--sn"_s, u"D1-2"_s});
+    ASSERT_TRUE(waitUntil([&] { return receiver.process.canReadLine(); }));
+    receiver.port.setPortName(QString::fromLocal8Bit(receiver.process.readLine()).trimmed());
+    ASSERT_TRUE(receiver.port.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(openPort(senderPath));
+
+    QByteArray heard;
+    const auto receiverAnswers = [&] {
+        heard += receiver.port.readAll();
+        return heard.endsWith(">");
+    };
+    receiver.port.write("SF 12: N = RXD(@(0), 5000): PRINT N; RSSI()\r");
+    // The echo of the line's end comes once the module has taken the line and listens.
+    ASSERT_TRUE(waitUntil([&] {
+        receiverAnswers();
+        return heard.endsWith("\r\n");
+    }));
+    QElapsedTimer clock;
+    clock.start();
+    port_.write("SF 12: @(0) = \"こ\": TXD @(0), 10\r");
+    ASSERT_TRUE(readUntil(">"));
+    EXPECT_GE(clock.elapsed(), 900) << "a 10-byte packet at SF12 is 991 ms on the air";
+    ASSERT_TRUE(waitUntil(receiverAnswers, 6000)) << heard.toStdString();
+    const QList<QByteArray> lines = heard.split('\n');
+    ASSERT_GE(lines.size(), 2);
+    const QByteArray answer = lines.at(lines.size() - 2).trimmed();
+    EXPECT_TRUE(answer.startsWith("10-")) << heard.toStdString();
+}
+
+// With --store the flash survives the program: the program saved and the line AUTO runs from at
+// power-on.
+TEST_F(Dalvo1SimProgramTest, TheStoreKeepsTheFlashAcrossARestart) {
+    QTemporaryDir folder;
+    const QString store = folder.filePath(u"flash.txt"_s);
+    ASSERT_TRUE(openPort(start({u"--store"_s, store})));
+    port_.write("10 OUTP 3, 1 ' 点灯\rSSAVE\rAUTO 10\rNEW\rLIST\r");
+    ASSERT_TRUE(readUntil("[0 bytes]\r\n>")) << received_.toStdString();
+    port_.close();
+    process_.terminate();
+    ASSERT_TRUE(stops());
+
+    const QString path = start({u"--store"_s, store});
+    ASSERT_TRUE(waitUntil([this] { return process_.canReadLine(); }));
+    QLocalSocket control;
+    control.connectToServer(QString::fromLocal8Bit(process_.readLine()).trimmed());
+    ASSERT_TRUE(control.waitForConnected(5000));
+    EXPECT_TRUE(waitUntil([&] { return ask(control, "pin 3") == "out 1"; }))
+        << "the program ran at power-on";
+    ASSERT_TRUE(waitUntil([&] { return ask(control, "running") == "0"; }));
+    ASSERT_TRUE(openPort(path));
+    port_.write("LIST\r");
+    ASSERT_TRUE(readUntil("bytes]\r\n>")) << received_.toStdString();
+    EXPECT_TRUE(received_.contains("10 OUTP 3, 1 ' \xe7\x82\xb9\xe7\x81\xaf\r\n"))
+        << received_.toStdString();
+}

@@ -73,9 +73,11 @@ const Exchange kExchanges[] = {
     {"CommandsOfTheModuleWithWrongArguments",
      {"EDIT 5\r", "reset 1\r", "RUN 10\r"},
      "EDIT 5\r\nSyntax error\r\n>reset 1\r\nSyntax error\r\n>RUN 10\r\nSyntax error\r\n>"},
-    {"DeviceWordsAsCommands",
+    // Words of the module's vocabulary that the manual does not describe are no statements the
+    // simulated module runs: a syntax error, as for a word it does not know at all.
+    {"DeviceWordsItDoesNotRun",
      {"PWR 13\r", "ubaud 9600\r", "TOGGLE\r"},
-     "PWR 13\r\n>ubaud 9600\r\n>TOGGLE\r\nSyntax error\r\n>"},
+     "PWR 13\r\nSyntax error\r\n>ubaud 9600\r\nSyntax error\r\n>TOGGLE\r\nSyntax error\r\n>"},
     {"ResetLeavesEditMode",
      {"EDIT 1\r", "RESET\r"},
      "EDIT 1\r\n>>RESET\r\nDalvo1 BASIC Ver 1.0\r\n>"},
@@ -88,10 +90,11 @@ const Exchange kExchanges[] = {
     {"DirectLongNames",
      {"COUNT=6\r", "a0 = count * 7\r", "? A0\r"},
      "COUNT=6\r\n>a0 = count * 7\r\n>? A0\r\n42\r\n>"},
-    // What needs the module's hardware is taken without a word; a malformed statement is not.
-    {"DirectHardwareWordsAreTaken",
-     {"PRINT VER()\r", "B = INP(0) & 15\r", "PRINT 1 +\r"},
-     "PRINT VER()\r\n>B = INP(0) & 15\r\n>PRINT 1 +\r\nSyntax error\r\n>"},
+    // The module's functions give their values typed at the prompt too.
+    {"DirectHardwareWords",
+     {"PRINT VER()\r", "B = INP(0) & 15\r", "? B; ADC(1)\r", "PRINT 1 +\r"},
+     "PRINT VER()\r\n100\r\n>B = INP(0) & 15\r\n>? B; ADC(1)\r\n12048\r\n>"
+     "PRINT 1 +\r\nSyntax error\r\n>"},
     {"ListRanges",
      {"10 A=1\r", "20 A=2\r", "30 A=3\r", "LIST 20-30\r", "LIST -10\r", "LIST 30-\r",
       "LIST 10 - 20\r", "LIST 1-2-3\r"},

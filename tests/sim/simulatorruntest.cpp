@@ -35,7 +35,8 @@ TEST_P(SimulatorRunTest, PrintsWhatTheProgramSays) {
 }
 
 const Run kRuns[] = {
-    {"StringsAndNumbers", {"10 PRINT \"A\";1", "20 ? \"B\",2+3"}, "A1\r\nB5\r\n>"},
+    // ';' goes straight on, ',' on to the next tab stop.
+    {"StringsAndNumbers", {"10 PRINT \"A\";1", "20 ? \"B\",2+3"}, "A1\r\nB       5\r\n>"},
     {"Precedence",
      {"10 PRINT 2+3*4", "20 PRINT (2+3)*4", "30 PRINT 7-2-1", "40 PRINT -7/2",
       "50 print 1+2*3-8/4"},
@@ -49,10 +50,11 @@ const Run kRuns[] = {
     {"GosubReturn",
      {"10 GOSUB 100", "20 PRINT \"back\"", "30 END", "100 PRINT \"sub\"", "110 RETURN"},
      "sub\r\nback\r\n>"},
-    {"StatementsNotUnderstoodArePassedOver",
-     {"10 FRQ 920:PRINT \"X\"", "20 SEND 1,2", "30 PRINT \"Y\" ' done", "40 TXD 1:UBAUD 9600",
-      "50 pwr 13:PRINT \"Z\""},
-     "X\r\nY\r\nZ\r\n>"},
+    // A word it does not run stops the program where it stands.
+    {"WordsItDoesNotRunAreSyntaxErrors",
+     {"10 PRINT \"X\"", "20 FRQ 920:PRINT \"Y\"", "30 PRINT \"Z\""},
+     "X\r\nSyntax error in 20\r\n>"},
+    {"MalformedStatementOfTheModule", {"10 PRINT 1", "20 TXD 1"}, "1\r\nSyntax error in 20\r\n>"},
     {"OpenLineEndedBeforeThePrompt", {"10 PRINT \"A\";"}, "A\r\n>"},
     {"SerialNumber", {"10 PRINT SN"}, "D1-000123\r\n>"},
     {"Array", {"10 @[2]=7", "20 PRINT @[1+1]*2"}, "14\r\n>"},
@@ -69,12 +71,12 @@ const Run kRuns[] = {
      {"10 C = 1 << 4", "20 E = ~0", "30 IF C > 0 AND E < 0 THEN PRINT C;E", "40 F = TRUE",
       "50 @(5) = NULL", "60 PRINT F;@(5);$FF & 15"},
      "16-1\r\n1015\r\n>"},
-    // A statement calling on hardware is passed over as a whole: B keeps its value.
-    {"HardwareFunctionsArePassedOver",
+    // The pins read as the pull-up and the analogue inputs' midpoint leave them.
+    {"HardwareFunctions",
      {"10 B = 5", "20 B = INP(0) & 15", "30 IF ADC(1) < 100 THEN PRINT \"LOW\"", "40 PRINT B"},
-     "5\r\n>"},
+     "1\r\n>"},
     {"CompoundDivisionByZero", {"10 A /= 0"}, "Division by zero in 10\r\n>"},
-    {"StopEnds", {"10 PRINT 1", "20 STOP", "30 PRINT 2"}, "1\r\n>"},
+    {"StopBreaksWithItsLine", {"10 PRINT 1", "20 STOP", "30 PRINT 2"}, "1\r\nBreak in 20\r\n>"},
     {"UndefinedLine", {"10 PRINT \"A\";", "20 GOTO 99"}, "A\r\nUndefined line in 20\r\n>"},
     {"DivisionByZero", {"10 A=0", "20 PRINT 1/A"}, "Division by zero in 20\r\n>"},
     {"ArrayOutOfRange", {"10 @[9999]=1"}, "Out of range in 10\r\n>"},

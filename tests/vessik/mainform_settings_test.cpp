@@ -58,7 +58,7 @@ TEST_F(MainFormTest, FirstStartWithoutASettingsFile) {
     QStringList keys;
     for (const QString& line : profileKeyLines(writtenSettings()))
         keys << line.section(u'=', 0, 0);
-    EXPECT_EQ(keys.size(), 47);
+    EXPECT_EQ(keys.size(), 48);
     EXPECT_EQ(valueOf(writtenSettings(), u"AutoReconnect"_s), u"0"_s);
     EXPECT_EQ(valueOf(writtenSettings(), u"DevicePaced"_s), u"0"_s);
     EXPECT_EQ(valueOf(writtenSettings(), u"VerifyAfterSend"_s), u"0"_s);
@@ -73,7 +73,7 @@ TEST_F(MainFormTest, FirstStartWithoutASettingsFile) {
     }
     EXPECT_EQ(sections, QStringList({u"Comport"_s, u"Form"_s, u"Program"_s, u"Editor"_s, u"Timer"_s,
                                      u"ComSend"_s, u"Color"_s, u"ComRead"_s, u"Vessik2"_s,
-                                     u"Helper"_s, u"Graph"_s, u"FileList"_s}));
+                                     u"Helper"_s, u"Graph"_s, u"Simulator"_s, u"FileList"_s}));
 }
 
 // The client area is the designed one in either face, every caption is whole there, and the
