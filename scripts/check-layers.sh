@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Fails when a layer includes a header of a layer above it, or a header of the system outside
 # platform/, by whatever spelling. Dependencies point one way: {vessik, viewer} -> ui -> session
-# -> {serial, sim} -> {core, platform} -> Qt. The command-line program (cli) stands beside the
-# windows on session and below, never on them. platform/ holds every call of the operating system
+# -> {serial, sim} -> {core, platform} -> Qt, with common (the settings file and the programs'
+# language) on core beside serial, for the windows and the command line alike. The command-line
+# program (cli) stands beside the windows on session, common and below, never on them. platform/ holds every call of the operating system
 # and the window system; it stands beside core and includes neither core nor anything above.
 #
 # Includes are checked against lists of what may be included, not of what may not: a system
@@ -15,17 +16,18 @@ root=${1:-$(dirname "$0")/..}
 cd "$root" || exit 2
 status=0
 
-layers=(core platform serial sim session ui vessik viewer cli)
+layers=(core platform common serial sim session ui vessik viewer cli)
 # The programs' own sources: tests, benchmarks and fuzz targets may use the system directly.
 production=("${layers[@]}" desktop)
 
 # The layers each layer must not include.
 declare -A above=(
-  [core]="platform"
-  [platform]="core serial sim session ui vessik viewer cli"
-  [serial]="sim session ui vessik viewer cli"
-  [sim]="session ui vessik viewer cli"
-  [session]="ui vessik viewer cli"
+  [core]="platform common"
+  [platform]="core common serial sim session ui vessik viewer cli"
+  [common]="platform serial sim session ui vessik viewer cli"
+  [serial]="common sim session ui vessik viewer cli"
+  [sim]="common session ui vessik viewer cli"
+  [session]="common ui vessik viewer cli"
   [ui]="vessik viewer cli"
   [vessik]="viewer cli"
   [viewer]="vessik session serial sim cli"

@@ -7,4 +7,4 @@ cd "$(dirname "$0")/.."
 lupdate=/usr/lib/qt6/bin/lupdate
 command -v lupdate >/dev/null 2>&1 && lupdate=$(command -v lupdate)
 "$lupdate" -locations none -no-obsolete -source-language ja_JP -target-language en_US \
-  -I . core session ui vessik viewer -ts translations/vessik_en.ts "$@"
+  -I . core common session ui vessik viewer cli -ts translations/vessik_en.ts "$@"

@@ -99,6 +99,10 @@ MessageBoxes& messageBoxes() {
     return installed ? *installed : modalBoxes();
 }
 
+void showInABox(const QString& text) {
+    messageBoxes().showMessage(text);
+}
+
 void setMessageBoxes(MessageBoxes* boxes) {
     installed = boxes;
 }

@@ -38,6 +38,9 @@ public:
 void setMessageBoxCaption(const QString& caption);
 QString messageBoxCaption();
 
+// A message in the boxes in use, for code below the windows that only says what to tell.
+void showInABox(const QString& text);
+
 // The boxes in use; real modal boxes unless a test has installed its own.
 MessageBoxes& messageBoxes();
 // Installs boxes (not owned); nullptr puts the real ones back.

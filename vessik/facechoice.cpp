@@ -1,8 +1,8 @@
 #include <vessik/facechoice.h>
 
+#include <common/settingsstore.h>
 #include <core/files/fileproblem.h>
 #include <ui/messageboxes.h>
-#include <ui/settingsstore.h>
 #include <vessik/menuitems.h>
 
 #include <QAction>
@@ -48,8 +48,7 @@ void FaceChoice::choose(FaceLanguage face) {
                          settingOfFace(face), &error)) {
         // The group has already moved the mark to the item clicked.
         markChoice(chosen_);
-        messageBoxes().showMessage(
-            fileProblemMessage(FileProblemTexts::kSettingsNotSaved, settingsPath_, error));
+        messageBoxes().showMessage(settingsNotSavedMessage(settingsPath_, error));
         return;
     }
     markChoice(face);

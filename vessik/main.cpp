@@ -1,11 +1,11 @@
 #include <core/appinfo.h>
 #include <ui/appicons.h>
-#include <ui/facetranslations.h>
+#include <common/facetranslations.h>
 #include <ui/fonts.h>
 #include <ui/link/windowlink.h>
 #include <ui/messageboxes.h>
 #include <ui/programtermination.h>
-#include <ui/settingsstore.h>
+#include <common/settingsstore.h>
 #include <vessik/dialogforms.h>
 #include <vessik/mainform.h>
 #include <vessik/stdindriver.h>

@@ -1,11 +1,12 @@
 #include <vessik/mainform.h>
 
+#include <common/settingsstore.h>
 #include <core/appinfo.h>
 #include <core/basic/keywordlist.h>
 #include <core/settings/facelanguage.h>
 #include <session/connectionkeeper.h>
 #include <session/portlinks.h>
-#include <ui/settingsstore.h>
+#include <ui/messageboxes.h>
 #include <ui/programtermination.h>
 #include <vessik/bytemonitorpane.h>
 #include <vessik/connectionbar.h>
@@ -106,7 +107,7 @@ void TVessik_MainForm::FormCreate() {
     connectionBar_->setUnlitColour(palette().color(QPalette::Window));
 
     const SettingsStore store(settingsPath_);
-    const ProfileFile profile = store.load();
+    const ProfileFile profile = store.load(showInABox);
     applySettings(readSettings(profile, startDefaults()));
     faceChoice_->showStoredChoice(
         profile.value(QString::fromLatin1(kFaceSection), QString::fromLatin1(kFaceKey))
@@ -132,7 +133,7 @@ void TVessik_MainForm::FormDestroy() {
     const SettingsStore store(settingsPath_);
     QString error;
     if (!store.save(collectSettings(), &error))
-        reportSettingsNotSaved(settingsPath_, error);
+        showInABox(settingsNotSavedMessage(settingsPath_, error));
     keywordHelper_->closeViewerWithWorkbench();
 }
 

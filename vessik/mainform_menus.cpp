@@ -1,6 +1,6 @@
 #include <vessik/mainform.h>
 
-#include <ui/facetranslations.h>
+#include <common/facetranslations.h>
 
 #include <vessik/bytemonitorpane.h>
 #include <vessik/connectionbar.h>

@@ -13,7 +13,7 @@
 #include <core/manual/refexcerpt.h>
 #include <core/manual/reffile.h>
 #include <ui/codeeditor.h>
-#include <ui/facetranslations.h>
+#include <common/facetranslations.h>
 #include <ui/fonts.h>
 #include <ui/messageboxes.h>
 #include <ui/windowframe.h>

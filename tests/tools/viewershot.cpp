@@ -2,7 +2,7 @@
 //   viewershot OUT.png [KEYWORD [PINS.png]]
 // With PINS.png the pin layout button is pressed too and that window saved beside it. VESSIK_FACE
 // set to "en" shows it in English.
-#include <ui/facetranslations.h>
+#include <common/facetranslations.h>
 #include <ui/fonts.h>
 #include <viewer/vessik2form.h>
 

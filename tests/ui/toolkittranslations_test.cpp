@@ -1,7 +1,7 @@
 #include "modalanswer.h"
 
 #include <ui/messageboxes.h>
-#include <ui/toolkittranslations.h>
+#include <common/toolkittranslations.h>
 
 #include <QColorDialog>
 #include <QFileDialog>

@@ -4,7 +4,7 @@
 
 #include <ui/codeeditor.h>
 #include <ui/colourpanel.h>
-#include <ui/facetranslations.h>
+#include <common/facetranslations.h>
 
 #include <QAbstractButton>
 #include <QAction>

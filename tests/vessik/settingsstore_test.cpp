@@ -1,5 +1,5 @@
 #include "scriptedmessageboxes.h"
-#include <ui/settingsstore.h>
+#include <common/settingsstore.h>
 
 #include <QDir>
 #include <QFile>
@@ -80,10 +80,10 @@ const QByteArray kStored = "[Comport]\r\nbaud=9600\r\n[Other]\r\nkept=1\r\n";
 TEST_F(SettingsStoreTest, BesideTheProgramWhereTheFileCanBeReplaced) {
     write(besidePath(), kStored);
     EXPECT_EQ(store().path(), besidePath());
-    EXPECT_EQ(baudIn(store().load()), u"9600"_s);
+    EXPECT_EQ(baudIn(store().load(showInABox)), u"9600"_s);
     QString error;
     ASSERT_TRUE(store().save(settingsWithBaud(u"19200"_s), &error)) << error.toStdString();
-    EXPECT_EQ(baudIn(store().load()), u"19200"_s);
+    EXPECT_EQ(baudIn(store().load(showInABox)), u"19200"_s);
     EXPECT_TRUE(read(besidePath()).contains("[Other]\r\nkept=1\r\n"));
     EXPECT_FALSE(QFileInfo::exists(configFolder()));
     EXPECT_TRUE(boxes.messages.isEmpty());
@@ -114,12 +114,12 @@ TEST_F(SettingsStoreTest, WhereTheFileCannotBeReplacedTheConfigurationFolderTake
         const SettingsStore fromPath =
             SettingsStore::at(store().path(), programFolder(), configFolder());
         EXPECT_EQ(fromPath.readPath(), besidePath());
-        EXPECT_EQ(baudIn(fromPath.load()), u"9600"_s);
+        EXPECT_EQ(baudIn(fromPath.load(showInABox)), u"9600"_s);
         QString error;
         ASSERT_TRUE(store().save(settingsWithBaud(u"19200"_s), &error)) << error.toStdString();
         EXPECT_EQ(read(besidePath()), kStored);
         EXPECT_TRUE(read(configPath()).contains("[Other]\r\nkept=1\r\n"));
-        EXPECT_EQ(baudIn(store().load()), u"19200"_s);
+        EXPECT_EQ(baudIn(store().load(showInABox)), u"19200"_s);
         EXPECT_EQ(fromPath.readPath(), configPath());
         EXPECT_TRUE(boxes.messages.isEmpty());
     }
@@ -134,7 +134,7 @@ TEST_F(SettingsStoreTest, ALargeFileIsReadAndKept) {
     for (int n = 0; large.size() < (3 << 20); ++n)
         large += "line" + QByteArray::number(n) + "=" + QByteArray(80, 'x') + "\r\n";
     write(besidePath(), large);
-    EXPECT_EQ(baudIn(store().load()), u"9600"_s);
+    EXPECT_EQ(baudIn(store().load(showInABox)), u"9600"_s);
     QString error;
     ASSERT_TRUE(store().save(settingsWithBaud(u"19200"_s), &error));
     const QByteArray written = read(besidePath());
@@ -154,7 +154,7 @@ TEST_F(SettingsStoreTest, AFileThatIsNotTextIsPutAside) {
     };
     for (const QByteArray& bytes : garbage) {
         write(besidePath(), bytes);
-        EXPECT_TRUE(store().load().isEmpty());
+        EXPECT_TRUE(store().load(showInABox).isEmpty());
         EXPECT_FALSE(QFileInfo::exists(besidePath()));
     }
     const QStringList aside = asideFiles();
@@ -168,10 +168,10 @@ TEST_F(SettingsStoreTest, AFileThatIsNotTextIsPutAside) {
     EXPECT_TRUE(boxes.messages[0].contains(QDir(programFolder()).filePath(aside[0])));
 
     // Nothing more to say about it on the next start; the settings go where they belong.
-    EXPECT_TRUE(store().load().isEmpty());
+    EXPECT_TRUE(store().load(showInABox).isEmpty());
     QString error;
     ASSERT_TRUE(store().save(settingsWithBaud(u"19200"_s), &error));
-    EXPECT_EQ(baudIn(store().load()), u"19200"_s);
+    EXPECT_EQ(baudIn(store().load(showInABox)), u"19200"_s);
     EXPECT_EQ(boxes.messages.size(), 2);
     EXPECT_EQ(asideFiles(), aside);
 }
@@ -181,7 +181,7 @@ TEST_F(SettingsStoreTest, AFileWithoutReadPermissionIsPutAside) {
     QFile::setPermissions(besidePath(), QFile::WriteOwner);
     if (QFile(besidePath()).open(QIODevice::ReadOnly))
         GTEST_SKIP() << "this user may read any file";
-    EXPECT_TRUE(store().load().isEmpty());
+    EXPECT_TRUE(store().load(showInABox).isEmpty());
     ASSERT_EQ(asideFiles().size(), 1);
     ASSERT_EQ(boxes.messages.size(), 1);
     EXPECT_TRUE(boxes.messages[0].contains(asideFiles()[0]));
@@ -194,20 +194,20 @@ TEST_F(SettingsStoreTest, AnUnreadableFileInAReadOnlyFolderIsLeftAsItIs) {
     write(besidePath(), garbage);
     if (!makeReadOnly(programFolder()))
         GTEST_SKIP() << "this user may write into read-only folders";
-    EXPECT_TRUE(store().load().isEmpty());
+    EXPECT_TRUE(store().load(showInABox).isEmpty());
     ASSERT_EQ(boxes.messages.size(), 1);
     EXPECT_TRUE(boxes.messages[0].contains(u"そのまま残し"_s));
     QString error;
     ASSERT_TRUE(store().save(settingsWithBaud(u"19200"_s), &error)) << error.toStdString();
     EXPECT_EQ(read(besidePath()), garbage);
-    EXPECT_EQ(baudIn(store().load()), u"19200"_s);
+    EXPECT_EQ(baudIn(store().load(showInABox)), u"19200"_s);
     EXPECT_EQ(boxes.messages.size(), 1);
 }
 
 // A file that turned unreadable while the program ran is not written over either.
 TEST_F(SettingsStoreTest, AFileUnreadableAtSavingIsNotWrittenOver) {
     const SettingsStore settings = store();
-    settings.load();
+    settings.load(showInABox);
     const QByteArray garbage = QByteArray(200, '\x03') + QByteArray(2, '\0');
     write(besidePath(), garbage);
     QString error;

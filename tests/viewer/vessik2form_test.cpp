@@ -2,7 +2,7 @@
 #include <samplemanual.h>
 
 #include <core/manual/refindexmodel.h>
-#include <ui/facetranslations.h>
+#include <common/facetranslations.h>
 #include <viewer/indexgrid.h>
 #include <viewer/vessik2form.h>
 

@@ -5,7 +5,7 @@
 
 #include <core/desktop/windowplacement.h>
 #include <ui/codeeditor.h>
-#include <ui/toolkittranslations.h>
+#include <common/toolkittranslations.h>
 
 #include <QAction>
 #include <QComboBox>

@@ -1,7 +1,7 @@
-#include <ui/facetranslations.h>
+#include <common/facetranslations.h>
 
-#include <ui/settingsstore.h>
-#include <ui/toolkittranslations.h>
+#include <common/settingsstore.h>
+#include <common/toolkittranslations.h>
 
 #include <QCoreApplication>
 #include <QDir>

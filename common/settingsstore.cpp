@@ -1,8 +1,6 @@
-#include <ui/settingsstore.h>
+#include <common/settingsstore.h>
 
 #include <core/files/fileproblem.h>
-
-#include <ui/messageboxes.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -88,7 +86,7 @@ QString setAside(const QString& path) {
     return {};
 }
 
-void reportUnreadable(const QString& path, const QString& reason, const QString& aside) {
+QString unreadableMessage(const QString& path, const QString& reason, const QString& aside) {
     QString text = fileProblemMessage(FileProblemTexts::kSettingsNotRead, path, reason) + u'\r';
     if (aside.isEmpty())
         text += QCoreApplication::translate("SettingsStore",
@@ -98,8 +96,7 @@ void reportUnreadable(const QString& path, const QString& reason, const QString&
         text +=
             QCoreApplication::translate("SettingsStore", "このファイルは次の名前で残しました．") +
             u'\r' + aside + u'\r';
-    text += QCoreApplication::translate("SettingsStore", "設定は初期値で始めます．");
-    messageBoxes().showMessage(text);
+    return text + QCoreApplication::translate("SettingsStore", "設定は初期値で始めます．");
 }
 
 } // namespace
@@ -148,11 +145,14 @@ QString SettingsStore::readPath() const {
     return seedPath_.isEmpty() || isThere(path_) ? path_ : seedPath_;
 }
 
-ProfileFile SettingsStore::load() const {
+ProfileFile SettingsStore::load(const std::function<void(const QString&)>& tell) const {
     const QString from = readPath();
     FileReading reading = readSettingsFile(from);
-    if (reading.state == FileReading::State::Unreadable)
-        reportUnreadable(from, reading.reason, setAside(from));
+    if (reading.state == FileReading::State::Unreadable) {
+        const QString message = unreadableMessage(from, reading.reason, setAside(from));
+        if (tell)
+            tell(message);
+    }
     return std::move(reading.profile);
 }
 
@@ -197,7 +197,6 @@ bool SettingsStore::update(const std::function<void(ProfileFile&)>& change, QStr
     return true;
 }
 
-void reportSettingsNotSaved(const QString& path, const QString& error) {
-    messageBoxes().showMessage(
-        fileProblemMessage(FileProblemTexts::kSettingsNotSaved, path, error));
+QString settingsNotSavedMessage(const QString& path, const QString& error) {
+    return fileProblemMessage(FileProblemTexts::kSettingsNotSaved, path, error);
 }

@@ -1,4 +1,4 @@
-#include <ui/toolkittranslations.h>
+#include <common/toolkittranslations.h>
 
 #include <QCoreApplication>
 #include <QDir>

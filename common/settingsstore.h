@@ -40,8 +40,8 @@ public:
     static QString fileName();
 
     // The settings as they stand; empty when there are none. A file that cannot be read is put
-    // aside and the user told, once.
-    ProfileFile load() const;
+    // aside, and tell gets what the user is to be told about it.
+    ProfileFile load(const std::function<void(const QString& message)>& tell = {}) const;
 
     // Writes the settings into the file as it stands, keeping whatever else it holds.
     bool save(const VessikSettings& settings, QString* error) const;
@@ -67,5 +67,5 @@ private:
     QString seedPath_;
 };
 
-// Tells the user that the settings could not be written and where they were meant to go.
-void reportSettingsNotSaved(const QString& path, const QString& error);
+// What the user is told when the settings could not be written, and where they were meant to go.
+QString settingsNotSavedMessage(const QString& path, const QString& error);
