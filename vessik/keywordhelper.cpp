@@ -194,12 +194,12 @@ void KeywordHelper::setCloseViewerWithWorkbench(bool on) {
 
 void KeywordHelper::applySettings(const VessikSettings& s) {
     AutoOff->setChecked(s.autoOff);
-    N58->setChecked(s.n58);
-    N61->setChecked(s.n61);
+    N58->setChecked(s.candidatesOnDoubleClick);
+    N61->setChecked(s.manualOnDoubleClick);
 }
 
 void KeywordHelper::collectSettings(VessikSettings& s) const {
     s.autoOff = AutoOff->isChecked();
-    s.n58 = N58->isChecked();
-    s.n61 = N61->isChecked();
+    s.candidatesOnDoubleClick = N58->isChecked();
+    s.manualOnDoubleClick = N61->isChecked();
 }

@@ -1,13 +1,14 @@
+#include <common/facetranslations.h>
+#include <common/settingsstore.h>
 #include <core/appinfo.h>
 #include <ui/appicons.h>
-#include <common/facetranslations.h>
 #include <ui/fonts.h>
 #include <ui/link/windowlink.h>
 #include <ui/messageboxes.h>
 #include <ui/programtermination.h>
-#include <common/settingsstore.h>
 #include <vessik/dialogforms.h>
 #include <vessik/mainform.h>
+#include <vessik/programfiles.h>
 #include <vessik/stdindriver.h>
 
 #include <QApplication>
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
     mainForm->tellUntoldRecoveries();
     // A desktop's "Open with" hands the program file over here.
     if (!parser.positionalArguments().isEmpty())
-        mainForm->SynEdit1DropFiles(
+        mainForm->files().dropFiles(
             {QFileInfo(parser.positionalArguments().first()).absoluteFilePath()});
     if (parser.isSet(quitWhenShown))
         QTimer::singleShot(0, mainForm, &QWidget::close);

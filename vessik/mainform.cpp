@@ -44,7 +44,7 @@ TVessik_MainForm::TVessik_MainForm(const StartOptions& options, QWidget* parent)
         *session_,
         [this] {
             QList<PortEntry> ports;
-            listSerialPorts(ports);
+            connectionBar_->listSerialPorts(ports);
             return ports;
         },
         this);
@@ -58,18 +58,18 @@ TVessik_MainForm::TVessik_MainForm(const StartOptions& options, QWidget* parent)
     createActions();
     connectHandlers();
     graph_ = new MainFormGraph(*this, *session_, console_->menu(), *console_->console());
-    FormCreate();
+    start();
 }
 
 TVessik_MainForm::~TVessik_MainForm() {
-    FormDestroy();
+    shutDown();
 }
 
 // Each part makes its controls; they are laid out once all are made. Keys that may ask for
 // keyword help go to the keyword helper from wherever they are pressed.
 void TVessik_MainForm::createParts() {
     const KeywordKeys keywordKeys = [this](KeywordKeyPlace place, QKeyEvent* event) {
-        keywordHelpKey(place, event);
+        keywordHelper_->key(place, event);
     };
     connectionBar_ = new ConnectionBar(*session_, *keeper_, options_, keywordKeys, this);
     console_ = new ConsolePane(*session_, searchSettings_, *statusPanels_, keywordKeys, this);
@@ -95,7 +95,7 @@ void TVessik_MainForm::connectHandlers() {
         [this](ModuleInterrupt interrupt) { return transferBar_->interruptModule(interrupt); });
 }
 
-void TVessik_MainForm::FormCreate() {
+void TVessik_MainForm::start() {
     // Panel9 waits for the PDF engine's control, which comes with the PDF text extraction.
     editorPane_->prepare();
     setWindowTitle(applicationTitle());
@@ -122,7 +122,7 @@ void TVessik_MainForm::FormCreate() {
     keywordHelper_->findManual();
 }
 
-void TVessik_MainForm::FormDestroy() {
+void TVessik_MainForm::shutDown() {
     if (destroyed_)
         return;
     destroyed_ = true;
@@ -144,33 +144,21 @@ void TVessik_MainForm::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    FormDestroy();
+    shutDown();
     event->accept();
 }
 
 void TVessik_MainForm::keyPressEvent(QKeyEvent* event) {
-    FormKeyDown(event);
+    event->ignore();
+    keywordHelper_->key(KeywordKeyPlace::MainWindow, event);
     if (!event->isAccepted())
         QMainWindow::keyPressEvent(event);
-}
-
-void TVessik_MainForm::keywordHelpKey(KeywordKeyPlace place, QKeyEvent* event) {
-    keywordHelper_->key(place, event);
 }
 
 QString TVessik_MainForm::refFileName() const {
     return keywordHelper_->refFileName();
 }
 
-// The port closes only once the window does: the save question may keep both.
-void TVessik_MainForm::N6Click() {
-    close();
-}
-
 void TVessik_MainForm::tellUntoldRecoveries() {
     files_->tellUntoldRecoveries();
-}
-
-void TVessik_MainForm::N25Click() {
-    fileDialogs().showAbout(this);
 }

@@ -8,6 +8,7 @@
 #include <vessik/editorpane.h>
 #include <vessik/editorsearch.h>
 #include <vessik/facechoice.h>
+#include <vessik/filedialogs.h>
 #include <vessik/keywordhelper.h>
 #include <vessik/menuitems.h>
 #include <vessik/programfiles.h>
@@ -32,7 +33,8 @@ void TVessik_MainForm::createMenus() {
     files_->addMenuItems(file);
     file->addSeparator();
     QAction* exitItem = menuItem(file, u"N6"_s, tr("終了"));
-    connect(exitItem, &QAction::triggered, this, &TVessik_MainForm::N6Click);
+    // The port closes only once the window does: the save question may keep both.
+    connect(exitItem, &QAction::triggered, this, &QWidget::close);
 
     QMenu* editor = bar->addMenu(tr("　エディター　"));
     editor->setObjectName(u"EditorMenu"_s);
@@ -60,7 +62,7 @@ void TVessik_MainForm::createMenus() {
     SimulatorPanel::addMenuItem(help, this);
     help->addSeparator();
     QAction* aboutItem = menuItem(help, u"N25"_s, tr("バージョン情報"));
-    connect(aboutItem, &QAction::triggered, this, &TVessik_MainForm::N25Click);
+    connect(aboutItem, &QAction::triggered, this, [this] { fileDialogs().showAbout(this); });
 }
 
 void TVessik_MainForm::createContextMenus() {

@@ -149,8 +149,8 @@ bool ProgramFiles::writeProgram(const QString& path) {
     return true;
 }
 
-void ProgramFiles::makeFileListMenu(const QString& fname, int sw) {
-    fileList_ = updatedFileList(fileList_, fname, sw);
+void ProgramFiles::updateRecentFiles(const QString& path, RecentChange change) {
+    fileList_ = updatedFileList(fileList_, path, change);
     for (qsizetype n = 0; n < recentItems_.size(); ++n) {
         QAction* item = recentItems_[n];
         item->setText(n < fileList_.size() ? fileList_[n] : QString());
@@ -184,7 +184,7 @@ void ProgramFiles::open() {
     if (!path || !loadProgram(*path))
         return;
     lastPath_ = folderOf(*path);
-    makeFileListMenu(*path, 1);
+    updateRecentFiles(*path, RecentChange::PutFirst);
 }
 
 bool ProgramFiles::saveAs() {
@@ -202,7 +202,7 @@ bool ProgramFiles::saveAs() {
     window_->setWindowTitle(path);
     N4->setEnabled(true);
     lastPath_ = folderOf(path);
-    makeFileListMenu(path, 1);
+    updateRecentFiles(path, RecentChange::PutFirst);
     return true;
 }
 
@@ -218,24 +218,24 @@ bool ProgramFiles::save() {
         return saveAs();
     if (!writeProgram(path))
         return false;
-    makeFileListMenu(path, 1);
+    updateRecentFiles(path, RecentChange::PutFirst);
     return true;
 }
 
 void ProgramFiles::openRecent(const QString& path) {
     if (!QFileInfo::exists(path)) {
         messageBoxes().showMessage(path + u'\r' + FileProblemTexts::kMissing);
-        makeFileListMenu(path, -1);
+        updateRecentFiles(path, RecentChange::Remove);
         return;
     }
     if (loadProgram(path))
-        makeFileListMenu(path, 1);
+        updateRecentFiles(path, RecentChange::PutFirst);
 }
 
 void ProgramFiles::dropFiles(const QStringList& paths) {
     if (paths.size() != 1 || !loadProgram(paths.first()))
         return;
-    makeFileListMenu(paths.first(), 1);
+    updateRecentFiles(paths.first(), RecentChange::PutFirst);
 }
 
 void ProgramFiles::programEnds(bool asked) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <core/files/programfile.h>
+#include <core/files/recentfiles.h>
 
 #include <QObject>
 #include <QStringList>
@@ -35,8 +36,8 @@ public:
     bool save();
     void openRecent(const QString& path);
     void dropFiles(const QStringList& paths);
-    // sw 1 puts the file first in the recent list, -1 takes it out.
-    void makeFileListMenu(const QString& fname, int sw);
+    // The recent list and its menu items after the change.
+    void updateRecentFiles(const QString& path, RecentChange change);
 
     // Whether the editor's text may go: yes when it does not differ from its file, else the
     // user's answer to "変更を保存しますか？" (はい saves it first; a save that does not happen

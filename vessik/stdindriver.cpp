@@ -3,10 +3,14 @@
 #include <core/device/transfertexts.h>
 #include <ui/codeeditor.h>
 #include <ui/messageboxes.h>
+#include <vessik/connectionbar.h>
 #include <vessik/editordialogs.h>
 #include <vessik/filedialogs.h>
 #include <vessik/graphform.h>
+#include <vessik/keywordhelper.h>
 #include <vessik/mainform.h>
+#include <vessik/programfiles.h>
+#include <vessik/transferbar.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -100,19 +104,19 @@ void StdinDriver::run(const QString& command, const QString& argument) {
             ports->setCurrentIndex(ports->findText(argument, Qt::MatchContains));
         }
         if (form_->session().isOpen() == (command == u"close"))
-            form_->SpeedButton1Click();
+            form_->connectionBar().openOrClose();
     } else if (command == u"load") {
-        form_->SynEdit1DropFiles({argument});
+        form_->files().dropFiles({argument});
     } else if (command == u"append") {
         editor->append(u"\n"_s + argument);
     } else if (command == u"save") {
-        form_->N4Click();
+        form_->files().save();
     } else if (command == u"send") {
-        form_->SpeedButton4Click();
+        form_->transferBar().sendOrAbort();
     } else if (command == u"sn") {
-        form_->SpeedButton8Click();
+        form_->transferBar().askSerialNumber();
     } else if (command == u"list") {
-        form_->SpeedButton10Click();
+        form_->transferBar().askListing();
     } else if (command == u"answer") {
         const MessageBoxes::Answer answer = argument == u"yes"  ? MessageBoxes::Answer::Yes
                                             : argument == u"no" ? MessageBoxes::Answer::No
@@ -120,7 +124,7 @@ void StdinDriver::run(const QString& command, const QString& argument) {
         boxes_->answers.push_back(answer);
     } else if (command == u"pdf") {
         dialogs_->pdf = argument;
-        form_->PdfToTxtexe1Click();
+        form_->keywordHelper().extractPdf();
     } else if (command == u"grab") {
         // The window as it looks now, to a PNG file.
         form_->grab().save(argument);
@@ -134,9 +138,9 @@ void StdinDriver::run(const QString& command, const QString& argument) {
         if (auto* item = form_->findChild<QAction*>(u"ConsoleLog"_s))
             item->trigger();
     } else if (command == u"popup") {
-        form_->showKeywordHelper(false, argument);
+        form_->keywordHelper().show(false, argument);
     } else if (command == u"lookup") {
-        form_->showKeywordHelper(true, argument);
+        form_->keywordHelper().show(true, argument);
     } else if (command == u"type") {
         // Typed at the console's caret, wherever the window left it, then Enter.
         console->setFocus();

@@ -200,7 +200,7 @@ void TransferBar::applySettings(const VessikSettings& s) {
     verifyChanged();
     utf8Item_->setChecked(s.stringsInUtf8);
     utf8Changed();
-    CheckBox1->setChecked(s.cmtCheck);
+    CheckBox1->setChecked(s.leaveCommentsOut);
 }
 
 void TransferBar::collectSettings(VessikSettings& s) const {
@@ -208,7 +208,7 @@ void TransferBar::collectSettings(VessikSettings& s) const {
     s.devicePaced = devicePacedItem_->isChecked();
     s.verifyAfterSend = verifyItem_->isChecked();
     s.stringsInUtf8 = utf8Item_->isChecked();
-    s.cmtCheck = CheckBox1->isChecked();
+    s.leaveCommentsOut = CheckBox1->isChecked();
 }
 
 // The console has the focus while the lines go out, so a key typed meanwhile is not typed into

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-QStringList updatedFileList(const QStringList& fileList, const QString& fname, int sw) {
+QStringList updatedFileList(const QStringList& fileList, const QString& path, RecentChange change) {
     QStringList list = fileList;
     // Case folding rather than a collator: a collator also equates full- and half-width letters
     // and hiragana with katakana, and those name different files.
-    const auto listed = std::find_if(list.begin(), list.end(), [&](const QString& path) {
-        return path.compare(fname, Qt::CaseInsensitive) == 0;
+    const auto listed = std::find_if(list.begin(), list.end(), [&](const QString& entry) {
+        return entry.compare(path, Qt::CaseInsensitive) == 0;
     });
     if (listed != list.end())
         list.erase(listed);
-    if (sw > 0)
-        list.prepend(fname);
+    if (change == RecentChange::PutFirst)
+        list.prepend(path);
     if (list.size() > kRecentFileCount)
         list.resize(kRecentFileCount);
     return list;

@@ -6,7 +6,10 @@
 // The recent-file list holds at most this many full paths, the most recent first.
 inline constexpr qsizetype kRecentFileCount = 10;
 
-// The list after makeFileListMenu(fname, sw): the first entry naming fname in any letter case
-// leaves the list; sw above zero puts fname, spelled as given, at the top; entries beyond
-// kRecentFileCount are dropped.
-QStringList updatedFileList(const QStringList& fileList, const QString& fname, int sw);
+// What becomes of a path in the recent-file list: it goes to the top (opened or saved), or it
+// leaves the list (its file is gone).
+enum class RecentChange { PutFirst, Remove };
+
+// The list after the change: the first entry naming path in any letter case leaves the list;
+// PutFirst puts path, spelled as given, at the top; entries beyond kRecentFileCount are dropped.
+QStringList updatedFileList(const QStringList& fileList, const QString& path, RecentChange change);

@@ -29,7 +29,8 @@ struct VessikSettings {
     // "文字列を UTF-8 で送る": every program line goes in UTF-8.
     bool stringsInUtf8 = false;
     bool freeCursor = false;
-    bool cmtCheck = false;
+    // "コメントを送信しない".
+    bool leaveCommentsOut = false;
     QString dataBits = QStringLiteral("8");
     QString stopBits = QStringLiteral("1");
     QString parity = QStringLiteral("None");
@@ -48,8 +49,9 @@ struct VessikSettings {
     // The console shows when each line came, in a margin beside it.
     bool arrivalTimes = false;
     bool autoOff = true;
-    bool n58 = false;
-    bool n61 = false;
+    // "ダブルクリックで入力候補を表示" and "ダブルクリックでマニュアル検索を表示".
+    bool candidatesOnDoubleClick = false;
+    bool manualOnDoubleClick = false;
     // The values of the keys File1 to File10, empty where a key is empty or missing.
     std::array<QString, 10> recentFiles;
     // The plot window's frame as the user left it; no width until it has been opened.

@@ -17,52 +17,52 @@ QStringList paths(int from, int to) {
 
 } // namespace
 
-TEST(RecentFiles, ListAfterMakeFileListMenu) {
+TEST(RecentFiles, ListAfterAChange) {
     const QStringList five = paths(1, 5);
     struct Case {
         const char* name;
         QStringList fileList;
         QString fname;
-        int sw;
+        RecentChange change;
         QStringList result;
     };
     const Case cases[] = {
-        {"first file", {}, u"/a.bas"_s, 1, {u"/a.bas"_s}},
+        {"first file", {}, u"/a.bas"_s, RecentChange::PutFirst, {u"/a.bas"_s}},
         {"reopening the fourth moves it to the top",
          five,
          five[3],
-         1,
+         RecentChange::PutFirst,
          {five[3], five[0], five[1], five[2], five[4]}},
         {"the same path in other letter case, spelled as just opened",
          {u"/home/u/a.bas"_s, u"/data/progs/x.bas"_s},
          u"/Data/Progs/X.BAS"_s,
-         1,
+         RecentChange::PutFirst,
          {u"/Data/Progs/X.BAS"_s, u"/home/u/a.bas"_s}},
         {"full-width letters are other files",
          {u"/p/A.bas"_s},
          u"/p/Ａ.bas"_s,
-         1,
+         RecentChange::PutFirst,
          {u"/p/Ａ.bas"_s, u"/p/A.bas"_s}},
-        {"a new file on a full list pushes out the oldest", paths(1, 10), u"/new.bas"_s, 1,
-         QStringList{u"/new.bas"_s} + paths(1, 9)},
+        {"a new file on a full list pushes out the oldest", paths(1, 10), u"/new.bas"_s,
+         RecentChange::PutFirst, QStringList{u"/new.bas"_s} + paths(1, 9)},
         {"a vanished file leaves",
          five,
          five[2].toUpper(),
-         -1,
+         RecentChange::Remove,
          {five[0], five[1], five[3], five[4]}},
-        {"zero removes as well", five, five[0], 0, paths(2, 5)},
-        {"removing what is not listed", five, u"/x.bas"_s, -1, five},
-        {"removing from an empty list", {}, u"/x.bas"_s, -1, {}},
-        {"a longer list read from settings is cut", paths(1, 12), five[0], 1, paths(1, 10)},
+        {"removing what is not listed", five, u"/x.bas"_s, RecentChange::Remove, five},
+        {"removing from an empty list", {}, u"/x.bas"_s, RecentChange::Remove, {}},
+        {"a longer list read from settings is cut", paths(1, 12), five[0], RecentChange::PutFirst,
+         paths(1, 10)},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(updatedFileList(c.fileList, c.fname, c.sw), c.result) << c.name;
+        EXPECT_EQ(updatedFileList(c.fileList, c.fname, c.change), c.result) << c.name;
 }
 
 TEST(RecentFiles, ElevenFilesOpenedInTurnLeaveTheLastTenNewestFirst) {
     QStringList fileList;
     for (const QString& path : paths(1, 11))
-        fileList = updatedFileList(fileList, path, 1);
+        fileList = updatedFileList(fileList, path, RecentChange::PutFirst);
     QStringList newestFirst = paths(2, 11);
     std::reverse(newestFirst.begin(), newestFirst.end());
     EXPECT_EQ(fileList, newestFirst);

@@ -135,7 +135,7 @@ TEST(VessikSettings, RoundTripKeepsEveryValueAndPirroIsAlwaysZero) {
     s.cr = true;
     s.crlf = false;
     s.searchColour = colourFromRgb(1, 2, 3);
-    s.n61 = true;
+    s.manualOnDoubleClick = true;
     s.recentFiles[0] = u"/home/user/プログラム/a.bas"_s;
     s.recentFiles[2] = u"/tmp/c.txt"_s;
     s.arrivalTimes = true;
@@ -163,7 +163,7 @@ TEST(VessikSettings, RoundTripKeepsEveryValueAndPirroIsAlwaysZero) {
     EXPECT_TRUE(back.cr);
     EXPECT_FALSE(back.crlf);
     EXPECT_EQ(back.searchColour, s.searchColour);
-    EXPECT_TRUE(back.n61);
+    EXPECT_TRUE(back.manualOnDoubleClick);
     EXPECT_EQ(back.recentFiles, s.recentFiles);
     EXPECT_TRUE(back.arrivalTimes);
     EXPECT_EQ(back.graphLeft, -20);

@@ -8,18 +8,19 @@
 // screen while it shows; --drop drops a file on the editor and takes the screen while the box it
 // leads to shows. They print the frames' rectangles. --face shows the window in that
 // language, Japanese unless told.
+#include <common/facetranslations.h>
 #include <core/appinfo.h>
 #include <core/basic/keywordcandidates.h>
 #include <core/manual/refexcerpt.h>
 #include <core/manual/reffile.h>
 #include <ui/codeeditor.h>
-#include <common/facetranslations.h>
 #include <ui/fonts.h>
 #include <ui/messageboxes.h>
 #include <ui/windowframe.h>
 #include <vessik/dialogforms.h>
 #include <vessik/kwordform.h>
 #include <vessik/mainform.h>
+#include <vessik/programfiles.h>
 
 #include "modalanswer.h"
 #include "scripteddialogs.h"
@@ -193,7 +194,7 @@ int main(int argc, char** argv) {
     // question about the editor's unsaved text (with --editor).
     const int dropAt = int(args.indexOf(u"--drop"_s));
     if (dropAt > 0 && dropAt + 1 < args.size())
-        return screenWhileModal([&] { form->SynEdit1DropFiles({args[dropAt + 1]}); });
+        return screenWhileModal([&] { form->files().dropFiles({args[dropAt + 1]}); });
     if (args.contains(u"--screen"_s)) {
         printFrame("main window", *form);
         wholeScreen().save(args[1]);

@@ -10,9 +10,9 @@
 
 #include <cli/clioptions.h>
 #include <cli/dialoguerun.h>
+#include <platform/signalwatcher.h>
 #include <session/sessiondialogue.h>
 #include <sim/simulatedlink.h>
-#include <platform/signalwatcher.h>
 #include <ui/codeeditor.h>
 #include <vessik/mainform.h>
 

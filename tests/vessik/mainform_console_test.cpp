@@ -1,5 +1,6 @@
 #include "mainformfixture.h"
 #include "simprocess.h"
+#include <vessik/bytemonitorpane.h>
 
 #include <core/device/commanditems.h>
 #include <ui/bytegridview.h>
@@ -163,7 +164,7 @@ TEST_F(ConsoleTest, EnterSendsTheCaretLine) {
         SCOPED_TRACE(c.name);
         TVessik_MainForm& f = startOpen();
         child<QCheckBox>(u"CheckBox4"_s)->setChecked(c.testMode);
-        f.putStrToSg(u"old"_s);
+        f.byteMonitor().putStrToSg(u"old"_s);
         console()->setPlainText(u"earlier"_s);
         enterLine(u"\n"_s + c.typed);
         EXPECT_EQ(sent(c.bytes), c.bytes);

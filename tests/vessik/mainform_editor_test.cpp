@@ -2,6 +2,7 @@
 #include "mainformfixture.h"
 #include "scripteddialogs.h"
 #include "utf8text.h"
+#include <vessik/keywordhelper.h>
 
 #include <ui/codeeditor.h>
 #include <ui/statuspanels.h>
@@ -360,12 +361,12 @@ TEST_F(CandidatesTest, ADoubleClickWithTheViewerOptionNeverOpensThePopup) {
     editor()->setSelection(0, 0, 0, 5);
     child<QAction>(u"N59"_s)->trigger(); // candidates on a double-click
     dialogs.keywordAnswers << u"Print"_s;
-    f.SynEdit1DblClick();
+    f.keywordHelper().editorDoubleClicked();
     EXPECT_EQ(editor()->text(), u"Print 1"_s) << "the selection is replaced";
 
     child<QAction>(u"N62"_s)->trigger(); // the viewer instead
     editor()->setSelection(0, 0, 0, 5);
-    f.SynEdit1DblClick();
+    f.keywordHelper().editorDoubleClicked();
     EXPECT_EQ(dialogs.keywordRequests.size(), 1u);
 }
 

@@ -1,5 +1,6 @@
 #include "filesfixture.h"
 #include "testpdfs.h"
+#include <vessik/programfiles.h>
 
 #include <core/appinfo.h>
 #include <ui/statuspanels.h>
@@ -144,9 +145,9 @@ TEST_F(FilesTest, DroppingOpensExactlyOneFile) {
     TVessik_MainForm& f = start();
     const QString one = fileWith(u"one.bas"_s, "10 A=1");
     const QString two = fileWith(u"two.bas"_s, "20 B=2");
-    f.SynEdit1DropFiles({one, two});
+    f.files().dropFiles({one, two});
     EXPECT_TRUE(editor()->text().isEmpty());
-    f.SynEdit1DropFiles({two});
+    f.files().dropFiles({two});
     EXPECT_EQ(editor()->text(), u"20 B=2"_s);
     EXPECT_EQ(f.windowTitle(), two);
 }

@@ -3,6 +3,7 @@
 #include "scripteddialogs.h"
 #include "scriptedfiledialogs.h"
 #include "utf8text.h"
+#include <vessik/transferbar.h>
 
 #include <core/device/transferdialogue.h>
 #include <core/plot/plotcsv.h>
@@ -122,7 +123,7 @@ TEST_F(GraphTest, WhatTheWorkbenchAskedForIsNotPlotted) {
     EXPECT_EQ(graph.store().lineCount(), 1);
 
     // The serial number the "SN>" dialogue asked for.
-    f.SpeedButton8Click();
+    f.transferBar().askSerialNumber();
     ASSERT_TRUE(f.session().dialogueUnderWay());
     arrive("D1-000123\r\n");
     EXPECT_EQ(graph.store().lineCount(), 1);

@@ -2,6 +2,7 @@
 // file opened and saved unedited stays as it was, byte for byte.
 
 #include "filesfixture.h"
+#include <vessik/programfiles.h>
 
 #include <core/appinfo.h>
 
@@ -87,7 +88,7 @@ TEST_F(FilesTest, EveryWayOfOpeningRefusesAPicture) {
          }},
         {"a drop",
          [&](TVessik_MainForm& f) {
-             f.SynEdit1DropFiles({picture});
+             f.files().dropFiles({picture});
          }},
     };
     for (const Case& c : cases) {

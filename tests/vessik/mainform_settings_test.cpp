@@ -2,9 +2,9 @@
 #include "profilelines.h"
 #include "rawbytes.h"
 
+#include <common/facetranslations.h>
 #include <ui/codeeditor.h>
 #include <ui/colourpanel.h>
-#include <common/facetranslations.h>
 
 #include <QAbstractButton>
 #include <QAction>

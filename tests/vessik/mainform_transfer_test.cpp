@@ -154,7 +154,8 @@ TEST_F(TransferTest, ATransferCutByABusyModuleGoesOnFromWhereItStopped) {
     sendButton()->click();
     ASSERT_TRUE(waitUntil([&] { return console->toPlainText().contains(u"照合"_s); }, 30000));
     ASSERT_EQ(boxes.questions.size(), 1);
-    EXPECT_TRUE(boxes.questions[0].startsWith(u"前回の送信は "_s)) << boxes.questions[0].toStdString();
+    EXPECT_TRUE(boxes.questions[0].startsWith(u"前回の送信は "_s))
+        << boxes.questions[0].toStdString();
     EXPECT_TRUE(console->toPlainText().contains(u"照合 OK"_s))
         << console->toPlainText().right(300).toStdString();
 }

@@ -2,6 +2,7 @@
 // window without asking "変更を保存しますか？".
 
 #include "filesfixture.h"
+#include <vessik/programfiles.h>
 
 #include <core/appinfo.h>
 #include <session/devicesession.h>
@@ -83,7 +84,7 @@ TEST_F(UnsavedTest, NothingReplacesEditedTextWithoutAsking) {
         {"開く...", [&](TVessik_MainForm&) { open(other); }, u"10 PRINT \"別\""_s},
         {"a recent file", [&](TVessik_MainForm&) { child<QAction>(u"File21"_s)->trigger(); },
          u"10 PRINT \"別\""_s},
-        {"a drop (or the command line)", [&](TVessik_MainForm& f) { f.SynEdit1DropFiles({other}); },
+        {"a drop (or the command line)", [&](TVessik_MainForm& f) { f.files().dropFiles({other}); },
          u"10 PRINT \"別\""_s},
         {"新規作成", [&](TVessik_MainForm&) { child<QAction>(u"N7"_s)->trigger(); }, QString()},
     };

@@ -3,9 +3,10 @@
 #include "modalanswer.h"
 #include "scriptedmessageboxes.h"
 
+#include <common/toolkittranslations.h>
 #include <core/desktop/windowplacement.h>
 #include <ui/codeeditor.h>
-#include <common/toolkittranslations.h>
+#include <vessik/transferbar.h>
 
 #include <QAction>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <functional>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -162,14 +164,16 @@ TEST_F(MessageBoxFrames, MessagesAndQuestionsStandCentredOnTheScreen) {
     window.move(20, 10);
     struct Box {
         const char* what;
-        const char* handler;
+        std::function<void(TVessik_MainForm&)> ask;
         QMessageBox::StandardButton answer;
         const char16_t* answerCaption;
     };
     const Box shown[] = {
-        {"送信 with the port closed: a message", "SpeedButton4Click", QMessageBox::Ok, u"OK"},
-        {"新規作成 over a program never saved: the save question", "N7Click", QMessageBox::Cancel,
-         u"キャンセル"},
+        {"送信 with the port closed: a message",
+         [](TVessik_MainForm& w) { w.transferBar().sendOrAbort(); }, QMessageBox::Ok, u"OK"},
+        {"新規作成 over a program never saved: the save question",
+         [](TVessik_MainForm& w) { w.findChild<QAction*>(u"N7"_s)->trigger(); },
+         QMessageBox::Cancel, u"キャンセル"},
     };
     for (const Box& box : shown) {
         SCOPED_TRACE(box.what);
@@ -184,7 +188,7 @@ TEST_F(MessageBoxFrames, MessagesAndQuestionsStandCentredOnTheScreen) {
             message->button(box.answer)->click();
             return true;
         });
-        QMetaObject::invokeMethod(&window, box.handler);
+        box.ask(window);
         // A transfer's box is one the window does not wait in.
         ASSERT_TRUE(waitUntil([&] { return answer.done(); }, 10000));
         ASSERT_TRUE(frame);
