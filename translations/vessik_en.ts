@@ -235,6 +235,30 @@
         <source>文字色設定 ...</source>
         <translation>Text colours ...</translation>
     </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>やり直し</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>切り取り</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>貼り付け</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>すべて選択</source>
+        <translation>Select All</translation>
+    </message>
 </context>
 <context>
     <name>EditorSearch</name>
@@ -345,6 +369,10 @@
     <message>
         <source>PDF ファイルから 文字列を抽出 ,,,</source>
         <translation>Extract text from a PDF file ...</translation>
+    </message>
+    <message>
+        <source>キーワード候補</source>
+        <translation>Keyword candidates</translation>
     </message>
 </context>
 <context>

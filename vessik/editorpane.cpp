@@ -51,6 +51,35 @@ void EditorPane::createMenu() {
             [this](const QPoint& at) { PopupMenu2->popup(SynEdit1->viewport()->mapToGlobal(at)); });
 }
 
+// The editor's everyday commands, so they can be found. Their keys are shown but stay the
+// focused control's: Ctrl+C in the console copies from the console.
+void EditorPane::addEditingItems(QMenu* editorMenu) {
+    const auto item = [this, editorMenu](const QString& name, const QString& caption,
+                                         const QKeySequence& keys, void (QsciScintilla::*act)()) {
+        QAction* action = menuItem(editorMenu, name, caption);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        connect(action, &QAction::triggered, this, [this, act] {
+            (SynEdit1->*act)();
+            SynEdit1->setFocus();
+        });
+        return action;
+    };
+    item(u"EditUndo"_s, tr("元に戻す"), QKeySequence::Undo, &QsciScintilla::undo);
+    item(u"EditRedo"_s, tr("やり直し"), QKeySequence(Qt::CTRL | Qt::Key_Y), &QsciScintilla::redo);
+    editorMenu->addSeparator();
+    item(u"EditCut"_s, tr("切り取り"), QKeySequence::Cut, &QsciScintilla::cut);
+    item(u"EditCopy"_s, tr("コピー"), QKeySequence::Copy, &QsciScintilla::copy);
+    item(u"EditPaste"_s, tr("貼り付け"), QKeySequence::Paste, &QsciScintilla::paste);
+    QAction* all = menuItem(editorMenu, u"EditSelectAll"_s, tr("すべて選択"));
+    all->setShortcut(QKeySequence::SelectAll);
+    all->setShortcutContext(Qt::WidgetShortcut);
+    connect(all, &QAction::triggered, this, [this] {
+        SynEdit1->selectAll();
+        SynEdit1->setFocus();
+    });
+}
+
 void EditorPane::addMenuItems(QMenu* editorMenu) {
     QAction *specialCharsOn = nullptr, *specialCharsOff = nullptr;
     N11 = onOffOption(editorMenu, u"N11"_s, tr("特殊文字を表示"), &specialCharsOn, u"N17"_s,

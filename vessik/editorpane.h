@@ -30,6 +30,8 @@ public:
     QAction* sendLineItem() const { return N39; }
     QAction* sendSelectionItem() const { return N40; }
     // The view options and the colours, in the editor menu.
+    // Undo, redo, cut, copy, paste and select all, at the top of the editor menu.
+    void addEditingItems(QMenu* editorMenu);
     void addMenuItems(QMenu* editorMenu);
 
     // Tabs four wide, kept as tabs, and nothing in it yet.

@@ -38,6 +38,11 @@ KeywordHelper::KeywordHelper(CodeEditor& editor, StatusPanels& statusPanels,
 }
 
 void KeywordHelper::addEditorMenuItems(QMenu* editorMenu) {
+    // F2 itself works wherever the keyword help keys do; the item shows it and does the same.
+    QAction* candidates = menuItem(editorMenu, u"KeywordCandidates"_s, tr("キーワード候補"));
+    candidates->setShortcut(QKeySequence(Qt::Key_F2));
+    candidates->setShortcutContext(Qt::WidgetShortcut);
+    connect(candidates, &QAction::triggered, this, [this] { show(false); });
     QAction *candidatesOn = nullptr, *candidatesOff = nullptr;
     N58 = onOffOption(editorMenu, u"N58"_s, tr("ダブルクリックで入力候補を表示"), &candidatesOn,
                       u"N59"_s, tr("する"), &candidatesOff, u"N60"_s, tr("しない"));

@@ -38,6 +38,8 @@ void TVessik_MainForm::createMenus() {
 
     QMenu* editor = bar->addMenu(tr("　エディター　"));
     editor->setObjectName(u"EditorMenu"_s);
+    editorPane_->addEditingItems(editor);
+    editor->addSeparator();
     search_->addMenuItems(editor);
     editor->addSeparator();
     editorPane_->addMenuItems(editor);

@@ -8,6 +8,8 @@
 #include <ui/statuspanels.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QPlainTextEdit>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -368,6 +370,38 @@ TEST_F(CandidatesTest, ADoubleClickWithTheViewerOptionNeverOpensThePopup) {
     editor()->setSelection(0, 0, 0, 5);
     f.keywordHelper().editorDoubleClicked();
     EXPECT_EQ(dialogs.keywordRequests.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// The editor menu's everyday commands act on the editor; their keys stay with the control that
+// has the focus, so Ctrl+C in the console copies the console's text.
+TEST_F(EditorTest, TheEditorMenuHoldsTheEverydayCommands) {
+    start();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    editor()->setText(u"10 PRINT \"温度\""_s);
+    editor()->setFocus();
+    editor()->setCursorPosition(0, 15);
+    typeText(u"' 測る"_s);
+    child<QAction>(u"EditUndo"_s)->trigger();
+    EXPECT_EQ(editor()->text(), u"10 PRINT \"温度\""_s);
+    child<QAction>(u"EditRedo"_s)->trigger();
+    EXPECT_EQ(editor()->text(), u"10 PRINT \"温度\"' 測る"_s);
+    child<QAction>(u"EditSelectAll"_s)->trigger();
+    EXPECT_EQ(editor()->selectedText(), editor()->text());
+    child<QAction>(u"EditCopy"_s)->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), editor()->text());
+
+    auto* console = child<QPlainTextEdit>(u"Memo2"_s);
+    console->setPlainText(u"受信 25"_s);
+    console->setFocus();
+    console->selectAll();
+    pressKey(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), u"受信 25"_s);
 }
 
 } // namespace
