@@ -646,6 +646,10 @@
         <source>本体: %1</source>
         <translation>Module: %1</translation>
     </message>
+    <message>
+        <source>照合 NG: ほか %1 行が違います</source>
+        <translation>Compared: NG, %1 more lines differ</translation>
+    </message>
 </context>
 <context>
     <name>ReconnectTexts</name>

@@ -83,3 +83,13 @@ std::optional<NumberedText> splitLineNumber(QStringView line) {
         ++text;
     return NumberedText{digitsValue(line.first(end)), line.sliced(text)};
 }
+
+std::optional<int> editorLineOfNumber(const QStringList& lines, qint64 number) {
+    for (int i = int(lines.size()) - 1; i >= 0; --i) {
+        const QString line = trimText(lines[i]);
+        if (const std::optional<NumberedText> numbered = splitLineNumber(line);
+            numbered && numbered->number == number)
+            return i;
+    }
+    return std::nullopt;
+}

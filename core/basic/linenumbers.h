@@ -53,3 +53,7 @@ std::optional<NumberedText> splitLineNumber(QStringView line);
 
 // The value of a run of ASCII digits, saturating as splitLineNumber does.
 qint64 digitsValue(QStringView digits);
+
+// The editor line (from 0) that holds the program line with this number, as the module would keep
+// it: the last of lines with the same number. Nothing when no line has it.
+std::optional<int> editorLineOfNumber(const QStringList& lines, qint64 number);

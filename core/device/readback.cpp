@@ -46,9 +46,9 @@ QString asListed(const QString& sent, bool allInUtf8) {
 
 } // namespace
 
-std::optional<ReadbackDifference> firstReadbackDifference(const QStringList& editorLines,
-                                                          const QStringList& listing,
-                                                          TransferChoices choices) {
+QList<ReadbackDifference> readbackDifferences(const QStringList& editorLines,
+                                              const QStringList& listing, TransferChoices choices,
+                                              qsizetype limit) {
     StoredProgram sent;
     for (int index = 0; index < editorLines.size(); ++index) {
         const QString text =
@@ -60,45 +60,75 @@ std::optional<ReadbackDifference> firstReadbackDifference(const QStringList& edi
     for (const QString& line : listing)
         store(module, line, std::nullopt);
 
-    // Both in line number order: the first number where they part is the first difference.
+    // Both in line number order: each number where they part is a difference.
+    QList<ReadbackDifference> differences;
     auto s = sent.begin();
     auto m = module.begin();
-    while (s != sent.end() || m != module.end()) {
-        if (m == module.end() || (s != sent.end() && s->first < m->first))
-            return ReadbackDifference{ReadbackDifferenceKind::MissingOnModule, s->first,
-                                      s->second.editorLine, s->second.text, QString()};
-        if (s == sent.end() || m->first < s->first)
-            return ReadbackDifference{ReadbackDifferenceKind::ExtraOnModule, m->first, std::nullopt,
-                                      QString(), m->second.text};
-        if (s->second.text != m->second.text)
-            return ReadbackDifference{ReadbackDifferenceKind::Changed, s->first,
-                                      s->second.editorLine, s->second.text, m->second.text};
-        ++s;
-        ++m;
+    while ((s != sent.end() || m != module.end()) && differences.size() < limit) {
+        if (m == module.end() || (s != sent.end() && s->first < m->first)) {
+            differences.append({ReadbackDifferenceKind::MissingOnModule, s->first,
+                                s->second.editorLine, s->second.text, QString()});
+            ++s;
+        } else if (s == sent.end() || m->first < s->first) {
+            differences.append({ReadbackDifferenceKind::ExtraOnModule, m->first, std::nullopt,
+                                QString(), m->second.text});
+            ++m;
+        } else {
+            if (s->second.text != m->second.text)
+                differences.append({ReadbackDifferenceKind::Changed, s->first, s->second.editorLine,
+                                    s->second.text, m->second.text});
+            ++s;
+            ++m;
+        }
     }
-    return std::nullopt;
+    return differences;
+}
+
+std::optional<ReadbackDifference> firstReadbackDifference(const QStringList& editorLines,
+                                                          const QStringList& listing,
+                                                          TransferChoices choices) {
+    const QList<ReadbackDifference> differences =
+        readbackDifferences(editorLines, listing, choices, 1);
+    if (differences.isEmpty())
+        return std::nullopt;
+    return differences.first();
 }
 
 QStringList readbackReport(const std::optional<ReadbackDifference>& difference) {
-    if (!difference)
+    return readbackReport(difference ? QList<ReadbackDifference>{*difference}
+                                     : QList<ReadbackDifference>(),
+                          difference ? 1 : 0);
+}
+
+QStringList readbackReport(const QList<ReadbackDifference>& differences, qsizetype total) {
+    if (differences.isEmpty())
         return {QCoreApplication::translate("Readback", "照合 OK")};
-    const QString number = QString::number(difference->lineNumber);
-    QString headline;
-    switch (difference->kind) {
-    case ReadbackDifferenceKind::MissingOnModule:
-        headline = QCoreApplication::translate("Readback", "行 %1 が本体にありません").arg(number);
-        break;
-    case ReadbackDifferenceKind::Changed:
-        headline = QCoreApplication::translate("Readback", "行 %1 が違います").arg(number);
-        break;
-    case ReadbackDifferenceKind::ExtraOnModule:
-        headline = QCoreApplication::translate("Readback", "行 %1 は送信していません").arg(number);
-        break;
-    }
     const auto shown = [](const QString& line) {
         return line.isEmpty() ? QCoreApplication::translate("Readback", "(なし)") : line;
     };
-    return {QCoreApplication::translate("Readback", "照合 NG: %1").arg(headline),
-            QCoreApplication::translate("Readback", "送信: %1").arg(shown(difference->sent)),
-            QCoreApplication::translate("Readback", "本体: %1").arg(shown(difference->module))};
+    QStringList report;
+    for (const ReadbackDifference& difference : differences) {
+        const QString number = QString::number(difference.lineNumber);
+        QString headline;
+        switch (difference.kind) {
+        case ReadbackDifferenceKind::MissingOnModule:
+            headline =
+                QCoreApplication::translate("Readback", "行 %1 が本体にありません").arg(number);
+            break;
+        case ReadbackDifferenceKind::Changed:
+            headline = QCoreApplication::translate("Readback", "行 %1 が違います").arg(number);
+            break;
+        case ReadbackDifferenceKind::ExtraOnModule:
+            headline =
+                QCoreApplication::translate("Readback", "行 %1 は送信していません").arg(number);
+            break;
+        }
+        report << QCoreApplication::translate("Readback", "照合 NG: %1").arg(headline)
+               << QCoreApplication::translate("Readback", "送信: %1").arg(shown(difference.sent))
+               << QCoreApplication::translate("Readback", "本体: %1").arg(shown(difference.module));
+    }
+    if (total > differences.size())
+        report << QCoreApplication::translate("Readback", "照合 NG: ほか %1 行が違います")
+                      .arg(total - differences.size());
+    return report;
 }

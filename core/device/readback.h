@@ -2,9 +2,11 @@
 
 #include <core/device/transfertexts.h>
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <limits>
 #include <optional>
 
 // Reading the program back after a transfer: does the module hold what was sent?
@@ -35,12 +37,22 @@ struct ReadbackDifference {
 // Of sent lines with the same number the last wins, and a number alone deletes its line; lines
 // without a number (commands, comments) are never stored and are passed over on both sides.
 //
-// The first difference in line number order, or nothing when the module holds exactly what
-// was sent.
+// The differences in line number order, at most limit of them; none when the module holds
+// exactly what was sent.
+QList<ReadbackDifference>
+readbackDifferences(const QStringList& editorLines, const QStringList& listing,
+                    TransferChoices choices = {},
+                    qsizetype limit = std::numeric_limits<qsizetype>::max());
+// The first of them, or nothing.
 std::optional<ReadbackDifference> firstReadbackDifference(const QStringList& editorLines,
                                                           const QStringList& listing,
                                                           TransferChoices choices = {});
 
-// The console lines that report a comparison: "照合 OK", or "照合 NG: …" followed by the line as
-// sent ("送信: …") and as the module holds it ("本体: …").
+// The console lines that report a comparison: "照合 OK", or for each difference shown "照合 NG: …"
+// followed by the line as sent ("送信: …") and as the module holds it ("本体: …"), and how many
+// more of total there are.
+QStringList readbackReport(const QList<ReadbackDifference>& differences, qsizetype total);
 QStringList readbackReport(const std::optional<ReadbackDifference>& difference);
+
+// How many differences the console lists after a transfer; the rest are counted.
+inline constexpr qsizetype kDifferencesListed = 20;

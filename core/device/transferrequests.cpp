@@ -5,6 +5,7 @@
 
 #include <core/text/textrules.h>
 
+#include <algorithm>
 #include <utility>
 
 using namespace TransferTexts;
@@ -138,17 +139,24 @@ void TransferDialogue::startVerification() {
     finish(TransferOutcomeKind::NoListingToCompare);
 }
 
+// Every difference is listed, up to a limit, each line as sent and as the module holds it; the
+// caret goes to the first that has an editor line.
 void TransferDialogue::finishVerification(const QStringList& listing) {
     verifying_ = false;
-    const std::optional<ReadbackDifference> difference =
-        firstReadbackDifference(sentLines_, listing, sentChoices_);
-    for (const QString& line : readbackReport(difference))
+    const QList<ReadbackDifference> differences =
+        readbackDifferences(sentLines_, listing, sentChoices_);
+    const QList<ReadbackDifference> listed = differences.mid(0, kDifferencesListed);
+    for (const QString& line : readbackReport(listed, differences.size()))
         host_.appendConsoleNote(line);
-    if (difference && difference->editorLine)
-        host_.showEditorLine(*difference->editorLine);
+    const auto withLine =
+        std::find_if(differences.begin(), differences.end(),
+                     [](const ReadbackDifference& d) { return d.editorLine.has_value(); });
+    if (withLine != differences.end())
+        host_.showEditorLine(*withLine->editorLine);
     TransferOutcome outcome;
-    outcome.kind =
-        difference ? TransferOutcomeKind::ComparedDifferent : TransferOutcomeKind::ComparedSame;
-    outcome.difference = difference;
+    outcome.kind = differences.isEmpty() ? TransferOutcomeKind::ComparedSame
+                                         : TransferOutcomeKind::ComparedDifferent;
+    if (!differences.isEmpty())
+        outcome.difference = differences.first();
     finish(std::move(outcome));
 }

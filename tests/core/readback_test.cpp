@@ -147,4 +147,32 @@ TEST(ReadbackReport, ConsoleLines) {
         EXPECT_EQ(utf8(readbackReport(r.difference)), utf8(r.lines));
 }
 
+// Every line that differs is found, in line number order; the report lists those given and
+// counts the rest, each listed line leading to its program line.
+TEST(ReadbackReport, EveryDifferenceUpToTheLimit) {
+    QStringList sent;
+    QByteArray listed;
+    for (int n = 1; n <= 30; ++n) {
+        sent << u"%1 PRINT \"値\";%1"_s.arg(n * 10);
+        if (n != 3)
+            listed += QByteArray::number(n * 10) +
+                      (n % 5 == 0 ? " PRINT 0" : " PRINT \"\x92\x6c\";") +
+                      (n % 5 == 0 ? QByteArray() : QByteArray::number(n * 10)) + "\r\n";
+    }
+    const QList<ReadbackDifference> differences = readbackDifferences(sent, consoleLines(listed));
+    ASSERT_EQ(differences.size(), 7);
+    EXPECT_EQ(differences[0].kind, ReadbackDifferenceKind::MissingOnModule);
+    EXPECT_EQ(differences[0].lineNumber, 30);
+    EXPECT_EQ(differences[1].lineNumber, 50);
+    EXPECT_EQ(differences[1].editorLine, 4);
+    EXPECT_EQ(readbackDifferences(sent, consoleLines(listed), {}, 2).size(), 2);
+
+    const QStringList report = readbackReport(differences.mid(0, 2), differences.size());
+    EXPECT_EQ(utf8(report),
+              utf8(QStringList{u"照合 NG: 行 30 が本体にありません"_s,
+                               u"送信: 30 PRINT \"値\";30"_s, u"本体: (なし)"_s,
+                               u"照合 NG: 行 50 が違います"_s, u"送信: 50 PRINT \"値\";50"_s,
+                               u"本体: 50 PRINT 0"_s, u"照合 NG: ほか 5 行が違います"_s}));
+}
+
 } // namespace
