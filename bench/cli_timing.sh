@@ -32,7 +32,8 @@ echo "sn --port sim, $runs runs (ms): min $(echo "$sorted" | head -1)" \
   "median $(echo "$sorted" | sed -n "$(((runs + 1) / 2))p") max $(echo "$sorted" | tail -1)"
 
 # (b) The program: the lines of bench/sampleprogram.h, numbered 10, 20, ... in UTF-8 with CR LF;
-# the module writes array subscripts in brackets.
+# the module writes array subscripts in brackets. It goes by the per-line rule whatever the
+# workbench's settings file beside the programs chooses (--encoding cp932).
 templates=(
   "' 初期設定 センサー読み取り"
   "FRQ 920600 : BW 125 : SF 7"
@@ -66,7 +67,7 @@ send_timing() { # label, baud, then the send options
   shift 2
   local start end wall wire
   start=$(now_ms)
-  if ! "$cli" send "$program" --port sim --baud "$baud" --force "$@" >/dev/null 2>"$work/err"; then
+  if ! "$cli" send "$program" --port sim --baud "$baud" --force --encoding cp932 "$@" >/dev/null 2>"$work/err"; then
     echo "$label: failed: $(tail -3 "$work/err")"
     return
   fi
@@ -99,7 +100,7 @@ sim_send_timing() { # label, baud, then the send options
   local port start end wall wire
   port=$(head -1 "$work/sim")
   start=$(now_ms)
-  if ! "$cli" send "$program" --port "$port" --baud "$baud" --force "$@" >/dev/null 2>"$work/err"; then
+  if ! "$cli" send "$program" --port "$port" --baud "$baud" --force --encoding cp932 "$@" >/dev/null 2>"$work/err"; then
     echo "$label: failed: $(tail -3 "$work/err")"
   else
     end=$(now_ms)
@@ -134,7 +135,7 @@ start=$(now_ms)
 if ./build/bench/bare_upload "$port" 115200 "$program"; then
   bare=$(($(now_ms) - start))
   start=$(now_ms)
-  if "$cli" send "$program" --port "$port" --baud 115200 --force --paced device \
+  if "$cli" send "$program" --port "$port" --baud 115200 --force --encoding cp932 --paced device \
     >/dev/null 2>"$work/err"; then
     wall=$(($(now_ms) - start))
     echo "dalvo1-sim at 115200: send --paced device ${wall} ms, the bare loop ${bare} ms, ratio" \

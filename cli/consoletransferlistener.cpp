@@ -1,6 +1,7 @@
 #include <cli/consoletransferlistener.h>
 
 #include <cli/clistreams.h>
+#include <core/cli/clitexts.h>
 #include <core/cli/progressbar.h>
 #include <core/device/transfertexts.h>
 #include <core/text/textrules.h>
@@ -10,6 +11,13 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int kProgressBarCells = 30;
+
+// The window's message, but the command line names its own key where the window names a button.
+std::optional<QString> outcomeMessage(const TransferOutcome& outcome) {
+    if (outcome.kind == TransferOutcomeKind::NoAnswer)
+        return TransferTexts::kNoAnswerOnCommandLine;
+    return transferOutcomeMessage(outcome);
+}
 
 } // namespace
 
@@ -50,7 +58,8 @@ TransferAnswer ConsoleTransferListener::answerTo(const TransferAsk& ask) {
         return TransferAnswer::Yes;
     case TransferQuestion::NoLineNumbers:
         endProgressLine();
-        CliStreams::complain(u"%1: no line numbers found; nothing was sent"_s.arg(fileName_));
+        CliStreams::complain(
+            CliTexts::kNothingSent.text().arg(CliTexts::kNoLineNumbers.text().arg(fileName_)));
         return TransferAnswer::Cancel;
     case TransferQuestion::ResumeTransfer:
         return resume_ ? TransferAnswer::Yes : TransferAnswer::No;
@@ -64,13 +73,12 @@ TransferAnswer ConsoleTransferListener::answerTo(const TransferAsk& ask) {
             u"%1:%2: %3\n"_s.arg(fileName_).arg(finding.editorLine + 1).arg(finding.message));
     if (force_)
         return TransferAnswer::Yes;
-    CliStreams::complain(
-        u"%1: not sent because of the problems above (--force sends anyway)"_s.arg(fileName_));
+    CliStreams::complain(CliTexts::kChecksRefused.text().arg(fileName_));
     return TransferAnswer::No;
 }
 
 void ConsoleTransferListener::finished(const TransferOutcome& outcome) {
-    if (const std::optional<QString> message = transferOutcomeMessage(outcome))
+    if (const std::optional<QString> message = outcomeMessage(outcome))
         showMessage(*message);
     if (onFinished_)
         onFinished_(outcome);

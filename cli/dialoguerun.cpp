@@ -3,13 +3,12 @@
 #include <cli/clioptions.h>
 #include <cli/clistreams.h>
 #include <cli/moduleport.h>
+#include <core/cli/clitexts.h>
 #include <core/device/transfertexts.h>
 #include <platform/signalwatcher.h>
 #include <session/portlinks.h>
 
 #include <algorithm>
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -30,7 +29,6 @@ DialogueRun::DialogueRun(const CliOptions& options, SignalWatcher& signalWatcher
     , link_(session_, host_, listener_) {
     link_.setTiming(options.tickMs, options.devicePaced);
     dialogue().setVerifyAfterSend(options.verify);
-    dialogue().setAllInUtf8(options.allInUtf8.value_or(false));
     listener_.onAnswer([this](TransferAnswer answer) { dialogue().answer(answer); });
     listener_.onFinished([this](const TransferOutcome& outcome) {
         if (finished_)
@@ -106,7 +104,7 @@ void DialogueRun::finish(ExitStatus status) {
 // as its button would, so the module is not left in the middle of a line.
 void DialogueRun::giveUpOnSilence() {
     finish(ExitStatus::NoAnswer);
-    listener_.showMessage(TransferTexts::kNoAnswer);
+    listener_.showMessage(TransferTexts::kNoAnswerOnCommandLine);
     dialogue().abort();
 }
 
@@ -115,5 +113,5 @@ void DialogueRun::interrupt() {
     finish(ExitStatus::Interrupted);
     dialogue().abort();
     listener_.endProgressLine();
-    CliStreams::complain(u"interrupted"_s);
+    CliStreams::complain(CliTexts::kInterrupted);
 }

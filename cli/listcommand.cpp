@@ -3,12 +3,11 @@
 #include <cli/clioptions.h>
 #include <cli/clistreams.h>
 #include <cli/dialoguerun.h>
+#include <core/cli/clitexts.h>
 #include <core/device/transferdialogue.h>
 #include <core/files/programfile.h>
 
 #include <QSaveFile>
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -28,7 +27,7 @@ bool writeListing(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
-    CliStreams::complain(u"cannot write %1: %2"_s.arg(path, file.errorString()));
+    CliStreams::complain(CliTexts::kCannotWrite.text().arg(path, file.errorString()));
     return false;
 }
 
@@ -40,7 +39,7 @@ int listProgram(const CliOptions& options, SignalWatcher& signalWatcher) {
         return exitCode(ExitStatus::UsageOrFile);
     const ExitStatus status = run.run([&run] { run.dialogue().askListing(); }, kListingDeadlineMs);
     if (run.outcome() && run.outcome()->kind == TransferOutcomeKind::NoResult)
-        CliStreams::complain(u"no listing came from the module"_s);
+        CliStreams::complain(CliTexts::kNoListing);
     if (status != ExitStatus::Success)
         return exitCode(status);
     // An empty program is offered to nobody: the module listed nothing and the request is over.

@@ -4,6 +4,7 @@
 #include <cli/clioptions.h>
 #include <cli/clistreams.h>
 #include <cli/commands.h>
+#include <common/facetranslations.h>
 #include <core/cli/exitstatus.h>
 #include <platform/signalwatcher.h>
 
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"vessik-cli"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(VESSIK_VERSION));
+    // The windows' language, the user's choice in the workbench first: the help is written in it.
+    installFace(startingFace(workbenchFaceChoice()));
 
     const auto parsed = parseCommandLine(QCoreApplication::arguments());
     if (const auto* early = std::get_if<CliEarlyExit>(&parsed)) {

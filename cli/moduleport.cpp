@@ -2,6 +2,7 @@
 
 #include <cli/clioptions.h>
 #include <cli/clistreams.h>
+#include <core/cli/clitexts.h>
 #include <core/cli/portargument.h>
 #include <core/device/lineparameters.h>
 #include <session/devicesession.h>
@@ -16,20 +17,21 @@ bool openModulePort(DeviceSession& session, const CliOptions& options) {
     const auto evaluated = evaluateOpen(portName, QString::number(options.baud), u"8"_s, u"1"_s,
                                         static_cast<int>(Parity::None));
     if (const auto* refusal = std::get_if<OpenRefusal>(&evaluated)) {
-        CliStreams::complain(u"cannot open %1: %2"_s.arg(options.port, refusal->message));
+        CliStreams::complain(CliTexts::kCannotOpen.text().arg(options.port) + u": "_s +
+                             refusal->message);
         return false;
     }
     const OpenRequest& request = std::get<OpenRequest>(evaluated);
     session.setLineEnd(options.lineEnd);
     if (!session.open(request.portName, request.parameters)) {
         const QString reason = session.errorText();
-        CliStreams::complain(u"cannot open %1%2"_s.arg(
-            options.port, reason.isEmpty() ? QString() : u": "_s + reason));
+        CliStreams::complain(CliTexts::kCannotOpen.text().arg(options.port) +
+                             (reason.isEmpty() ? QString() : u": "_s + reason));
         return false;
     }
     return true;
 }
 
 void reportLostLine(const DeviceSession& session, const QString& reason) {
-    CliStreams::complain(u"the line to %1 was lost: %2"_s.arg(session.portName(), reason));
+    CliStreams::complain(CliTexts::kLineLost.text().arg(session.portName(), reason));
 }

@@ -3,10 +3,9 @@
 #include <cli/clioptions.h>
 #include <cli/clistreams.h>
 #include <cli/moduleport.h>
+#include <core/cli/clitexts.h>
 #include <session/devicesession.h>
 #include <session/portlinks.h>
-
-using namespace Qt::Literals::StringLiterals;
 
 ReconnectingLine::ReconnectingLine(DeviceSession& session, std::function<void()> ended)
     : session_(session)
@@ -16,12 +15,12 @@ ReconnectingLine::ReconnectingLine(DeviceSession& session, std::function<void()>
             [this](const QString& label, const QString& reason, LossOutcome outcome) {
                 reportLostLine(session_, reason);
                 if (outcome.reopening)
-                    CliStreams::complain(u"waiting for %1 to come back"_s.arg(label));
+                    CliStreams::complain(CliTexts::kWaitingForPort.text().arg(label));
                 if (outcome.reported)
                     ended_();
             });
     connect(&keeper_, &ConnectionKeeper::reopened, this, [](const QString&, const QString& label) {
-        CliStreams::complain(u"reconnected to %1"_s.arg(label));
+        CliStreams::complain(CliTexts::kReconnected.text().arg(label));
     });
 }
 

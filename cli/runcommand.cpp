@@ -46,7 +46,7 @@ public:
                 finish(ExitStatus::Interrupted);
                 return;
             }
-            CliStreams::err(withNewlineBreaks(TransferTexts::kNoAnswer) + u'\n');
+            CliStreams::err(withNewlineBreaks(TransferTexts::kNoAnswerOnCommandLine) + u'\n');
             finish(ExitStatus::NoAnswer);
         });
     }

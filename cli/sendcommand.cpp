@@ -4,15 +4,16 @@
 #include <cli/clistreams.h>
 #include <cli/cutrecords.h>
 #include <cli/dialoguerun.h>
+#include <common/settingsstore.h>
+#include <core/cli/clitexts.h>
 #include <core/device/transferdialogue.h>
 #include <core/files/programfilereading.h>
 #include <core/files/programfiletexts.h>
+#include <core/settings/vessiksettings.h>
 
 #include <QFile>
 
 #include <optional>
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -20,42 +21,33 @@ namespace {
 // silence limit); this only bounds a module that keeps talking without taking the program.
 constexpr int kTransferDeadlineMs = 30 * 60'000;
 
-// Why a file is refused, as the command line says it.
-QString notTextReason(const ProgramFileReading& reading) {
-    switch (*reading.notText) {
-    case NotProgramText::Binary:
-        return u"a picture or another binary file"_s;
-    case NotProgramText::ControlCharacters:
-        return u"too many control characters"_s;
-    case NotProgramText::Undecodable:
-        break;
-    }
-    return u"too many bytes that are not %1"_s.arg(encodingName(reading.program.format.encoding));
-}
-
 // The program file as the editor opens it: its byte-order mark, encoding and line ends decide,
 // and a file that is no program text is never sent.
 std::optional<QStringList> readProgram(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        CliStreams::complain(u"cannot read %1: %2"_s.arg(path, file.errorString()));
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     if (file.error() != QFileDevice::NoError) {
-        CliStreams::complain(u"cannot read %1: %2"_s.arg(path, file.errorString()));
+        CliStreams::complain(CliTexts::kCannotRead.text().arg(path, file.errorString()));
         return std::nullopt;
     }
     const ProgramFileReading reading = readProgramFileBytes(bytes);
     if (reading.notText) {
         CliStreams::complain(
-            u"%1 is not a program text (%2); nothing was sent"_s.arg(path, notTextReason(reading)));
+            CliTexts::kNothingSent.text().arg(notProgramTextMessage(path, reading)));
         return std::nullopt;
     }
     if (reading.replaced)
-        CliStreams::complain(u"%1: bytes that are not %2 were read as stand-ins"_s.arg(
+        CliStreams::complain(CliTexts::kReadWithStandIns.text().arg(
             path, encodingName(reading.program.format.encoding)));
     return reading.program.lines;
+}
+
+// --encoding, else the workbench's "文字列を UTF-8 で送る" as the workbench reads it, which is off
+// while its settings file holds no such choice.
+bool sendsAllInUtf8(const CliOptions& options) {
+    if (options.allInUtf8)
+        return *options.allInUtf8;
+    return readSettings(SettingsStore::ofWorkbench().peek(), {}).stringsInUtf8;
 }
 
 } // namespace
@@ -65,10 +57,12 @@ int sendProgram(const CliOptions& options, SignalWatcher& signalWatcher) {
     if (!program)
         return exitCode(ExitStatus::UsageOrFile);
     if (program->isEmpty()) {
-        CliStreams::complain(u"%1 is empty; nothing was sent"_s.arg(options.programFile));
+        CliStreams::complain(CliTexts::kNothingSent.text().arg(
+            CliTexts::kEmptyFile.text().arg(options.programFile)));
         return exitCode(ExitStatus::UsageOrFile);
     }
     DialogueRun run(options, signalWatcher);
+    run.dialogue().setAllInUtf8(sendsAllInUtf8(options));
     run.host().setProgram(*program);
     run.listener().setFileName(options.programFile);
     run.listener().setForce(options.force);
@@ -79,8 +73,7 @@ int sendProgram(const CliOptions& options, SignalWatcher& signalWatcher) {
     const std::optional<TransferCut> cut = CutRecords::load(port);
     if (options.resume &&
         !(cut && resumeIndex(*cut, *program, {false, false, run.dialogue().allInUtf8()})))
-        CliStreams::complain(u"%1: no cut transfer of this program to go on with; it is sent "
-                             "from the start"_s.arg(options.programFile));
+        CliStreams::complain(CliTexts::kNoCutToResume.text().arg(options.programFile));
     run.dialogue().setCutTransfer(cut);
     const ExitStatus status = run.run([&run] { run.dialogue().send(); }, kTransferDeadlineMs);
     // What a cut transfer left on the module is remembered for --resume; a whole one ends that.
@@ -92,7 +85,7 @@ int sendProgram(const CliOptions& options, SignalWatcher& signalWatcher) {
         return exitCode(status);
     // Every line went out but nothing was compared (test mode sends without a read-back).
     if (options.verify && run.outcome()->kind != TransferOutcomeKind::ComparedSame) {
-        CliStreams::complain(u"no listing came back to compare"_s);
+        CliStreams::complain(CliTexts::kNoListingToCompare);
         return exitCode(ExitStatus::NoAnswer);
     }
     return exitCode(ExitStatus::Success);

@@ -2,8 +2,7 @@
 
 #include <cli/clistreams.h>
 #include <cli/dialoguerun.h>
-
-using namespace Qt::Literals::StringLiterals;
+#include <core/cli/clitexts.h>
 
 namespace {
 
@@ -20,7 +19,7 @@ int printSerialNumber(const CliOptions& options, SignalWatcher& signalWatcher) {
     const ExitStatus status =
         run.run([&run] { run.dialogue().askSerialNumber(); }, kSerialNumberDeadlineMs);
     if (run.outcome() && run.outcome()->kind == TransferOutcomeKind::NoResult)
-        CliStreams::complain(u"the module gave no serial number"_s);
+        CliStreams::complain(CliTexts::kNoSerialNumber);
     if (status != ExitStatus::Success)
         return exitCode(status);
     CliStreams::out(run.listener().serialNumber() + u'\n');

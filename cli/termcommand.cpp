@@ -4,6 +4,7 @@
 #include <cli/clistreams.h>
 #include <cli/moduleport.h>
 #include <cli/reconnectingline.h>
+#include <core/cli/clitexts.h>
 #include <core/cli/exitstatus.h>
 #include <platform/rawterminal.h>
 #include <platform/signalwatcher.h>
@@ -13,8 +14,6 @@
 
 #include <QEventLoop>
 #include <QTimer>
-
-using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -55,7 +54,7 @@ public:
         RawTerminal terminal;
         CliStreams::setRawTerminal(terminal.isRaw());
         if (terminal.isRaw())
-            CliStreams::complain(u"connected to %1; Ctrl+] leaves"_s.arg(options.port));
+            CliStreams::complain(CliTexts::kTerminalConnected.text().arg(options.port));
         input_.setEnabled(true);
         loop_.exec();
         CliStreams::setRawTerminal(false);

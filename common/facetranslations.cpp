@@ -4,8 +4,6 @@
 #include <common/toolkittranslations.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QStandardPaths>
 #include <QTranslator>
 
 using namespace Qt::Literals::StringLiterals;
@@ -18,15 +16,8 @@ FaceLanguage startingFace(const QString& settingValue) {
 }
 
 QString workbenchFaceChoice() {
-    // The workbench's file by the workbench's own rule: beside the programs when it can be
-    // replaced there, else in the workbench's configuration folder, which starts from the copy
-    // beside the programs until it is written.
-    const QString configFolder =
-        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-            .filePath(u"Vessik"_s);
-    const SettingsStore store = SettingsStore::forProgram(QCoreApplication::applicationDirPath(),
-                                                          configFolder, u"Vessik.ini"_s);
-    return store.peekValue(QString::fromLatin1(kFaceSection), QString::fromLatin1(kFaceKey));
+    return SettingsStore::ofWorkbench().peekValue(QString::fromLatin1(kFaceSection),
+                                                  QString::fromLatin1(kFaceKey));
 }
 
 namespace {

@@ -109,6 +109,13 @@ SettingsStore::SettingsStore(QString path)
     : SettingsStore(
           at(std::move(path), QCoreApplication::applicationDirPath(), userConfigFolder())) {}
 
+SettingsStore SettingsStore::ofWorkbench() {
+    const QString configFolder =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+            .filePath(u"Vessik"_s);
+    return forProgram(QCoreApplication::applicationDirPath(), configFolder, u"Vessik.ini"_s);
+}
+
 SettingsStore SettingsStore::at(QString path, const QString& programFolder,
                                 const QString& configFolder) {
     const SettingsStore own = forProgram(programFolder, configFolder);
@@ -160,9 +167,12 @@ bool SettingsStore::save(const VessikSettings& settings, QString* error) const {
     return update([&](ProfileFile& profile) { writeSettings(profile, settings); }, error);
 }
 
+ProfileFile SettingsStore::peek() const {
+    return readSettingsFile(readPath()).profile;
+}
+
 QString SettingsStore::peekValue(const QString& section, const QString& key) const {
-    const FileReading reading = readSettingsFile(readPath());
-    return reading.profile.value(section, key).value_or(QString());
+    return peek().value(section, key).value_or(QString());
 }
 
 bool SettingsStore::saveValue(const QString& section, const QString& key, const QString& value,

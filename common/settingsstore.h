@@ -29,6 +29,11 @@ public:
     // same folder reads the workbench's file by giving its name.
     static SettingsStore forProgram(const QString& programFolder, const QString& configFolder,
                                     const QString& name = fileName());
+    // The workbench's settings file as the other programs of its folder find it: by the
+    // workbench's own rule, beside the programs when it can be replaced there, else in the
+    // workbench's configuration folder, which starts from the copy beside the programs until it
+    // is written.
+    static SettingsStore ofWorkbench();
     // The settings file at path, as the constructor makes it for a program in programFolder.
     static SettingsStore at(QString path, const QString& programFolder,
                             const QString& configFolder);
@@ -45,8 +50,11 @@ public:
 
     // Writes the settings into the file as it stands, keeping whatever else it holds.
     bool save(const VessikSettings& settings, QString* error) const;
-    // One value read quietly, before the window is built; empty when the file or value is not
-    // there or cannot be read (load() tells the user about such a file later).
+    // The settings read quietly, by a program that never writes them or before the window is
+    // built: empty when the file is not there or cannot be read, which is left as it is (load()
+    // tells the user about such a file later).
+    ProfileFile peek() const;
+    // One value read so; empty when it is not there.
     QString peekValue(const QString& section, const QString& key) const;
     // One value written at once, the rest of the file kept as it is: a choice that takes effect
     // at the next start must not wait for the window to close.

@@ -35,6 +35,236 @@
     </message>
 </context>
 <context>
+    <name>CliTexts</name>
+    <message>
+        <source>Dalvo1 をコマンドラインから使います．</source>
+        <translation>The Dalvo1 module from the command line.</translation>
+    </message>
+    <message>
+        <source>ports、sn、list、send、run、term のどれか．</source>
+        <translation>ports, sn, list, send, run or term.</translation>
+    </message>
+    <message>
+        <source>サブコマンド:</source>
+        <translation>Subcommands:</translation>
+    </message>
+    <message>
+        <source>&apos;%1 SUBCOMMAND --help&apos; でサブコマンドのオプションを表示します．</source>
+        <translation>&apos;%1 SUBCOMMAND --help&apos; shows a subcommand&apos;s options.</translation>
+    </message>
+    <message>
+        <source>終了コード: 0 完了、1 本体がエラーを報告、2 応答なし・接続切れ・
+--verify で相違あり、3 使い方またはファイルの誤り．</source>
+        <translation>Exit codes: 0 done, 1 the module reported an error, 2 no answer, a lost line or a
+difference found by --verify, 3 a usage or file error.</translation>
+    </message>
+    <message>
+        <source>ポートを Vessik のポート一覧と同じ表示で一覧します．</source>
+        <translation>Lists the ports as the workbench shows them.</translation>
+    </message>
+    <message>
+        <source>本体のシリアル番号を表示します．</source>
+        <translation>Prints the module&apos;s serial number.</translation>
+    </message>
+    <message>
+        <source>本体のプログラムを読み出して、表示するかファイルに保存します．</source>
+        <translation>Reads the module&apos;s program and prints or saves it.</translation>
+    </message>
+    <message>
+        <source>プログラムファイルを本体へ送信します．</source>
+        <translation>Sends a program file to the module.</translation>
+    </message>
+    <message>
+        <source>送信前の確認で見つかった問題を一覧し、--force がなければ送信しません．</source>
+        <translation>Faults the checks find before sending are listed and stop it unless --force is given.</translation>
+    </message>
+    <message>
+        <source>本体のプログラムを実行し、プロンプトが戻るまでその出力を表示します．</source>
+        <translation>Runs the module&apos;s program and prints its output until the prompt is back.</translation>
+    </message>
+    <message>
+        <source>Ctrl+C でプログラムを中断します．</source>
+        <translation>Ctrl+C breaks the program off.</translation>
+    </message>
+    <message>
+        <source>ポートにつないだ素のターミナルです．Ctrl+] で抜けます．</source>
+        <translation>A plain terminal on the port; Ctrl+] leaves.</translation>
+    </message>
+    <message>
+        <source>標準入力は 1 バイトずつそのまま本体へ、本体の出力は標準出力へ送ります．</source>
+        <translation>Standard input goes to the module byte for byte, its output to standard output.</translation>
+    </message>
+    <message>
+        <source>通信速度 (ビット/秒)．既定は 115200．</source>
+        <translation>The line&apos;s speed in bits per second (115200).</translation>
+    </message>
+    <message>
+        <source>送信する各行の行末: cr か crlf．既定は crlf．</source>
+        <translation>What ends each line sent: cr or crlf (crlf).</translation>
+    </message>
+    <message>
+        <source>表示する代わりに、このファイルへ UTF-8 で書き出します．</source>
+        <translation>Writes the program to this file in UTF-8 instead of printing it.</translation>
+    </message>
+    <message>
+        <source>タイマーの間隔 (ミリ秒)．既定は 50．</source>
+        <translation>The tick in milliseconds (50).</translation>
+    </message>
+    <message>
+        <source>送信後にプログラムを本体から読み出して照合します．</source>
+        <translation>Lists the program back afterwards and compares it.</translation>
+    </message>
+    <message>
+        <source>送信前の確認で問題が見つかっても送信します．</source>
+        <translation>Sends even when the checks before sending find problems.</translation>
+    </message>
+    <message>
+        <source>使い方は &apos;%1&apos; で表示されます．</source>
+        <translation>Try &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>サブコマンドがありません</source>
+        <translation>no subcommand given</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; というサブコマンドはありません</source>
+        <translation>unknown subcommand &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>プログラムファイルを 1 つだけ指定してください</source>
+        <translation>needs exactly one program file</translation>
+    </message>
+    <message>
+        <source>余分な引数 &apos;%1&apos; があります</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--port NAME を指定してください (&apos;%1 ports&apos; で一覧できます)</source>
+        <translation>needs --port NAME (&apos;%1 ports&apos; lists them)</translation>
+    </message>
+    <message>
+        <source>--baud には正の整数を指定してください</source>
+        <translation>--baud needs a positive whole number</translation>
+    </message>
+    <message>
+        <source>--line-end は cr か crlf です</source>
+        <translation>--line-end is cr or crlf</translation>
+    </message>
+    <message>
+        <source>--paced は device か tick です</source>
+        <translation>--paced is device or tick</translation>
+    </message>
+    <message>
+        <source>--tick には正のミリ秒数を指定してください</source>
+        <translation>--tick needs a positive number of milliseconds</translation>
+    </message>
+    <message>
+        <source>--encoding は utf-8 か cp932 です</source>
+        <translation>--encoding is utf-8 or cp932</translation>
+    </message>
+    <message>
+        <source>%1 を開けません</source>
+        <translation>cannot open %1</translation>
+    </message>
+    <message>
+        <source>%1 との接続が切れました: %2</source>
+        <translation>the line to %1 was lost: %2</translation>
+    </message>
+    <message>
+        <source>%1 が戻るのを待っています</source>
+        <translation>waiting for %1 to come back</translation>
+    </message>
+    <message>
+        <source>%1 に再接続しました</source>
+        <translation>reconnected to %1</translation>
+    </message>
+    <message>
+        <source>%1 に接続しました．Ctrl+] で抜けます</source>
+        <translation>connected to %1; Ctrl+] leaves</translation>
+    </message>
+    <message>
+        <source>中断しました</source>
+        <translation>interrupted</translation>
+    </message>
+    <message>
+        <source>%1 を読み込めません: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めません: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>%1．何も送信していません</source>
+        <translation>%1; nothing was sent</translation>
+    </message>
+    <message>
+        <source>%1 は空です</source>
+        <translation>%1 is empty</translation>
+    </message>
+    <message>
+        <source>%1: 行番号が見つかりません</source>
+        <translation>%1: no line numbers found</translation>
+    </message>
+    <message>
+        <source>%1: %2 として読めないバイトを置き換えて読みました</source>
+        <translation>%1: bytes that are not %2 were read as stand-ins</translation>
+    </message>
+    <message>
+        <source>%1: 上の問題のため送信しませんでした (--force を付けると送信します)</source>
+        <translation>%1: not sent because of the problems above (--force sends anyway)</translation>
+    </message>
+    <message>
+        <source>%1: 続きを送る中断した送信がないため、最初から送信します</source>
+        <translation>%1: no cut transfer of this program to go on with; it is sent from the start</translation>
+    </message>
+    <message>
+        <source>照合する LIST が本体から返りませんでした</source>
+        <translation>no listing came back to compare</translation>
+    </message>
+    <message>
+        <source>本体から LIST が返りませんでした</source>
+        <translation>no listing came from the module</translation>
+    </message>
+    <message>
+        <source>本体からシリアル番号が返りませんでした</source>
+        <translation>the module gave no serial number</translation>
+    </message>
+    <message>
+        <source>ポート: &apos;ports&apos; の表示かポート名、/dev/ttyUSB0 のような
+デバイスのパス、またはシミュレータの sim．</source>
+        <translation>The port: an entry or port name from &apos;ports&apos;, a device path such as /dev/ttyUSB0, or sim for the simulated module.</translation>
+    </message>
+    <message>
+        <source>プログラムファイル (UTF-8、UTF-16 または CP932．
+改行コードは問いません)．</source>
+        <translation>The program file (UTF-8, UTF-16 or CP932, any line ends).</translation>
+    </message>
+    <message>
+        <source>tick: タイマーの間隔ごとに 1 行、
+device: 本体のプロンプトが来しだい次の行．既定は tick．</source>
+        <translation>tick: one line per tick; device: each line as soon as the module&apos;s prompt has come (tick).</translation>
+    </message>
+    <message>
+        <source>utf-8: すべての行を UTF-8 で送信、
+cp932: コメントのない行は本体のコードページで送信
+(既定は Vessik の「文字列を UTF-8 で送る」の設定、
+なければ cp932)．</source>
+        <translation>utf-8: every line goes in UTF-8; cp932: lines without a comment go in the module&apos;s code page (the workbench&apos;s choice of &quot;Send strings in UTF-8&quot;, else cp932).</translation>
+    </message>
+    <message>
+        <source>このポートへのこのプログラムの前回の送信が
+中断していたとき、最初からではなく、本体が
+受け取った最後の行の次から続けて送信します．</source>
+        <translation>When the last transfer of this program to this port was cut short, goes on from the line after the last one the module took instead of starting over.</translation>
+    </message>
+    <message>
+        <source>接続が切れたとき (アダプターが抜かれたなど)、
+ポートが戻るのを待って開き直し、コマンドを続けます．</source>
+        <translation>A line that goes away (an adapter pulled out) is waited for and opened again when the port is back; the command goes on.</translation>
+    </message>
+</context>
+<context>
     <name>CommandItems</name>
     <message>
         <source>コマンドモード</source>
@@ -1133,6 +1363,10 @@
     <message>
         <source>%1<byte value="xd"/><byte value="xd"/>[はい  (Y)] ＝ %2<byte value="xd"/>[いいえ(N)] ＝ 最初から送信<byte value="xd"/>[キャンセル] ＝ 中止</source>
         <translation>%1<byte value="xd"/><byte value="xd"/>[Yes] = %2<byte value="xd"/>[No] = send from the start<byte value="xd"/>[Cancel] = stop</translation>
+    </message>
+    <message>
+        <source>Dalvo1 から反応がありません．<byte value="xd"/>RUN 中であれば、term で Ctrl+C を押して中断後、再度実行して下さい．</source>
+        <translation>The Dalvo1 does not answer.<byte value="xd"/>If a program is running, break it with Ctrl+C in term and try again.</translation>
     </message>
 </context>
 <context>

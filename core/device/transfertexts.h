@@ -28,6 +28,11 @@ inline constexpr UiText kNoAnswer{
     kContext,
     QT_TR_NOOP(
         "Dalvo1 から反応がありません．\rRUN 中であれば、[BREAK] で中断後、再度実行して下さい．")};
+// The same on the command line, which has no BREAK button: in term, Ctrl+C goes to the module
+// and breaks the program.
+inline constexpr UiText kNoAnswerOnCommandLine{
+    kContext, QT_TR_NOOP("Dalvo1 から反応がありません．\rRUN 中であれば、term で Ctrl+C を押して"
+                         "中断後、再度実行して下さい．")};
 inline constexpr UiText kNoLineNumbers{
     kContext, QT_TR_NOOP("行番号が見つかりません．\r\r[はい  (Y)] ＝ 追加して送信\r[いいえ(N)] ＝ "
                          "そのまま送信\r[キャンセル] ＝ 中止")};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "eventwait.h"
+#include "programcopy.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -19,14 +20,34 @@ struct CliRun {
     QString err;
 };
 
-// The runs of one test program share a cache folder of their own (where cut transfers are kept),
-// never the user's.
-inline void startCli(QProcess& process, const QStringList& arguments) {
-    static const QTemporaryDir cache;
+// How a run is started. The face follows the locale, so the runs speak English unless a test
+// asks for another.
+struct CliStart {
+    QString lang = QStringLiteral("en_US.UTF-8");
+    // The program to run; by default a copy of the build's own (programcopy.h) that every run of
+    // the test program shares, with no settings file beside it.
+    const ProgramCopy* program = nullptr;
+    // What standard input gives; it ends after it.
+    QByteArray input;
+};
+
+inline const ProgramCopy& sharedCliCopy() {
+    static const ProgramCopy copy(QStringLiteral("vessik-cli"));
+    return copy;
+}
+
+// The runs of one test program share a cache folder of their own (where cut transfers are kept)
+// and a configuration folder with nothing in it, never the user's.
+inline void startCli(QProcess& process, const QStringList& arguments, const CliStart& start = {}) {
+    static const QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), cache.path());
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.remove(QStringLiteral("LC_MESSAGES"));
+    environment.insert(QStringLiteral("LANG"), start.lang);
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(VESSIK_BIN_DIR "/vessik-cli"), arguments);
+    process.start((start.program ? *start.program : sharedCliCopy()).path(), arguments);
 }
 
 // What a run left behind once it ended or was given up on: finished tells which; an unfinished
@@ -50,11 +71,11 @@ inline CliRun finishCli(QProcess& process, int timeoutMs = 30'000) {
                      waitUntil([&] { return process.state() == QProcess::NotRunning; }, timeoutMs));
 }
 
-inline CliRun runCli(const QStringList& arguments, const QByteArray& input = {}) {
+inline CliRun runCli(const QStringList& arguments, const CliStart& start = {}) {
     QProcess process;
-    startCli(process, arguments);
-    if (!input.isEmpty())
-        process.write(input);
+    startCli(process, arguments, start);
+    if (!start.input.isEmpty())
+        process.write(start.input);
     process.closeWriteChannel();
     return finishCli(process);
 }

@@ -107,7 +107,7 @@ TEST_F(CliDialogues, VerifiedTransfers) {
                    c.options);
         ASSERT_TRUE(run.finished);
         EXPECT_EQ(run.exitCode, 0) << utf8(run.err);
-        EXPECT_EQ(utf8(run.out), "照合 OK\n");
+        EXPECT_EQ(utf8(run.out), "Compared: OK\n");
     }
 }
 
@@ -132,10 +132,10 @@ TEST_F(CliDialogues, Utf8StringsAreANoteAndCanBeChosenForEveryLine) {
             runCli(QStringList{u"send"_s, file, u"--verify"_s, u"--port"_s, u"sim"_s} + c.options);
         ASSERT_TRUE(run.finished);
         EXPECT_EQ(run.exitCode, 0) << utf8(run.err);
-        EXPECT_EQ(utf8(run.out), "照合 OK\n");
-        EXPECT_EQ(
-            run.err.contains(u"4 行目ほか 14 行: コメント付きの行の文字列は UTF-8 で送られます"_s),
-            c.noted)
+        EXPECT_EQ(utf8(run.out), "Compared: OK\n");
+        EXPECT_EQ(run.err.contains(
+                      u"Row 4 and 14 more: the strings of lines with a comment go in UTF-8"_s),
+                  c.noted)
             << utf8(run.err);
     }
     const CliRun wrong =
@@ -156,7 +156,7 @@ TEST_F(CliDialogues, ACutTransferGoesOnWithResume) {
     const CliRun cut = runCli({u"send"_s, file, u"--port"_s, port});
     ASSERT_TRUE(cut.finished);
     EXPECT_EQ(cut.exitCode, 2) << utf8(cut.err);
-    EXPECT_TRUE(cut.out.startsWith(u"送信を中断しました: "_s)) << utf8(cut.out);
+    EXPECT_TRUE(cut.out.startsWith(u"Sending was cut short: "_s)) << utf8(cut.out);
 
     // Once the module answers again.
     const CliRun resumed = [&] {
@@ -168,7 +168,7 @@ TEST_F(CliDialogues, ACutTransferGoesOnWithResume) {
     }();
     ASSERT_TRUE(resumed.finished);
     EXPECT_EQ(resumed.exitCode, 0) << utf8(resumed.err);
-    EXPECT_EQ(utf8(resumed.out), "照合 OK\n");
+    EXPECT_EQ(utf8(resumed.out), "Compared: OK\n");
     EXPECT_FALSE(resumed.err.split(u'\n').contains(u"1 / 31"_s))
         << "the lines the module took went again";
 
@@ -217,7 +217,7 @@ TEST_F(CliDialogues, SlowModulesAreWaitedFor) {
             QStringList{u"send"_s, program, u"--verify"_s, u"--port"_s, port} + c.sendOptions);
         ASSERT_TRUE(sent.finished);
         EXPECT_EQ(sent.exitCode, 0) << utf8(sent.err);
-        EXPECT_EQ(utf8(sent.out), "照合 OK\n");
+        EXPECT_EQ(utf8(sent.out), "Compared: OK\n");
         const CliRun listed = runCli({u"list"_s, u"--port"_s, port});
         ASSERT_TRUE(listed.finished);
         EXPECT_EQ(listed.exitCode, 0) << utf8(listed.err);
@@ -262,7 +262,7 @@ TEST_F(CliDialogues, WhatWaitsOnTheLineIsNoAnswer) {
     const CliRun run = module.serve({u"sn"_s}, [](const QByteArray&) {});
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 2) << utf8(run.err);
-    EXPECT_TRUE(run.err.startsWith(u"Dalvo1 から反応がありません．"_s)) << utf8(run.err);
+    EXPECT_TRUE(run.err.startsWith(u"The Dalvo1 does not answer."_s)) << utf8(run.err);
     EXPECT_EQ(module.sent, "\r\n");
 }
 
@@ -286,7 +286,7 @@ TEST_F(CliDialogues, ARequestIsAnsweredOnlyAfterItsEcho) {
     ASSERT_TRUE(run.finished);
     EXPECT_TRUE(strayPrompt);
     EXPECT_EQ(run.exitCode, 2) << utf8(run.err);
-    EXPECT_TRUE(run.err.startsWith(u"Dalvo1 から反応がありません．"_s)) << utf8(run.err);
+    EXPECT_TRUE(run.err.startsWith(u"The Dalvo1 does not answer."_s)) << utf8(run.err);
     EXPECT_FALSE(module.sent.contains("NEW")) << module.sent.toStdString();
 }
 
@@ -337,33 +337,33 @@ TEST_F(CliDialogues, ExitCodesAndTheirMessages) {
          {u"send"_s},
          1,
          "Syntax error in 20",
-         "送信を中断しました: 10 行まで (1 / 4 行)"},
+         "Sending was cut short: up to line 10 (1 / 4 lines)"},
         {"the same, device-paced",
          {"in-process", std::nullopt},
          {u"10 PRINT 1"_s, u"20 HELLO"_s},
          {u"send"_s, u"--paced"_s, u"device"_s},
          1,
-         "送信を中止しました．",
-         "送信を中断しました: 10 行まで (1 / 3 行)"},
+         "Sending was stopped.",
+         "Sending was cut short: up to line 10 (1 / 3 lines)"},
         {"a mute module",
          {"mute", QStringList{u"--mute"_s}},
          {},
          {u"sn"_s},
          2,
-         "Dalvo1 から反応がありません．\nRUN 中であれば"},
+         "The Dalvo1 does not answer.\nIf a program is running, break it with Ctrl+C in term"},
         {"a mute module, sending",
          {"mute", QStringList{u"--mute"_s}},
          fiveLines,
          {u"send"_s},
          2,
-         "Dalvo1 から反応がありません．"},
+         "The Dalvo1 does not answer."},
         {"the line dies mid-send",
          {"close-after", QStringList{u"--close-after"_s, u"40"_s}},
          fiveLines,
          {u"send"_s, u"--paced"_s, u"device"_s},
          2,
          "was lost",
-         "送信を中断しました: 30 行まで (3 / 6 行)"},
+         "Sending was cut short: up to line 30 (3 / 6 lines)"},
         {"a missing file",
          {"in-process", std::nullopt},
          {},
@@ -406,7 +406,7 @@ TEST_F(CliDialogues, ExitCodesAndTheirMessages) {
          {u"send"_s, u"--force"_s, u"--verify"_s},
          2,
          "prog.bas:1:",
-         "照合 NG: 行 10 が違います"},
+         "Compared: NG, line 10 differs"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

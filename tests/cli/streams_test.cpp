@@ -102,7 +102,9 @@ TEST_F(CliStreams, TerminalCarriesBytesBothWays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const CliRun run = runCli({u"term"_s, u"--port"_s, port_}, c.input);
+        CliStart start;
+        start.input = c.input;
+        const CliRun run = runCli({u"term"_s, u"--port"_s, port_}, start);
         ASSERT_TRUE(run.finished);
         EXPECT_EQ(run.exitCode, 0) << utf8(run.err);
         EXPECT_EQ(run.out.contains(u"D1-000123"_s), c.answered) << utf8(run.out);

@@ -89,8 +89,11 @@ for page in "$prefix"/share/man/man1/*.1.gz; do
   [[ -z $warnings ]] || fail "$(basename "$page"): $warnings"
 done
 
-# The completion offers what --help lists, for every subcommand.
+# The completion offers what --help lists, for every subcommand. The help is read in English, the
+# language its headings are looked for in.
 cli=$prefix/bin/vessik-cli
+unset LC_ALL LC_MESSAGES
+export LANG=en_US.UTF-8
 completions() { # WORD... -> what completing the last word offers, one a line, sorted
   COMP_WORDS=("$cli" "$@")
   COMP_CWORD=$#

@@ -1,6 +1,7 @@
 // The man pages kept in desktop/man/ say what the programs' own --help says: each section lists
 // the same options with the same value names in the same order, each entry begins with the text
 // --help gives it (a page may say more after it), and the descriptions and subcommands agree.
+#include <programcopy.h>
 #include <utf8text.h>
 
 #include <QFile>
@@ -37,9 +38,18 @@ QString simplified(const QStringList& lines) {
     return lines.join(u' ').simplified();
 }
 
+// The pages are English, and so is the help they are compared with. vessik-cli would take the
+// language the workbench's settings file beside it chose, so a copy with none beside it is run.
 QString runHelp(const QString& program, const QStringList& arguments) {
+    static const ProgramCopy cli(u"vessik-cli"_s);
     QProcess process;
-    process.start(QStringLiteral(VESSIK_BIN_DIR "/") + program,
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"LC_ALL"_s);
+    environment.remove(u"LC_MESSAGES"_s);
+    environment.insert(u"LANG"_s, u"en_US.UTF-8"_s);
+    process.setProcessEnvironment(environment);
+    process.start(program == u"vessik-cli" ? cli.path()
+                                           : QStringLiteral(VESSIK_BIN_DIR "/") + program,
                   arguments + QStringList{u"--help"_s});
     if (!process.waitForFinished(20000))
         process.kill();
