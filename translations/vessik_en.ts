@@ -53,12 +53,6 @@
         <translation>&apos;%1 SUBCOMMAND --help&apos; shows a subcommand&apos;s options.</translation>
     </message>
     <message>
-        <source>終了コード: 0 完了、1 本体がエラーを報告、2 応答なし・接続切れ・
---verify で相違あり、3 使い方またはファイルの誤り．</source>
-        <translation>Exit codes: 0 done, 1 the module reported an error, 2 no answer, a lost line or a
-difference found by --verify, 3 a usage or file error.</translation>
-    </message>
-    <message>
         <source>ポートを Vessik のポート一覧と同じ表示で一覧します．</source>
         <translation>Lists the ports as the workbench shows them.</translation>
     </message>
@@ -262,6 +256,12 @@ cp932: コメントのない行は本体のコードページで送信
         <source>接続が切れたとき (アダプターが抜かれたなど)、
 ポートが戻るのを待って開き直し、コマンドを続けます．</source>
         <translation>A line that goes away (an adapter pulled out) is waited for and opened again when the port is back; the command goes on.</translation>
+    </message>
+    <message>
+        <source>終了コード: 0 完了、1 本体がエラーを報告、2 応答なし・接続切れ、
+3 使い方またはファイルの誤り、4 --verify で相違あり．</source>
+        <translation>Exit codes: 0 done, 1 the module reported an error, 2 no answer or a lost line,
+3 a usage or file error, 4 a difference found by --verify.</translation>
     </message>
 </context>
 <context>

@@ -23,8 +23,8 @@ inline constexpr UiText kSubcommandHelp{
     kContext, QT_TR_NOOP("'%1 SUBCOMMAND --help' でサブコマンドのオプションを表示します．")};
 // Broken into lines for a terminal of 80 columns.
 inline constexpr UiText kExitCodes{
-    kContext, QT_TR_NOOP("終了コード: 0 完了、1 本体がエラーを報告、2 応答なし・接続切れ・\n"
-                         "--verify で相違あり、3 使い方またはファイルの誤り．")};
+    kContext, QT_TR_NOOP("終了コード: 0 完了、1 本体がエラーを報告、2 応答なし・接続切れ、\n"
+                         "3 使い方またはファイルの誤り、4 --verify で相違あり．")};
 
 inline constexpr UiText kPortsDescription{
     kContext, QT_TR_NOOP("ポートを Vessik のポート一覧と同じ表示で一覧します．")};

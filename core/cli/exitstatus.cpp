@@ -11,9 +11,10 @@ ExitStatus exitStatusOf(TransferOutcomeKind outcome) {
     case TransferOutcomeKind::NoAnswer:
     case TransferOutcomeKind::LineLost:
     case TransferOutcomeKind::NoResult:
-    case TransferOutcomeKind::ComparedDifferent:
     case TransferOutcomeKind::NoListingToCompare:
         return ExitStatus::NoAnswer;
+    case TransferOutcomeKind::ComparedDifferent:
+        return ExitStatus::Different;
     case TransferOutcomeKind::NothingToSend:
     case TransferOutcomeKind::ChecksRefused:
     case TransferOutcomeKind::Cancelled:

@@ -7,11 +7,13 @@ enum class ExitStatus : int {
     Success = 0,
     // The module answered with an error (a syntax error in a program line, say).
     ModuleError = 1,
-    // The module did not answer, the line went dead, or what it holds differs from what was sent.
+    // The module did not answer, or the line went dead.
     NoAnswer = 2,
     // The command line or a file was wrong, or the program was not sent because of what the
     // checks found in it.
     UsageOrFile = 3,
+    // The module answered, and what it holds differs from what was sent (--verify).
+    Different = 4,
     // Ended by Ctrl+C or a termination signal, as shells count it (128 + SIGINT).
     Interrupted = 130,
 };

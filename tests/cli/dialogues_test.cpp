@@ -404,7 +404,7 @@ TEST_F(CliDialogues, ExitCodesAndTheirMessages) {
          {"in-process", std::nullopt},
          tooLong,
          {u"send"_s, u"--force"_s, u"--verify"_s},
-         2,
+         4,
          "prog.bas:1:",
          "Compared: NG, line 10 differs"},
     };

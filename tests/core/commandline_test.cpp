@@ -59,7 +59,7 @@ TEST(CommandLine, ExitStatusOfADialogueOutcome) {
         {NoAnswer, ExitStatus::NoAnswer},
         {LineLost, ExitStatus::NoAnswer},
         {NoResult, ExitStatus::NoAnswer},
-        {ComparedDifferent, ExitStatus::NoAnswer},
+        {ComparedDifferent, ExitStatus::Different},
         {NoListingToCompare, ExitStatus::NoAnswer},
         {NothingToSend, ExitStatus::UsageOrFile},
         {ChecksRefused, ExitStatus::UsageOrFile},
