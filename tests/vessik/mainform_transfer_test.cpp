@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -154,7 +155,8 @@ TEST_F(TransferTest, ATransferCutByABusyModuleGoesOnFromWhereItStopped) {
     sendButton()->click();
     ASSERT_TRUE(waitUntil([&] { return console->toPlainText().contains(u"照合"_s); }, 30000));
     ASSERT_EQ(boxes.questions.size(), 1);
-    EXPECT_TRUE(boxes.questions[0].startsWith(u"前回の送信は "_s)) << boxes.questions[0].toStdString();
+    EXPECT_TRUE(boxes.questions[0].startsWith(u"前回の送信は "_s))
+        << boxes.questions[0].toStdString();
     EXPECT_TRUE(console->toPlainText().contains(u"照合 OK"_s))
         << console->toPlainText().right(300).toStdString();
 }
@@ -181,13 +183,34 @@ TEST_F(TransferTest, AnOpenQuestionHoldsNothingUp) {
     EXPECT_EQ(editor()->text(), u"10 PRINT \"一\"\r\n20 END"_s);
 }
 
+// "選択行をそのまま送信": the first line goes at once, each further one at a tick of its own, and
+// the window handles its other events between them; the module takes all three.
 TEST_F(TransferTest, SelectedLinesGoOutOnePerTickWhileTheWindowAnswers) {
     TVessik_MainForm& f = startOnSim();
+    auto* timer = f.findChild<QTimer*>(u"Timer1"_s);
+    ASSERT_NE(timer, nullptr);
+    // Each line sent with the ticks that had passed, and an event posted after the click.
+    int ticks = 0;
+    QList<std::pair<QByteArray, int>> lines;
+    int linesBeforeTheEvent = -1;
+    QObject::connect(timer, &QTimer::timeout, &f, [&] { ++ticks; });
+    QObject::connect(&f.session(), &DeviceSession::bytesSent, &f, [&](const QByteArray& bytes) {
+        lines << std::pair{bytes, ticks};
+    });
     editor()->setText(u"10 A=1\r\n20 B=2\r\n30 C=3"_s);
     editor()->selectAll();
     child<QAction>(u"N40"_s)->trigger();
-    ASSERT_TRUE(waitUntil(
-        [&] { return child<QPlainTextEdit>(u"Memo2"_s)->toPlainText().contains(u"30 C=3"_s); }));
+    QTimer::singleShot(0, &f, [&] { linesBeforeTheEvent = int(lines.size()); });
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0], (std::pair{QByteArray("10 A=1\r\n"), 0}));
+    ASSERT_TRUE(waitUntil([&] { return lines.size() == 3; })) << lines.size();
+    EXPECT_EQ(linesBeforeTheEvent, 1);
+    EXPECT_EQ(lines[1].first, QByteArray("20 B=2\r\n"));
+    EXPECT_EQ(lines[2].first, QByteArray("30 C=3\r\n"));
+    // A tick's handler counts it after its line went out: the second line went at the first
+    // tick or later, the third at a later one.
+    EXPECT_LT(lines[1].second, lines[2].second);
+
     f.session().sendString(u"LIST"_s);
     EXPECT_TRUE(waitUntil([&] {
         return child<QPlainTextEdit>(u"Memo2"_s)->toPlainText().contains(u"[24 bytes]"_s);
