@@ -7,6 +7,24 @@
 #include <core/files/programfile.h>
 #include <core/files/programfilereading.h>
 
+namespace {
+
+QString lineEndOf(LineEndStyle style) {
+    switch (style) {
+    case LineEndStyle::Lf:
+        return QStringLiteral("\n");
+    case LineEndStyle::Cr:
+        return QStringLiteral("\r");
+    case LineEndStyle::LineSeparator:
+        return QStringLiteral("\u2028");
+    case LineEndStyle::CrLf:
+        break;
+    }
+    return QStringLiteral("\r\n");
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes = fuzzBytes(data, size);
     const ProgramFileReading reading = readProgramFileBytes(bytes);
@@ -16,10 +34,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray saved = encodeProgramFile(program.lines, program.format);
     FUZZ_CHECK((saved == bytes) == reading.savesBackUnchanged());
 
+    // Whatever was replaced, the saved bytes are the lines in the file's own encoding, behind its
+    // own byte-order mark, each line end the one the file is written with.
+    const ProgramFileFormat& format = program.format;
+    const QByteArray mark = format.byteOrderMark ? byteOrderMark(format.encoding) : QByteArray();
+    FUZZ_CHECK(saved.startsWith(mark));
+    const QString text = decodeText(QByteArrayView(saved).sliced(mark.size()), format.encoding);
+    const QString joined = program.lines.join(lineEndOf(format.lineEnd));
+    FUZZ_CHECK(text ==
+               (format.encoding == TextEncoding::Ansi ? asTheCodePageCarriesIt(joined) : joined));
+
     // The code page writes what it lacks as "?", and UTF-16 without a mark is known only by its
     // zero bytes, which stand-ins may shift: there only a file saved back unchanged is sure to
-    // read the same again.
-    const ProgramFileFormat& format = program.format;
+    // be taken for the same encoding again.
     const bool readsAgain = format.byteOrderMark || format.encoding == TextEncoding::Utf8 ||
                             reading.savesBackUnchanged();
     if (readsAgain) {

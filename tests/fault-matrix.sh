@@ -13,7 +13,7 @@ trap 'rm -f "$log"' EXIT
 status=$?
 # The boxes a row showed come before its outcome line; they are printed under it.
 awk '/^  box: / { boxes = boxes "        " substr($0, 8) "\n"; next }
-     match($0, /^\[ *(OK|FAILED) *\] FaultMatrix\./) {
+     match($0, /^\[ *(OK|FAILED) *\] FaultMatrix[./]/) {
        outcome = ($0 ~ /OK/) ? "OK" : "FAILED"
        printf "%-7s %s\n%s", outcome, substr($0, RLENGTH + 1), boxes
        boxes = ""

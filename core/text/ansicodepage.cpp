@@ -110,7 +110,11 @@ QByteArray encodeForConverter(QStringView text, QStringList* missing) {
         }
         encoder.emplace(kCodePage, QStringConverter::Flag::Stateless);
         while (from < to) {
-            const qsizetype width = (text[from].isHighSurrogate() && from + 1 < to) ? 2 : 1;
+            // Half of a pair is a character of its own; the one after it is not taken along.
+            const qsizetype width =
+                (text[from].isHighSurrogate() && from + 1 < to && text[from + 1].isLowSurrogate())
+                    ? 2
+                    : 1;
             const QByteArray encoded = encoder->encode(text.sliced(from, width));
             if (encoder->hasError()) {
                 bytes += '?';

@@ -316,6 +316,46 @@ TEST_F(CliDialogues, AnInterruptAbortsATransfer) {
     EXPECT_TRUE(module.sent.endsWith(firstLine + "\r\n")) << module.sent.toStdString();
 }
 
+// --line-end: every request and program line goes out ending in CR alone, or in CR LF as without
+// the option. The module here echoes each line it takes and gives its prompt.
+TEST_F(CliDialogues, LinesGoOutEndedAsChosen) {
+    struct Case {
+        const char* name;
+        QStringList options;
+        QByteArray end;
+    };
+    const Case cases[] = {
+        {"cr", {u"--line-end"_s, u"cr"_s}, "\r"},
+        {"crlf", {u"--line-end"_s, u"crlf"_s}, "\r\n"},
+        {"the default", {}, "\r\n"},
+    };
+    // The comment's line goes in UTF-8, the other's string in the code page.
+    const QString program = files_.write(u"prog.bas"_s, {kProgram[0], kProgram[2]});
+    const QByteArray requests[] = {"", "EDIT 1", "NEW", kProgram[0].toUtf8(),
+                                   "30 PRINT \"\x92\x6C\";I"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeModule module;
+        qsizetype answered = 0;
+        const CliRun run =
+            module.serve(QStringList{u"send"_s, program} + c.options, [&](const QByteArray& sent) {
+                for (;;) {
+                    const qsizetype end = sent.indexOf(c.end, answered);
+                    if (end < 0)
+                        return;
+                    module.far.write(sent.mid(answered, end - answered) + "\r\n>>");
+                    answered = end + c.end.size();
+                }
+            });
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 0) << utf8(run.err);
+        QByteArray expected;
+        for (const QByteArray& request : requests)
+            expected += request + c.end;
+        EXPECT_EQ(module.sent.toStdString(), expected.toStdString());
+    }
+}
+
 TEST_F(CliDialogues, ExitCodesAndTheirMessages) {
     const QStringList gotoMissing = {u"10 GOTO 500"_s, u"20 PRINT 1"_s};
     // The module keeps the first 255 bytes of a line: the comment comes back cut short.
@@ -382,6 +422,12 @@ TEST_F(CliDialogues, ExitCodesAndTheirMessages) {
          {u"sn"_s, u"--baud"_s, u"fast"_s},
          3,
          "--baud needs a positive whole number"},
+        {"a line end that is neither",
+         {"in-process", std::nullopt},
+         {},
+         {u"sn"_s, u"--line-end"_s, u"lf"_s},
+         3,
+         "--line-end is cr or crlf"},
         {"a missing GOTO target",
          {"in-process", std::nullopt},
          gotoMissing,

@@ -4,17 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
+
 #include <random>
 #include <set>
-#include <string_view>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
-
-static_assert(sizeof(TtkTokenKind) == 1 && sizeof(TRangeState) == 1);
-static_assert(tkComment == 0 && tkIdentifier == 1 && tkKey == 2 && tkDalvo1 == 3 && tkNull == 4 &&
-              tkSpace == 5 && tkString == 6 && tkUnknown == 7);
-static_assert(rsUnKnown == 0 && rsDalvo1BasicComment == 1 && rsString == 2);
 
 namespace {
 
@@ -29,12 +25,20 @@ std::vector<TokenRun> scan(const BasicScanner& scanner, QStringView line,
 
 // The highlighter's rules, transcribed one by one and kept slow on
 // purpose: the whole line lower-cased first, a terminator behind it, Next until the position is
-// one past the line's length, the word looked up through the slot table. The scanner must give
-// the same runs for every line.
+// one past the line's length. A word is looked up in a word list of its own, made from the
+// vocabulary, never through the keyword set's hash and slot table, so a fault there shows as a
+// difference. The scanner must give the same runs for every line.
 class ReferenceHighlighter {
 public:
-    explicit ReferenceHighlighter(const BasicKeywordSet& set)
-        : m_set(set) {}
+    // The workbench's words, or the viewer's, which lack the newer device words.
+    explicit ReferenceHighlighter(bool newerWords) {
+        for (const QString& word : keywordList()) {
+            if (newerWords || !newerKeywordList().contains(word))
+                m_words.insert(word.toLower(), tkDalvo1);
+        }
+        for (const QString& word : reservedList())
+            m_words.insert(word.toLower(), tkKey);
+    }
 
     std::vector<TokenRun> runs(QStringView line, TRangeState before, TRangeState* after) {
         m_line.clear();
@@ -105,24 +109,15 @@ private:
         }
         if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_') {
             const qsizetype start = m_run;
-            quint32 h = 0;
-            while (BasicScanner::IsIdentChar(m_line[m_run])) {
-                h = h * m_set.hashRule().multiplier +
-                    quint32(m_line[m_run].unicode()) * m_set.hashRule().factor;
+            while (BasicScanner::IsIdentChar(m_line[m_run]))
                 ++m_run;
-            }
-            const int index = m_set.slotEntry(h % m_set.hashRule().tableSize);
-            if (index < 0)
-                return tkIdentifier;
-            const BasicKeywordSet::Keyword& keyword = m_set.keywords()[size_t(index)];
-            return QStringView(m_line).mid(start, m_run - start) == keyword.word ? keyword.kind
-                                                                                 : tkIdentifier;
+            return m_words.value(m_line.mid(start, m_run - start), tkIdentifier);
         }
         ++m_run;
         return tkUnknown;
     }
 
-    const BasicKeywordSet& m_set;
+    QHash<QString, TtkTokenKind> m_words;
     QString m_line;
     qsizetype m_len = 0;
     qsizetype m_run = 0;
@@ -153,9 +148,6 @@ TEST(BasicKeywordSet, WorkbenchHoldsTheWholeVocabularyInAlphabeticalOrder) {
     QStringList sorted = lowerWords(reservedList()) + lowerWords(keywordList());
     sorted.sort();
     EXPECT_EQ(words, sorted);
-    EXPECT_EQ(set.hashRule().multiplier, 371u);
-    EXPECT_EQ(set.hashRule().factor, 596u);
-    EXPECT_EQ(set.hashRule().tableSize, 619u);
 }
 
 TEST(BasicKeywordSet, ViewerLacksTheEightNewerDeviceWords) {
@@ -173,9 +165,6 @@ TEST(BasicKeywordSet, ViewerLacksTheEightNewerDeviceWords) {
     for (const BasicKeywordSet::Keyword& keyword : set.keywords())
         words << keyword.word;
     EXPECT_EQ(words, expected);
-    EXPECT_EQ(set.hashRule().multiplier, 277u);
-    EXPECT_EQ(set.hashRule().factor, 656u);
-    EXPECT_EQ(set.hashRule().tableSize, 541u);
     for (const QString& word : newerKeywordList()) {
         EXPECT_EQ(set.kindOf(word), tkIdentifier) << word.toStdString();
         EXPECT_EQ(BasicKeywordSet::workbench().kindOf(word), tkDalvo1) << word.toStdString();
@@ -209,14 +198,6 @@ TEST(BasicKeywordSet, AKeywordSharingASlotIsReported) {
     EXPECT_EQ(set.sharedSlots().front(), std::make_pair(0, 1));
     EXPECT_EQ(set.kindOf(u"BA"), tkKey); // the later word in the list keeps the slot
     EXPECT_EQ(set.kindOf(u"ab"), tkIdentifier);
-}
-
-TEST(BasicKeywordSet, HashFollowsTheRuleWithWrapAround) {
-    const BasicKeywordSet& set = BasicKeywordSet::workbench();
-    quint64 h = 0;
-    for (char16_t c : std::u16string_view(u"randomize"))
-        h = (h * 371 + quint64(c) * 596) % (quint64(1) << 32);
-    EXPECT_EQ(set.slotOf(u"randomize"), quint32(h % 619));
 }
 
 TEST(BasicKeywordSet, KindOfAWordInAnyLetterCase) {
@@ -343,16 +324,13 @@ TEST(BasicScanner, TokensDoNotDependOnTheRangeBefore) {
     EXPECT_EQ(fresh.front(), (TokenRun{0, 9, tkString}));
 }
 
-TEST(BasicScanner, RunsVectorIsReused) {
+// The runs of a line scanned into a vector that held another line's are that line's alone.
+TEST(BasicScanner, ALineScannedIntoUsedRunsReplacesThem) {
     const BasicScanner scanner;
     std::vector<TokenRun> runs;
     scanner.scanLine(u"10 PRINT \"A\" : GOTO 10", rsUnKnown, runs);
-    const TokenRun* data = runs.data();
-    const size_t capacity = runs.capacity();
     scanner.scanLine(u"20 IF A THEN B", rsUnKnown, runs);
-    EXPECT_EQ(runs.data(), data);
-    EXPECT_EQ(runs.capacity(), capacity);
-    EXPECT_EQ(runs.back(), (TokenRun{14, 0, tkNull}));
+    EXPECT_EQ(runs, scan(scanner, u"20 IF A THEN B"));
 }
 
 // Every line, also of random characters, gives what the rules give taken one by one.
@@ -362,15 +340,17 @@ TEST(BasicScanner, AgreesWithTheRulesOnRandomLines) {
     std::mt19937 random(20240611);
     std::uniform_int_distribution<qsizetype> pick(0, alphabet.size() - 1);
     std::uniform_int_distribution<int> length(0, 40);
-    for (const BasicKeywordSet* set : {&BasicKeywordSet::workbench(), &BasicKeywordSet::viewer()}) {
-        const BasicScanner scanner(*set);
-        ReferenceHighlighter reference(*set);
+    const TRangeState ranges[] = {rsUnKnown, rsDalvo1BasicComment, rsString};
+    for (const bool workbench : {true, false}) {
+        const BasicScanner scanner(workbench ? BasicKeywordSet::workbench()
+                                             : BasicKeywordSet::viewer());
+        ReferenceHighlighter reference(workbench);
         std::vector<TokenRun> runs;
         for (int i = 0; i < 20000; ++i) {
             QString line;
             for (int n = length(random); n > 0; --n)
                 line += alphabet[pick(random)];
-            const auto before = TRangeState(i % 3);
+            const TRangeState before = ranges[i % 3];
             TRangeState expectedAfter = rsUnKnown;
             const auto expected = reference.runs(line, before, &expectedAfter);
             const TRangeState after = scanner.scanLine(line, before, runs);

@@ -93,6 +93,16 @@ TEST(AnsiCodePage, MissingCharactersInALongTextBecomeQuestionMarks) {
     EXPECT_EQ(toAnsi(text), bytes + "?");
 }
 
+// Half of a surrogate pair, as a damaged UTF-16 file holds it, is one character the code page
+// lacks: one "?", and the character after it, a line end too, goes out as it is.
+TEST(AnsiCodePage, HalfASurrogatePairIsOneMissingCharacter) {
+    const QChar high(0xD83D), low(0xDE00);
+    const QString text = u"RUN"_s + high + u"\r\n"_s + low + u"a"_s + high + low + high;
+    EXPECT_EQ(toAnsi(text), QByteArray("RUN?\r\n?a??"));
+    EXPECT_EQ(charactersMissingFromAnsi(text),
+              (QStringList{QString(high), QString(low), QString(high) + low}));
+}
+
 TEST(AnsiCodePage, TellsWhichCharactersAreMissing) {
     EXPECT_TRUE(charactersMissingFromAnsi(u"PRINT \"あ①～\" ?"_s).isEmpty());
     // Each once, in order, a surrogate pair as one; long enough to be encoded in pieces.

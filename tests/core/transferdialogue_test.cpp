@@ -95,20 +95,41 @@ TEST_F(ProgramTransfer, SendsTheDialogueAndTheLinesInTheirEncodings) {
     expectIdle();
 }
 
-// Every wait for the module, whatever it waits for, lasts one tick and the grace period's worth
-// of ticks at the interval chosen. A module still silent then gets the no-answer message; one
-// that answers on the last tick of it is heard.
-TEST_F(ProgramTransfer, EveryWaitLastsTheGraceThenEndsWithTheNoAnswerMessage) {
+// Every wait for the module, whatever it waits for and however the lines are paced, lasts a tick
+// plus two seconds, as the README promises. The figure is written here rather than taken from the
+// dialogue, so that a wait of 200 ms or of 20 s fails. Time goes in ticks of the interval chosen:
+// a request sent by a tick leaves at that tick, one sent on a click or on the module's prompt may
+// leave just before the next tick. A module that answers within the wait is heard; a silent one
+// gets the no-answer message at the first tick after the wait, or at the one after that.
+TEST_F(ProgramTransfer, EveryWaitLastsATickPlusTwoSecondsThenEndsWithTheNoAnswerMessage) {
+    constexpr int kWaitBeyondATickMs = 2000;
+    enum class Leaves { OnATick, BetweenTicks };
+    const auto prompt = [this](const QStringList& lines) {
+        answer(lines);
+        dialogue->promptArrived();
+    };
     struct Case {
         const char* name;
+        bool paced;
+        Leaves leaves;
         std::function<void()> reach;
         QStringList answer;
     };
     const Case cases[] = {
-        {"wake-up of 送信", [this] { dialogue->send(); }, {u">"_s}},
-        {"wake-up of SN>", [this] { dialogue->askSerialNumber(); }, {u">"_s}},
-        {"wake-up of Load LIST", [this] { dialogue->askListing(); }, {u">"_s}},
+        {"wake-up of 送信", false, Leaves::BetweenTicks, [this] { dialogue->send(); }, {u">"_s}},
+        {"wake-up of SN>",
+         false,
+         Leaves::BetweenTicks,
+         [this] { dialogue->askSerialNumber(); },
+         {u">"_s}},
+        {"wake-up of Load LIST",
+         false,
+         Leaves::BetweenTicks,
+         [this] { dialogue->askListing(); },
+         {u">"_s}},
         {"? SN",
+         false,
+         Leaves::OnATick,
          [this] {
              dialogue->askSerialNumber();
              answer({u">"_s});
@@ -116,41 +137,70 @@ TEST_F(ProgramTransfer, EveryWaitLastsTheGraceThenEndsWithTheNoAnswerMessage) {
          },
          {u"? SN"_s, u"D1-1"_s}},
         {"LIST",
+         false,
+         Leaves::OnATick,
          [this] {
              dialogue->askListing();
              answer({u">"_s});
              tick();
          },
          {u"LIST"_s, u"[0 bytes]"_s}},
-        {"EDIT 1", [this] { reachEditRequest(); }, {u"EDIT 1"_s}},
-        {"NEW", [this] { reachNewRequest(); }, {u"NEW"_s}},
-        {"a program line", [this] { reachFirstLine(); }, {u"10 PRINT A 'コメント"_s}},
+        {"EDIT 1", false, Leaves::OnATick, [this] { reachEditRequest(); }, {u"EDIT 1"_s}},
+        {"NEW", false, Leaves::OnATick, [this] { reachNewRequest(); }, {u"NEW"_s}},
+        {"a program line",
+         false,
+         Leaves::OnATick,
+         [this] { reachFirstLine(); },
+         {u"10 PRINT A 'コメント"_s}},
+        {"a program line, paced by the prompt",
+         true,
+         Leaves::BetweenTicks,
+         [&] {
+             dialogue->send();
+             prompt({u">"_s});
+             prompt({u"EDIT 1"_s, u">>"_s});
+             prompt({u"NEW"_s, u">"_s});
+             ASSERT_EQ(dialogue->sendIdx(), 1);
+         },
+         {u"10 PRINT A 'コメント"_s, u">>"_s}},
     };
-    for (const int interval : {TransferDialogue::kDefaultTickMs, 300}) {
+    for (const int interval : {50, 300, 500}) {
         for (const bool answers : {false, true}) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(testing::Message() << c.name << ", " << interval << " ms, "
                                                 << (answers ? "answered late" : "silent"));
                 restart();
                 host.editor = kTwoLines;
-                dialogue->setDevicePaced(false, interval);
+                dialogue->setDevicePaced(c.paced, interval);
                 c.reach();
                 ASSERT_TRUE(host.messages.isEmpty());
                 const CmdMode mode = dialogue->mode();
                 const qsizetype sent = host.sent.size();
-                const int ticks = 1 + (TransferDialogue::kAnswerGraceMs + interval - 1) / interval;
-                for (int i = 0; i < ticks; ++i) {
+                // The first tick at which the wait is over, counted from the tick the request
+                // left at or, when it left between ticks, from the next one.
+                const int over = (interval + kWaitBeyondATickMs + interval - 1) / interval +
+                                 (c.leaves == Leaves::BetweenTicks ? 1 : 0);
+                for (int i = 1; i < over; ++i) {
                     ASSERT_TRUE(tick()) << "tick " << i;
+                    ASSERT_TRUE(host.messages.isEmpty()) << "tick " << i;
                     ASSERT_EQ(dialogue->mode(), mode) << "tick " << i;
                     ASSERT_EQ(host.sent.size(), sent) << "tick " << i;
                 }
-                if (answers)
-                    answer(c.answer);
-                ASSERT_TRUE(tick());
                 if (answers) {
+                    // Paced, the prompt sends the next line at once; otherwise the tick does.
+                    if (c.paced) {
+                        prompt(c.answer);
+                    } else {
+                        answer(c.answer);
+                        ASSERT_TRUE(tick());
+                    }
                     EXPECT_TRUE(host.messages.isEmpty());
                     EXPECT_TRUE(dialogue->mode() != mode || host.sent.size() > sent);
                     continue;
+                }
+                ASSERT_TRUE(tick());
+                if (host.messages.isEmpty()) {
+                    ASSERT_TRUE(tick());
                 }
                 EXPECT_EQ(host.messages, QStringList{kNoAnswer});
                 EXPECT_EQ(host.sent.size(), sent);

@@ -15,6 +15,8 @@
 #include <QLocalSocket>
 #include <QRandomGenerator>
 
+#include <ostream>
+
 #include <csignal>
 #include <cstdio>
 #include <sys/file.h>
@@ -97,6 +99,11 @@ bool pour(PseudoTerminal& far, const QByteArray& bytes, int timeoutMs = 120000) 
         timeoutMs);
 }
 
+// Waits until the transfer or request has ended.
+bool transferEnded(DrivenVessik& vessik, int timeoutMs = 30000) {
+    return waitUntil([&] { return vessik.state(u"sending"_s) == u"0"_s; }, timeoutMs);
+}
+
 class FaultMatrix : public ::testing::Test {
 protected:
     // Starts the program on the given port with a program file loaded.
@@ -111,10 +118,7 @@ protected:
         ASSERT_EQ(vessik.state(u"open"_s), u"1"_s) << joined(vessik.messages()).toStdString();
     }
 
-    // Waits until the transfer or request has ended.
-    bool idle(int timeoutMs = 30000) {
-        return waitUntil([&] { return vessik.state(u"sending"_s) == u"0"_s; }, timeoutMs);
-    }
+    bool idle(int timeoutMs = 30000) { return transferEnded(vessik, timeoutMs); }
 
     // The program text is what was loaded, the window answers, the program ends cleanly and the
     // settings are written whole.
@@ -135,47 +139,100 @@ protected:
 
 } // namespace
 
-TEST_F(FaultMatrix, LineClosedMidTransfer) {
-    SimProcess sim;
-    const QString port = sim.start({u"--close-after"_s, u"400"_s, u"--latency"_s, u"2"_s});
-    ASSERT_FALSE(port.isEmpty());
-    startWith(port, program(60));
-    vessik.command(u"send"_s);
-    const QString message = vessik.waitFor(u"message "_s, 20000);
-    EXPECT_TRUE(message.contains(u"デバイスが見つかりません"_s)) << message.toStdString();
-    // The box says the transfer was cut, and where.
-    EXPECT_TRUE(message.contains(u"送信を中断しました: "_s)) << message.toStdString();
-    EXPECT_TRUE(idle());
-    EXPECT_EQ(vessik.state(u"open"_s), u"0"_s);
-    expectIntact(port);
+namespace {
+
+// A fault that ends a transfer early, a row each: the module's options, the menu items chosen,
+// the program, what the one box says, whether the port is still open afterwards, and what is
+// done next, if anything.
+struct TransferFaultRow {
+    const char* name;
+    QStringList simOptions;
+    QStringList chosen;
+    QByteArray program;
+    QStringList boxSays;
+    bool openAfter;
+    void (*then)(DrivenVessik& vessik) = nullptr;
+};
+
+void PrintTo(const TransferFaultRow& row, std::ostream* out) {
+    *out << row.name;
 }
 
-// A module busy for a few seconds mid-transfer: the no-answer message and a note of how far the
-// transfer got; once the module answers again, the next "送信" goes on from there and the
-// read-back finds the whole program.
-TEST_F(FaultMatrix, ModuleBusyMidTransferThenResumed) {
-    SimProcess sim;
-    const QString port = sim.start({u"--pause-after"_s, u"400,3"_s});
-    ASSERT_FALSE(port.isEmpty());
-    startWith(port, program(60));
-    ASSERT_TRUE(vessik.run(u"trigger VerifyAfterSend"_s));
-    vessik.command(u"send"_s);
-    const QString message = vessik.waitFor(u"message "_s, 20000);
-    EXPECT_TRUE(message.contains(u"Dalvo1 から反応がありません"_s)) << message.toStdString();
-    EXPECT_TRUE(idle());
+// The console's last line notes how far the transfer got. The module is back once its pause is
+// over (its late answers end in its prompt): the next "送信" offers to go on from where the
+// transfer stopped, and the read-back finds the whole program.
+void resumeOnceTheModuleAnswers(DrivenVessik& vessik) {
     EXPECT_TRUE(vessik.ask(u"console"_s, u"console "_s).contains(u"送信を中断しました: "_s));
-    // The module is back once its pause is over: its late answers end in its prompt.
-    ASSERT_TRUE(waitUntil(
-        [&] { return vessik.ask(u"console"_s, u"console "_s).endsWith(u">>"_s); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return vessik.ask(u"console"_s, u"console "_s).endsWith(u">>"_s); },
+                          10000));
     ASSERT_TRUE(vessik.run(u"answer yes"_s));
     vessik.command(u"send"_s);
     EXPECT_FALSE(vessik.waitFor(u"question 前回の送信は "_s, 20000).isEmpty());
     EXPECT_TRUE(waitUntil(
         [&] { return vessik.ask(u"console"_s, u"console "_s).contains(u"照合"_s); }, 30000));
     EXPECT_TRUE(vessik.ask(u"console"_s, u"console "_s).contains(u"照合 OK"_s));
+    EXPECT_TRUE(transferEnded(vessik));
+}
+
+const TransferFaultRow kTransferFaults[] = {
+    {"LineClosedMidTransfer",
+     {u"--close-after"_s, u"400"_s, u"--latency"_s, u"2"_s},
+     {},
+     program(60),
+     {u"デバイスが見つかりません"_s, u"送信を中断しました: "_s},
+     false},
+    // A module busy for a few seconds.
+    {"ModuleBusyMidTransferThenResumed",
+     {u"--pause-after"_s, u"400,3"_s},
+     {u"VerifyAfterSend"_s},
+     program(60),
+     {u"Dalvo1 から反応がありません"_s},
+     true,
+     resumeOnceTheModuleAnswers},
+    // The line stays up, the prompt never comes.
+    {"ModuleFallsSilentMidPacedTransfer",
+     {u"--mute-after"_s, u"300"_s},
+     {u"DevicePaced"_s},
+     program(60),
+     {u"Dalvo1 から反応がありません"_s},
+     true},
+    {"ErrorLineMidTransferStopsIt",
+     {},
+     {},
+     program(20, "150 FROB 1", 14),
+     {u"Syntax error in 150"_s, u"送信を中止しました"_s},
+     true},
+};
+
+class TransferFault : public FaultMatrix, public ::testing::WithParamInterface<TransferFaultRow> {};
+
+} // namespace
+
+TEST_P(TransferFault, EndsTheTransferAndSaysSo) {
+    const TransferFaultRow& row = GetParam();
+    SimProcess sim;
+    const QString port = sim.start(row.simOptions);
+    ASSERT_FALSE(port.isEmpty());
+    startWith(port, row.program);
+    for (const QString& item : row.chosen)
+        ASSERT_TRUE(vessik.run(u"trigger "_s + item));
+    vessik.command(u"send"_s);
+    const QString message = vessik.waitFor(u"message "_s, 20000);
+    for (const QString& part : row.boxSays)
+        EXPECT_TRUE(message.contains(part)) << message.toStdString();
     EXPECT_TRUE(idle());
+    EXPECT_EQ(vessik.messages().size(), 1) << joined(vessik.messages()).toStdString();
+    EXPECT_EQ(vessik.state(u"open"_s), row.openAfter ? u"1"_s : u"0"_s);
+    if (row.then)
+        row.then(vessik);
+    EXPECT_EQ(vessik.messages().size(), 1) << joined(vessik.messages()).toStdString();
     expectIntact(port);
 }
+
+INSTANTIATE_TEST_SUITE_P(FaultMatrix, TransferFault, ::testing::ValuesIn(kTransferFaults),
+                         [](const ::testing::TestParamInfo<TransferFaultRow>& row) {
+                             return std::string(row.param.name);
+                         });
 
 TEST_F(FaultMatrix, MuteModuleAnswersNothing) {
     SimProcess sim;
@@ -192,22 +249,6 @@ TEST_F(FaultMatrix, MuteModuleAnswersNothing) {
         EXPECT_TRUE(idle());
         EXPECT_EQ(vessik.messages().size(), before + 1);
     }
-    expectIntact(port);
-}
-
-// A module that falls silent in the middle of a device-paced transfer: the line stays up, the
-// prompt never comes, and the transfer ends with the no-answer message a few seconds later.
-TEST_F(FaultMatrix, ModuleFallsSilentMidPacedTransfer) {
-    SimProcess sim;
-    const QString port = sim.start({u"--mute-after"_s, u"300"_s});
-    ASSERT_FALSE(port.isEmpty());
-    startWith(port, program(60));
-    ASSERT_TRUE(vessik.run(u"trigger DevicePaced"_s));
-    vessik.command(u"send"_s);
-    const QString message = vessik.waitFor(u"message "_s, 20000);
-    EXPECT_TRUE(message.contains(u"Dalvo1 から反応がありません"_s)) << message.toStdString();
-    EXPECT_TRUE(idle());
-    EXPECT_EQ(vessik.state(u"open"_s), u"1"_s);
     expectIntact(port);
 }
 
@@ -251,20 +292,6 @@ TEST_F(FaultMatrix, InvalidUtf8InAComment) {
     EXPECT_TRUE(shown.contains(u"10 PRINT 1 ' ok \uFFFD\uFFFD end \uFFFD"_s))
         << shown.toStdString();
     expectIntact(far.slavePath());
-}
-
-TEST_F(FaultMatrix, ErrorLineMidTransferStopsIt) {
-    SimProcess sim;
-    const QString port = sim.start();
-    ASSERT_FALSE(port.isEmpty());
-    startWith(port, program(20, "150 FROB 1", 14));
-    vessik.command(u"send"_s);
-    const QString message = vessik.waitFor(u"message "_s, 20000);
-    EXPECT_TRUE(message.contains(u"Syntax error in 150"_s)) << message.toStdString();
-    EXPECT_TRUE(message.contains(u"送信を中止しました"_s)) << message.toStdString();
-    EXPECT_EQ(vessik.messages().size(), 1);
-    EXPECT_TRUE(idle());
-    expectIntact(port);
 }
 
 TEST_F(FaultMatrix, AbortMidTransfer) {

@@ -157,6 +157,27 @@ TEST_F(GraphTest, PauseCountsLinesWithoutKeepingThemAndClearStartsAgain) {
     EXPECT_EQ(graph.store().series(0).last().sample, 0);
 }
 
+// A module that prints for hours: each series keeps its latest 100,000 points, the oldest going
+// first, and the lines are all counted.
+TEST_F(GraphTest, EachSeriesKeepsItsLatest100000Points) {
+    start();
+    GraphForm& graph = openGraph();
+    constexpr int kKept = 100'000;
+    constexpr int kPrinted = kKept + 25;
+    for (int n = 0; n < kPrinted; ++n)
+        graph.lineReceived(u"%1, %2"_s.arg(n).arg(-n), LinkFlags{}, false);
+    const SeriesStore& store = graph.store();
+    EXPECT_EQ(store.lineCount(), kPrinted);
+    ASSERT_EQ(store.seriesCount(), 2);
+    for (const int sign : {1, -1}) {
+        const PlotSeries& series = store.series(sign > 0 ? 0 : 1);
+        ASSERT_EQ(series.size(), kKept) << series.name().toStdString();
+        EXPECT_EQ(series.at(0).value, sign * (kPrinted - kKept));
+        EXPECT_EQ(series.at(0).sample, kPrinted - kKept);
+        EXPECT_EQ(series.last().value, sign * (kPrinted - 1));
+    }
+}
+
 TEST_F(GraphTest, SavesTheReadingsAsCsvAndThePlotAsPng) {
     start();
     GraphForm& graph = openGraph();

@@ -2,6 +2,7 @@
 #include "mainformfixture.h"
 #include "simprocess.h"
 
+#include <session/connectionkeeper.h>
 #include <ui/codeeditor.h>
 
 #include <QAction>
@@ -82,8 +83,9 @@ TEST_F(ReconnectTest, WithTheOptionOffThePortStaysClosed) {
     startOnLink(false);
     unplugAndReplug();
     EXPECT_EQ(boxes.messages.size(), 1);
-    // Several rounds of looking for it pass: nothing opens it.
-    EXPECT_FALSE(waitUntil([&] { return form->session().isOpen(); }, 1500));
+    // Three rounds of looking for a lost port pass: nothing opens it.
+    EXPECT_FALSE(
+        waitUntil([&] { return form->session().isOpen(); }, 3 * ConnectionKeeper::kReconnectMs));
     EXPECT_FALSE(console().contains(u"再接続"_s));
 }
 

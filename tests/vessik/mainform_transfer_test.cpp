@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -87,77 +88,128 @@ TEST_F(TransferTest, AProgramGoesUpAndComesBackAsItWasSent) {
     EXPECT_EQ(child<QLineEdit>(u"Edit2"_s)->text(), u"D1-000123"_s);
 }
 
-TEST_F(TransferTest, ASyntaxErrorStopsTheTransferAtItsLine) {
-    startOnSim();
-    editor()->setText(u"10 PRINT 1\r\n20 FROB 2\r\n30 PRINT 3"_s);
-    sendButton()->click();
-    ASSERT_TRUE(idle());
-    ASSERT_EQ(boxes.messages.size(), 1);
-    EXPECT_TRUE(boxes.messages.first().startsWith(u"Syntax error in 20"_s))
-        << boxes.messages.first().toStdString();
-    EXPECT_TRUE(boxes.messages.first().endsWith(u"送信を中止しました．"_s));
-}
-
-// Paced by the ticks or by the module's prompt, a module that says nothing gets the same message.
-TEST_F(TransferTest, AMuteModuleGetsTheNoAnswerMessage) {
-    for (const bool paced : {false, true}) {
-        SCOPED_TRACE(paced);
-        startOnSim({u"--mute"_s});
-        if (paced)
-            child<QAction>(u"DevicePaced"_s)->trigger();
-        editor()->setText(u"10 PRINT 1"_s);
+// A fault ends the transfer early, a row each: the module's options, the pacing and read-back
+// chosen, the program, the one box (its whole text, or how it begins and ends), the note the
+// console keeps of how far the transfer got, and the port afterwards. A row may go on from there.
+TEST_F(TransferTest, AFaultEndsTheTransferWithItsBox) {
+    struct Row {
+        const char* name;
+        QStringList simArguments;
+        bool devicePaced;
+        bool verify;
+        QStringList program;
+        QString box; // the whole box, or its beginning when boxEnd is given
+        QString boxEnd;
+        QString note; // what the console holds afterwards; empty: no note at all
+        bool openAfter;
+        std::function<void()> then = {};
+    };
+    const QString lostPort = u"ポートとの接続が切れたため、ポートを閉じました．"_s;
+    const QString cutNote = u"送信を中断しました: "_s;
+    const Row rows[] = {
+        {"a syntax error in a line",
+         {},
+         false,
+         false,
+         {u"10 PRINT 1"_s, u"20 FROB 2"_s, u"30 PRINT 3"_s},
+         u"Syntax error in 20"_s,
+         u"送信を中止しました．"_s,
+         cutNote + u"10 行まで (1 / 3 行)"_s,
+         true},
+        // Paced by the ticks or by the module's prompt, a module that says nothing gets the same
+        // message.
+        {"a mute module",
+         {u"--mute"_s},
+         false,
+         false,
+         {u"10 PRINT 1"_s},
+         TransferTexts::kNoAnswer,
+         QString(),
+         QString(),
+         true},
+        {"a mute module, device-paced",
+         {u"--mute"_s},
+         true,
+         false,
+         {u"10 PRINT 1"_s},
+         TransferTexts::kNoAnswer,
+         QString(),
+         QString(),
+         true},
+        // The box and the console say how far the transfer got.
+        {"a pulled line",
+         {u"--close-after"_s, u"40"_s},
+         false,
+         false,
+         fortyLines(),
+         lostPort,
+         u"\r"_s + cutNote + u"本体が受け取った行はありません (0 / 42 行)"_s,
+         cutNote + u"本体が受け取った行はありません (0 / 42 行)"_s,
+         false},
+        // A module busy for a few seconds: once it answers again, the next "送信" goes on from
+        // the line after the last one it took, and the read-back finds the whole program.
+        {"a busy module, then resumed",
+         {u"--pause-after"_s, u"300,3"_s},
+         false,
+         true,
+         fortyLines(),
+         TransferTexts::kNoAnswer,
+         QString(),
+         cutNote,
+         true,
+         [this] {
+             auto* console = child<QPlainTextEdit>(u"Memo2"_s);
+             ASSERT_TRUE(
+                 waitUntil([&] { return console->toPlainText().endsWith(u">>"_s); }, 10000));
+             boxes.answers << MessageBoxes::Answer::Yes;
+             sendButton()->click();
+             ASSERT_TRUE(
+                 waitUntil([&] { return console->toPlainText().contains(u"照合"_s); }, 30000));
+             ASSERT_EQ(boxes.questions.size(), 1);
+             EXPECT_TRUE(boxes.questions[0].startsWith(u"前回の送信は "_s))
+                 << boxes.questions[0].toStdString();
+             EXPECT_TRUE(console->toPlainText().contains(u"照合 OK"_s))
+                 << console->toPlainText().right(300).toStdString();
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         boxes.messages.clear();
+        boxes.questions.clear();
+        startOnSim(row.simArguments);
+        // The choices are kept in the settings from one row to the next: a click sets each.
+        for (const auto& [name, on] : {std::pair{u"DevicePaced"_s, row.devicePaced},
+                                       std::pair{u"VerifyAfterSend"_s, row.verify}}) {
+            if (child<QAction>(name)->isChecked() != on)
+                child<QAction>(name)->trigger();
+        }
+        editor()->setText(row.program.join(u"\r\n"_s));
         sendButton()->click();
         ASSERT_TRUE(idle());
-        EXPECT_EQ(boxes.messages, QStringList({TransferTexts::kNoAnswer}));
+        ASSERT_TRUE(waitUntil([&] { return !boxes.messages.isEmpty(); }));
+        ASSERT_EQ(boxes.messages.size(), 1) << boxes.messages.join(u'|').toStdString();
+        const QString& box = boxes.messages.first();
+        if (row.boxEnd.isEmpty()) {
+            EXPECT_EQ(box, row.box);
+        } else {
+            EXPECT_TRUE(box.startsWith(row.box)) << box.toStdString();
+            EXPECT_TRUE(box.endsWith(row.boxEnd)) << box.toStdString();
+        }
+        const QString console = child<QPlainTextEdit>(u"Memo2"_s)->toPlainText();
+        if (row.note.isEmpty()) {
+            EXPECT_FALSE(console.contains(cutNote)) << console.toStdString();
+        } else {
+            EXPECT_TRUE(console.contains(row.note)) << console.toStdString();
+        }
+        EXPECT_EQ(form->session().isOpen(), row.openAfter);
+        EXPECT_EQ(child<QPushButton>(u"SpeedButton1"_s)->text(),
+                  row.openAfter ? u"CLOSE"_s : u"OPEN"_s);
+        if (row.then)
+            row.then();
         closeForm();
         sim.process().kill();
         sim.process().waitForFinished(5000);
     }
-}
-
-TEST_F(TransferTest, APulledLineEndsTheTransferWithThePortClosed) {
-    startOnSim({u"--close-after"_s, u"40"_s});
-    editor()->setText(fortyLines().join(u"\r\n"_s));
-    sendButton()->click();
-    ASSERT_TRUE(idle());
-    EXPECT_TRUE(waitUntil([&] { return !boxes.messages.isEmpty(); }));
-    EXPECT_TRUE(
-        boxes.messages.first().startsWith(u"ポートとの接続が切れたため、ポートを閉じました．"_s))
-        << boxes.messages.join(u'|').toStdString();
-    // The box and the console say how far the transfer got.
-    const QString cut = u"送信を中断しました: 本体が受け取った行はありません (0 / 42 行)"_s;
-    EXPECT_TRUE(boxes.messages.first().endsWith(u"\r"_s + cut))
-        << boxes.messages.join(u'|').toStdString();
-    EXPECT_TRUE(child<QPlainTextEdit>(u"Memo2"_s)->toPlainText().contains(cut));
-    EXPECT_FALSE(form->session().isOpen());
-    EXPECT_EQ(child<QPushButton>(u"SpeedButton1"_s)->text(), u"OPEN"_s);
-}
-
-// A module busy for a few seconds mid-transfer: the transfer ends with the no-answer message and
-// a note of how far it got; once the module answers again, the next "送信" goes on from the line
-// after the last one it took, and the read-back finds the whole program.
-TEST_F(TransferTest, ATransferCutByABusyModuleGoesOnFromWhereItStopped) {
-    startOnSim({u"--pause-after"_s, u"300,3"_s});
-    child<QAction>(u"VerifyAfterSend"_s)->trigger();
-    const QStringList program = fortyLines();
-    editor()->setText(program.join(u"\r\n"_s));
-    sendButton()->click();
-    ASSERT_TRUE(idle());
-    EXPECT_EQ(boxes.messages, QStringList{TransferTexts::kNoAnswer});
-    auto* console = child<QPlainTextEdit>(u"Memo2"_s);
-    EXPECT_TRUE(console->toPlainText().contains(u"送信を中断しました: "_s));
-
-    // The module answers again once its pause is over.
-    ASSERT_TRUE(waitUntil([&] { return console->toPlainText().endsWith(u">>"_s); }, 10000));
-    boxes.answers << MessageBoxes::Answer::Yes;
-    sendButton()->click();
-    ASSERT_TRUE(waitUntil([&] { return console->toPlainText().contains(u"照合"_s); }, 30000));
-    ASSERT_EQ(boxes.questions.size(), 1);
-    EXPECT_TRUE(boxes.questions[0].startsWith(u"前回の送信は "_s))
-        << boxes.questions[0].toStdString();
-    EXPECT_TRUE(console->toPlainText().contains(u"照合 OK"_s))
-        << console->toPlainText().right(300).toStdString();
 }
 
 // A question box of a dialogue holds nothing up: the module's lines keep coming while it is
@@ -182,13 +234,34 @@ TEST_F(TransferTest, AnOpenQuestionHoldsNothingUp) {
     EXPECT_EQ(editor()->text(), u"10 PRINT \"一\"\r\n20 END"_s);
 }
 
+// "選択行をそのまま送信": the first line goes at once, each further one at a tick of its own, and
+// the window handles its other events between them; the module takes all three.
 TEST_F(TransferTest, SelectedLinesGoOutOnePerTickWhileTheWindowAnswers) {
     TVessik_MainForm& f = startOnSim();
+    auto* timer = f.findChild<QTimer*>(u"Timer1"_s);
+    ASSERT_NE(timer, nullptr);
+    // Each line sent with the ticks that had passed, and an event posted after the click.
+    int ticks = 0;
+    QList<std::pair<QByteArray, int>> lines;
+    int linesBeforeTheEvent = -1;
+    QObject::connect(timer, &QTimer::timeout, &f, [&] { ++ticks; });
+    QObject::connect(&f.session(), &DeviceSession::bytesSent, &f, [&](const QByteArray& bytes) {
+        lines << std::pair{bytes, ticks};
+    });
     editor()->setText(u"10 A=1\r\n20 B=2\r\n30 C=3"_s);
     editor()->selectAll();
     child<QAction>(u"N40"_s)->trigger();
-    ASSERT_TRUE(waitUntil(
-        [&] { return child<QPlainTextEdit>(u"Memo2"_s)->toPlainText().contains(u"30 C=3"_s); }));
+    QTimer::singleShot(0, &f, [&] { linesBeforeTheEvent = int(lines.size()); });
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0], (std::pair{QByteArray("10 A=1\r\n"), 0}));
+    ASSERT_TRUE(waitUntil([&] { return lines.size() == 3; })) << lines.size();
+    EXPECT_EQ(linesBeforeTheEvent, 1);
+    EXPECT_EQ(lines[1].first, QByteArray("20 B=2\r\n"));
+    EXPECT_EQ(lines[2].first, QByteArray("30 C=3\r\n"));
+    // A tick's handler counts it after its line went out: the second line went at the first
+    // tick or later, the third at a later one.
+    EXPECT_LT(lines[1].second, lines[2].second);
+
     f.session().sendString(u"LIST"_s);
     EXPECT_TRUE(waitUntil([&] {
         return child<QPlainTextEdit>(u"Memo2"_s)->toPlainText().contains(u"[24 bytes]"_s);
