@@ -897,6 +897,13 @@ cp932: コメントのない行は本体のコードページで送信
     </message>
 </context>
 <context>
+    <name>SearchReplace</name>
+    <message>
+        <source>%1 件置換しました</source>
+        <translation>%1 replaced</translation>
+    </message>
+</context>
+<context>
     <name>SendTimer</name>
     <message>
         <source>タイマー = %1 msec</source>

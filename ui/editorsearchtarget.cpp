@@ -12,6 +12,7 @@ QString EditorSearchTarget::lineText(int line) const {
 
 void EditorSearchTarget::replace(int line, qsizetype column, qsizetype length,
                                  const QString& text) {
+    ++replacements_;
     const long from = editor_.positionOf(line, column);
     const long to = editor_.positionOf(line, column + length);
     editor_.SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, static_cast<unsigned long>(from),

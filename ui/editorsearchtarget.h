@@ -16,6 +16,10 @@ public:
     void replace(int line, qsizetype column, qsizetype length, const QString& text) override;
     void select(TextPosition from, TextPosition to) override;
 
+    // How many occurrences the run replaced.
+    int replacements() const { return replacements_; }
+
 private:
     CodeEditor& editor_;
+    int replacements_ = 0;
 };

@@ -105,8 +105,11 @@ void EditorSearch::searchOrReplace(bool replace, bool backwards) {
                               int(at.column));
     });
     editor->endUndoAction();
-    if (found > 0)
+    if (found > 0) {
+        if (replace)
+            statusPanels_.panel(2)->setText(replacementsText(target.replacements()));
         return;
+    }
     QApplication::beep();
     statusPanels_.panel(2)->setText(u"Text not found"_s);
     anchor = long(editor->SendScintilla(QsciScintillaBase::SCI_GETANCHOR));

@@ -1,5 +1,7 @@
 #include <core/search/searchreplace.h>
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <optional>
 
@@ -199,4 +201,8 @@ int Run::backwards() {
 int searchReplace(SearchTarget& target, const SearchEngine& engine, const SearchRun& run,
                   const std::function<ReplaceAnswer(TextPosition)>& ask) {
     return Run(target, engine, run, ask).execute();
+}
+
+QString replacementsText(int replaced) {
+    return QCoreApplication::translate("SearchReplace", "%1 件置換しました").arg(replaced);
 }

@@ -90,3 +90,6 @@ struct SearchRun {
 // was nothing to find.
 int searchReplace(SearchTarget& target, const SearchEngine& engine, const SearchRun& run,
                   const std::function<ReplaceAnswer(TextPosition)>& ask);
+
+// What the status bar says after a replacing run: how many occurrences it replaced.
+QString replacementsText(int replaced);

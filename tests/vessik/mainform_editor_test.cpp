@@ -77,20 +77,24 @@ TEST_F(EditorTest, ReplacingAsksForEachOccurrence) {
         QList<ReplaceAnswer> answers;
         int questions;
         QString result;
+        // The status bar says how many were replaced.
+        QString status;
     };
     const QString program = u"A=1\nA=2\nA=3"_s;
     const Case cases[] = {
-        {"the same text never asks", u"A"_s, {}, 0, program},
+        {"the same text never asks", u"A"_s, {}, 0, program, u"0 件置換しました"_s},
         {"replace all at the second",
          u"B"_s,
          {ReplaceAnswer::Skip, ReplaceAnswer::ReplaceAll},
          2,
-         u"A=1\nB=2\nB=3"_s},
+         u"A=1\nB=2\nB=3"_s,
+         u"2 件置換しました"_s},
         {"Esc keeps earlier replacements",
          u"B"_s,
          {ReplaceAnswer::Replace, ReplaceAnswer::Cancel},
          2,
-         u"B=1\nA=2\nA=3"_s},
+         u"B=1\nA=2\nA=3"_s,
+         u"1 件置換しました"_s},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,7 +110,7 @@ TEST_F(EditorTest, ReplacingAsksForEachOccurrence) {
         child<QAction>(u"N35"_s)->trigger();
         EXPECT_EQ(int(dialogs.confirmPoints.size()), c.questions);
         EXPECT_EQ(editor()->text(), c.result);
-        EXPECT_NE(panel(2), u"Text not found"_s);
+        EXPECT_EQ(panel(2), c.status);
         closeForm();
     }
 }
