@@ -3,7 +3,7 @@
 #include <cli/clioptions.h>
 #include <cli/clistreams.h>
 #include <core/cli/clitexts.h>
-#include <core/cli/portargument.h>
+#include <core/device/portentries.h>
 #include <core/device/lineparameters.h>
 #include <session/devicesession.h>
 #include <session/portlinks.h>
@@ -11,7 +11,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 bool openModulePort(DeviceSession& session, const CliOptions& options) {
-    const QString portName = portNameForArgument(options.port, modulePortList(true));
+    const QString portName = portNameNamedBy(options.port, modulePortList(true));
     // The line is read the way the window's OPEN reads its boxes: 8 data bits, 1 stop bit, no
     // parity.
     const auto evaluated = evaluateOpen(portName, QString::number(options.baud), u"8"_s, u"1"_s,

@@ -394,6 +394,12 @@ cp932: コメントのない行は本体のコードページで送信
         <source>再検出</source>
         <translation>Rescan</translation>
     </message>
+    <message>
+        <source>シリアルポートが見つかりません．
+USB シリアル変換器をつないで［再検出］を押すか、dalvo1-sim などの端末のパス（/dev/pts/5 など）をポート欄に入力して［OPEN］を押してください．</source>
+        <translation>No serial port was found.
+Plug in a USB serial adapter and press [Rescan], or type the path of a terminal such as dalvo1-sim&apos;s (/dev/pts/5, say) into the port box and press [OPEN].</translation>
+    </message>
 </context>
 <context>
     <name>EditorPane</name>

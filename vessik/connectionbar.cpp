@@ -18,7 +18,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -54,6 +56,10 @@ ConnectionBar::ConnectionBar(DeviceSession& session, ConnectionKeeper& keeper,
     ApdStatusLight2 = named(new StatusLight(Qt::green), u"ApdStatusLight2"_s);
     ComboBox4 = named(new QComboBox(), u"ComboBox4"_s);
     ComboBox4->setToolTip(u"ComPort"_s);
+    // A path can be typed: a pseudo-terminal of a simulator started afresh is reached at once.
+    ComboBox4->setEditable(true);
+    ComboBox4->setInsertPolicy(QComboBox::NoInsert);
+    namedPorts_ = options_.extraPorts;
     ComboBox4->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ComboBox4->setMinimumContentsLength(20);
     SpeedButton3 = namedButton(u"SpeedButton3"_s, tr("再検出"));
@@ -82,6 +88,11 @@ ConnectionBar::ConnectionBar(DeviceSession& session, ConnectionKeeper& keeper,
     connect(SpeedButton3, &QPushButton::clicked, this, &ConnectionBar::searchAgain);
     connect(SpeedButton2, &QPushButton::clicked, this, &ConnectionBar::showDeviceList);
     ComboBox4->installEventFilter(this);
+    ComboBox4->lineEdit()->installEventFilter(this);
+    connect(ComboBox4->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        if (!session_.isOpen())
+            openOrClose();
+    });
     connect(&keeper_, &ConnectionKeeper::lineLost, this, &ConnectionBar::showLineLost);
     connect(&keeper_, &ConnectionKeeper::reopened, this, &ConnectionBar::showReopened);
     connect(&keeper_, &ConnectionKeeper::portsChanged, this, &ConnectionBar::showPorts);
@@ -95,8 +106,12 @@ void ConnectionBar::addMenuItems(QMenu* sendMenu) {
 
 // The same list as the command-line program's.
 void ConnectionBar::listSerialPorts(QList<PortEntry>& entries) const {
-    entries << modulePortList(options_.listSystemPorts && !options_.systemPorts,
-                              options_.extraPorts);
+    QStringList present;
+    for (const QString& path : namedPorts_) {
+        if (QFileInfo::exists(path))
+            present << path;
+    }
+    entries << modulePortList(options_.listSystemPorts && !options_.systemPorts, present);
     if (options_.systemPorts)
         entries << options_.systemPorts();
 }
@@ -106,8 +121,25 @@ void ConnectionBar::fillPortList() {
         ComboBox4->addItem(port.text, port.portName);
 }
 
-void ConnectionBar::selectRememberedPort() {
-    ComboBox4->setCurrentIndex(indexOfEntry(portEntriesOf(ComboBox4), comName_));
+void ConnectionBar::selectStartingPort() {
+    if (!options_.extraPorts.isEmpty())
+        selectPort(options_.extraPorts.first());
+    else
+        ComboBox4->setCurrentIndex(indexOfEntry(portEntriesOf(ComboBox4), comName_));
+    if (options_.openAtStart && ComboBox4->currentIndex() >= 0)
+        openOrClose();
+}
+
+void ConnectionBar::selectPort(const QString& portName) {
+    ComboBox4->setCurrentIndex(ComboBox4->findData(portName));
+}
+
+// The entry chosen, unless something else was typed over it.
+QString ConnectionBar::portNameShown() const {
+    const int index = ComboBox4->currentIndex();
+    if (index >= 0 && ComboBox4->itemText(index) == ComboBox4->currentText())
+        return ComboBox4->itemData(index).toString();
+    return portNameNamedBy(ComboBox4->currentText(), portEntriesOf(ComboBox4));
 }
 
 void ConnectionBar::setUnlitColour(const QColor& colour) {
@@ -128,8 +160,7 @@ void ConnectionBar::openOrClose() {
         return;
     }
 
-    const QString portName =
-        ComboBox4->currentIndex() >= 0 ? ComboBox4->currentData().toString() : QString();
+    const QString portName = portNameShown();
     // The parity follows the text the box shows: the restored or typed text picks its entry.
     const int parityIndex = parityEntryFor(itemsOf(ComboBox6), ComboBox6->currentText());
     const auto evaluated =
@@ -140,13 +171,22 @@ void ConnectionBar::openOrClose() {
         return;
     }
     const OpenRequest& request = std::get<OpenRequest>(evaluated);
-    if (!keeper_.open(request.portName, request.parameters, ComboBox4->currentText())) {
+    // A typed path stays in the list while it exists, and shows as its entry.
+    if (request.portName.startsWith(u'/') && ComboBox4->findData(request.portName) < 0 &&
+        QFileInfo::exists(request.portName)) {
+        namedPorts_ << request.portName;
+        showPorts(keeper_.listPorts());
+        selectPort(request.portName);
+    }
+    const int index = ComboBox4->findData(request.portName);
+    const QString label = index >= 0 ? ComboBox4->itemText(index) : request.portName;
+    if (!keeper_.open(request.portName, request.parameters, label)) {
         // The reason below the fixed text tells a busy port from a vanished one.
         const QString reason = session_.errorText();
         messageBoxes().showMessage(reason.isEmpty() ? u"OPEN ERROR"_s : u"OPEN ERROR\r"_s + reason);
         return;
     }
-    comName_ = ComboBox4->currentText();
+    comName_ = label;
     showPortLook(true);
     session_.resetGrid();
 }
@@ -187,19 +227,25 @@ void ConnectionBar::showReopened(const QString& portName, const QString& label) 
     Q_EMIT note(ReconnectTexts::reconnectedNote(label));
 }
 
-// The list follows what is present; the entry chosen stays chosen while it is there.
+// The list follows what is present; the entry chosen stays chosen while it is there, and text
+// being typed stays as it is.
 void ConnectionBar::showPorts(const QList<PortEntry>& ports) {
-    const QString chosen = ComboBox4->currentData().toString();
+    const int index = ComboBox4->currentIndex();
+    const bool typing = index < 0 || ComboBox4->itemText(index) != ComboBox4->currentText();
+    const QString typed = ComboBox4->currentText();
+    const QString chosen = typing ? QString() : ComboBox4->currentData().toString();
     ComboBox4->clear();
     for (const PortEntry& port : ports)
         ComboBox4->addItem(port.text, port.portName);
     ComboBox4->setCurrentIndex(chosen.isEmpty() ? -1 : ComboBox4->findData(chosen));
+    if (typing)
+        ComboBox4->setEditText(typed);
 }
 
 void ConnectionBar::searchAgain() {
     ComboBox4->clear();
     fillPortList();
-    selectRememberedPort();
+    ComboBox4->setCurrentIndex(indexOfEntry(portEntriesOf(ComboBox4), comName_));
 }
 
 void ConnectionBar::showDeviceList() {
@@ -221,7 +267,8 @@ void ConnectionBar::portListKey(QKeyEvent* event) {
 }
 
 bool ConnectionBar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ComboBox4 && event->type() == QEvent::KeyPress) {
+    if ((watched == ComboBox4 || watched == ComboBox4->lineEdit()) &&
+        event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         portListKey(key);
         if (key->isAccepted())
@@ -233,6 +280,12 @@ bool ConnectionBar::eventFilter(QObject* watched, QEvent* event) {
 // In the order of the settings table: the parity's text picks its entry.
 void ConnectionBar::applySettings(const VessikSettings& s) {
     comName_ = s.comName;
+    // A path opened last time is listed again while it exists.
+    if (const QString last = portNameOf(comName_);
+        last.startsWith(u'/') && !namedPorts_.contains(last) && QFileInfo::exists(last)) {
+        namedPorts_ << last;
+        showPorts(keeper_.listPorts());
+    }
     restoreBoxText(ComboBox2, s.baud);
     autoReconnectItem_->setChecked(s.autoReconnect);
     restoreBoxText(ComboBox1, s.dataBits);

@@ -44,11 +44,13 @@ public:
     // "自動再接続", in the menu of the send settings.
     void addMenuItems(QMenu* sendMenu);
 
-    // The ports as every front end lists them, with the ports the start options add.
+    // The ports as every front end lists them, with the paths the user named (on the command
+    // line, typed into the port box, or opened last time) while they exist.
     void listSerialPorts(QList<PortEntry>& entries) const;
     void fillPortList();
-    // The entry last opened, as the settings remember it, is selected.
-    void selectRememberedPort();
+    // The port named on the command line, else the entry last opened as the settings remember
+    // it, is selected; with --open it is opened too.
+    void selectStartingPort();
     void setUnlitColour(const QColor& colour);
 
     void openOrClose();
@@ -75,6 +77,9 @@ private:
     void showLineLost(const QString& label, const QString& reason, LossOutcome outcome);
     void showReopened(const QString& portName, const QString& label);
     void showPorts(const QList<PortEntry>& ports);
+    // The port the box names: its entry, or what was typed into it.
+    QString portNameShown() const;
+    void selectPort(const QString& portName);
 
     DeviceSession& session_;
     ConnectionKeeper& keeper_;
@@ -97,4 +102,6 @@ private:
     DeviceListDialog* deviceList_ = nullptr;
     // The entry text of the port last opened, as the settings keep it.
     QString comName_;
+    // Paths the user named, listed while they exist.
+    QStringList namedPorts_;
 };

@@ -4,6 +4,7 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -37,7 +38,16 @@ DeviceListDialog::DeviceListDialog(QWidget* parent)
     connect(again, &QPushButton::clicked, this, &DeviceListDialog::refresh);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    // An empty list says what to do, not just that there is nothing.
+    hint_ = new QLabel(tr("シリアルポートが見つかりません．\n"
+                          "USB シリアル変換器をつないで［再検出］を押すか、"
+                          "dalvo1-sim などの端末のパス（/dev/pts/5 など）をポート欄に入力して"
+                          "［OPEN］を押してください．"),
+                       this);
+    hint_->setObjectName(u"DeviceListHint"_s);
+    hint_->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(hint_);
     layout->addWidget(table_);
     layout->addWidget(buttons);
     resize(720, 260);
@@ -56,4 +66,5 @@ void DeviceListDialog::refresh() {
             table_->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
     table_->resizeColumnsToContents();
+    hint_->setVisible(ports.isEmpty());
 }

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QTableWidget;
 
 // Every serial device the system has, with what it says about itself: where a port list entry
@@ -16,4 +17,5 @@ public Q_SLOTS:
 
 private:
     QTableWidget* table_;
+    QLabel* hint_ = nullptr;
 };

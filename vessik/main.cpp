@@ -34,7 +34,10 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription(applicationTitle());
     parser.addHelpOption();
     const QCommandLineOption port(
-        u"port"_s, u"Lists PATH as a serial port as well, e.g. a pseudo-terminal."_s, u"PATH"_s);
+        u"port"_s,
+        u"Lists PATH as a serial port as well, e.g. a pseudo-terminal, and selects it."_s,
+        u"PATH"_s);
+    const QCommandLineOption open(u"open"_s, u"Opens the port named with --port at start."_s);
     const QCommandLineOption settings(u"settings"_s, u"Uses FILE as the settings file."_s,
                                       u"FILE"_s);
     const QCommandLineOption quitWhenShown(u"quit-when-shown"_s,
@@ -42,13 +45,17 @@ int main(int argc, char** argv) {
     const QCommandLineOption drive(
         u"drive"_s,
         u"Takes commands on standard input and reports on standard output (for tests)."_s);
-    parser.addOptions({port, settings, quitWhenShown, drive});
+    parser.addOptions({port, open, settings, quitWhenShown, drive});
     parser.addPositionalArgument(
         u"FILE"_s, u"A program file to open, as if dropped on the editor."_s, u"[FILE]"_s);
     parser.process(app);
 
     StartOptions options;
-    options.extraPorts = parser.values(port);
+    for (const QString& path : parser.values(port))
+        options.extraPorts << (path.startsWith(u'/') || !QFileInfo::exists(path)
+                                   ? path
+                                   : QFileInfo(path).absoluteFilePath());
+    options.openAtStart = parser.isSet(open) && !options.extraPorts.isEmpty();
     options.settingsPath = parser.value(settings);
     // Before any window is built: captions take the face's language as they are made.
     const SettingsStore store(

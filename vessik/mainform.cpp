@@ -113,7 +113,7 @@ void TVessik_MainForm::start() {
         profile.value(QString::fromLatin1(kFaceSection), QString::fromLatin1(kFaceKey))
             .value_or(QString()));
 
-    connectionBar_->selectRememberedPort();
+    connectionBar_->selectStartingPort();
     sendControls_->loadCommandList();
     // Built now, so the first candidates popup does not pay for it.
     (void)keywordList();

@@ -14,6 +14,8 @@ struct StartOptions {
     QString settingsPath;
     // Ports named on the command line, such as pseudo-terminals; listed with the system's ports.
     QStringList extraPorts;
+    // The first of them is opened at start (--open).
+    bool openAtStart = false;
     // Whether the system's own serial ports are listed (tests leave them out).
     bool listSystemPorts = true;
     // Lists the system's ports instead of the system itself (tests plug and unplug adapters).

@@ -100,3 +100,14 @@ int indexOfEntry(const QList<PortEntry>& entries, const QString& text) {
     }
     return -1;
 }
+
+QString portNameNamedBy(const QString& text, const QList<PortEntry>& entries) {
+    const QString typed = text.trimmed();
+    if (const int index = indexOfEntry(entries, typed); index >= 0)
+        return entries[index].portName;
+    for (const PortEntry& entry : entries) {
+        if (entry.portName.compare(typed, Qt::CaseInsensitive) == 0)
+            return entry.portName;
+    }
+    return typed;
+}

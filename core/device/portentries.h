@@ -45,3 +45,9 @@ bool naturalLess(const QString& a, const QString& b);
 
 // The entry whose text equals the text, letter case ignored; -1 when there is none.
 int indexOfEntry(const QList<PortEntry>& entries, const QString& text);
+
+// The port a user names by typing it (the port box, a command line's --port): an entry's text
+// as the list shows it, or an entry's port name ("sim" is the simulated module's "SIM"), letter
+// case ignored either way; anything else, such as a device path (/dev/pts/5), is opened as it
+// is written.
+QString portNameNamedBy(const QString& text, const QList<PortEntry>& entries);

@@ -1,5 +1,5 @@
 #include <core/cli/exitstatus.h>
-#include <core/cli/portargument.h>
+#include <core/device/portentries.h>
 #include <core/cli/progressbar.h>
 
 #include <utf8text.h>
@@ -30,7 +30,7 @@ TEST(CommandLine, PortArgumentPicksAnEntryOrIsOpenedAsWritten) {
         {u"/dev/ttyUSB0"_s, u"/dev/ttyUSB0"_s},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(utf8(portNameForArgument(c.argument, entries)), utf8(c.portName));
+        EXPECT_EQ(utf8(portNameNamedBy(c.argument, entries)), utf8(c.portName));
 }
 
 TEST(CommandLine, ProgressBarFillsWithTheLines) {

@@ -8,8 +8,10 @@
 #include <ui/statuslight.h>
 
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -168,6 +170,56 @@ TEST_F(MainFormTest, TheDeviceManagerButtonListsTheSerialDevices) {
     ASSERT_NE(devices, nullptr);
     EXPECT_TRUE(devices->isVisible());
     EXPECT_FALSE(devices->isModal()) << "the window stays usable beside it";
+    // An empty list says what to do.
+    EXPECT_EQ(devices->findChild<QLabel*>(u"DeviceListHint"_s)->isVisibleTo(devices),
+              devices->findChild<QTableWidget*>(u"DeviceTable"_s)->rowCount() == 0);
+}
+
+// A port named on the command line is selected, and with --open opened at start; a path typed
+// into the port box opens with Enter and stays listed while it exists; the path opened last is
+// listed and selected again at the next start.
+TEST_F(MainFormTest, PortsCanBeNamedTypedAndRemembered) {
+    ASSERT_TRUE(far.isValid());
+    {
+        TVessik_MainForm& f = start();
+        auto* ports = child<QComboBox>(u"ComboBox4"_s);
+        EXPECT_EQ(ports->currentData().toString(), far.slavePath());
+        EXPECT_FALSE(f.session().isOpen());
+        closeForm();
+    }
+    {
+        StartOptions options;
+        options.settingsPath = settingsPath();
+        options.programFolder = folder.path();
+        options.listSystemPorts = false;
+        options.extraPorts << far.slavePath();
+        options.openAtStart = true;
+        form = std::make_unique<TVessik_MainForm>(options);
+        EXPECT_TRUE(form->session().isOpen()) << boxes.messages.join(u'|').toStdString();
+        closeForm();
+    }
+    PseudoTerminal another;
+    ASSERT_TRUE(another.isValid());
+    {
+        TVessik_MainForm& f = startWithPort(QString());
+        auto* ports = child<QComboBox>(u"ComboBox4"_s);
+        ASSERT_TRUE(ports->isEditable());
+        EXPECT_LT(ports->findData(another.slavePath()), 0);
+        ports->lineEdit()->setText(another.slavePath());
+        QTest::keyClick(ports->lineEdit(), Qt::Key_Return);
+        ASSERT_TRUE(f.session().isOpen()) << boxes.messages.join(u'|').toStdString();
+        EXPECT_EQ(f.session().portName(), another.slavePath());
+        EXPECT_GE(ports->findData(another.slavePath()), 0) << "a typed path stays listed";
+        EXPECT_EQ(ports->currentData().toString(), another.slavePath());
+        closeForm();
+    }
+    {
+        startWithPort(QString());
+        auto* ports = child<QComboBox>(u"ComboBox4"_s);
+        EXPECT_EQ(ports->currentData().toString(), another.slavePath())
+            << "the path opened last is listed and selected again";
+        closeForm();
+    }
 }
 
 // The port list shows names, but opens by the name each item carries: parentheses in a path

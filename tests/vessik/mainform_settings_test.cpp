@@ -31,7 +31,8 @@ QString valueOf(const QByteArray& bytes, const QString& key) {
 } // namespace
 
 TEST_F(MainFormTest, FirstStartWithoutASettingsFile) {
-    TVessik_MainForm& f = start();
+    // No port named on the command line either.
+    TVessik_MainForm& f = startWithPort(QString());
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(f.x(), area.left() + (area.width() - f.frameGeometry().width()) / 2);
     EXPECT_EQ(f.y(), area.top() + (area.height() - f.frameGeometry().height()) / 2);
@@ -114,7 +115,7 @@ TEST_F(MainFormTest, StoredSettingsAreAppliedAndWrittenBack) {
                   "[Vessik2]\r\nAutoOff=0\r\n"
                   "[FileList]\r\nFile1=/home/u/a.bas\r\nFile2=\r\nFile3=/home/u/c.txt\r\n"
                   "[Mine]\r\nkept=yes\r\n");
-    TVessik_MainForm& f = start();
+    TVessik_MainForm& f = startWithPort(QString());
     EXPECT_EQ(child<QComboBox>(u"ComboBox4"_s)->currentIndex(), -1)
         << "the stored port is not present";
     EXPECT_EQ(child<QComboBox>(u"ComboBox2"_s)->currentText(), u"9600"_s);
