@@ -2,6 +2,7 @@
 
 #include <core/search/searchengine.h>
 #include <ui/consolelogfile.h>
+#include <ui/consolesearchtarget.h>
 #include <vessik/keywordkeys.h>
 
 #include <QObject>
@@ -9,11 +10,11 @@
 #include <memory>
 
 class ConsoleText;
+class ConsoleView;
 class DeviceSession;
 class FrameThrottle;
 class QAction;
 class QMenu;
-class QPlainTextEdit;
 class StatusPanels;
 struct SearchSettings;
 struct VessikSettings;
@@ -29,7 +30,7 @@ public:
                 KeywordKeys keywordKeys, QWidget* window);
     ~ConsolePane() override;
 
-    QPlainTextEdit* console() const { return Memo2; }
+    ConsoleView* console() const { return Memo2; }
     // The console's lines, those still waiting for the next frame included.
     ConsoleText& text() const { return *text_; }
     // Lines arrived are shown once a frame.
@@ -57,6 +58,9 @@ public:
     void search(bool backwards);
     void insertControl(const QString& item);
     void showErrorBoxes(bool on);
+    // "表示する行数...": how many lines the box holds before the oldest go to the session file.
+    void askHeldLines();
+    void setHeldLines(int lines);
     // An error line stopped work; the box says so when the option wants it.
     void errorStop(const QString& message);
 
@@ -72,7 +76,7 @@ private:
     StatusPanels& statusPanels_;
     KeywordKeys keywordKeys_;
     QWidget* window_;
-    QPlainTextEdit* Memo2 = nullptr;
+    ConsoleView* Memo2 = nullptr;
     std::unique_ptr<ConsoleText> text_;
     FrameThrottle* frame_ = nullptr;
     ConsoleLogFile log_;
@@ -82,4 +86,6 @@ private:
     QMenu* PopupMenu1 = nullptr;
     QAction* logItem_ = nullptr;
     QAction* N42 = nullptr;
+    // What the last search found in the session file, until the caret moves.
+    std::optional<SpilledHit> spilledHit_;
 };

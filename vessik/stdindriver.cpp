@@ -2,6 +2,7 @@
 
 #include <core/device/transfertexts.h>
 #include <ui/codeeditor.h>
+#include <ui/consoleview.h>
 #include <ui/messageboxes.h>
 #include <vessik/editordialogs.h>
 #include <vessik/filedialogs.h>
@@ -15,9 +16,7 @@
 #include <QCryptographicHash>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextBlock>
 
 #include <deque>
 
@@ -57,6 +56,7 @@ public:
     ReplaceAnswer confirmReplace(QWidget*, QPoint) override { return ReplaceAnswer::Cancel; }
     std::optional<ArrayConversionChoice> askArrayConversion(QWidget*) override { return {}; }
     std::optional<SubscriptShiftChoice> askSubscriptShift(QWidget*) override { return {}; }
+    std::optional<int> askHeldLines(QWidget*, int, int, int) override { return {}; }
     std::optional<QString> chooseKeyword(QWidget*, const KeywordChoice& choice) override {
         const QString entry = choice.candidates.value(choice.selected);
         reportLine(u"popup %1 %2 excerpt %3"_s.arg(choice.candidates.size())
@@ -89,7 +89,7 @@ StdinDriver::~StdinDriver() {
 
 void StdinDriver::run(const QString& command, const QString& argument) {
     auto* editor = form_->findChild<CodeEditor*>(u"SynEdit1"_s);
-    auto* console = form_->findChild<QPlainTextEdit*>(u"Memo2"_s);
+    auto* console = form_->findChild<ConsoleView*>(u"Memo2"_s);
     if (command == u"ping") {
         reportLine(u"pong"_s);
         return;
@@ -162,10 +162,10 @@ void StdinDriver::run(const QString& command, const QString& argument) {
                 .arg(console->blockCount()));
         return;
     } else if (command == u"console") {
-        const QTextBlock last = console->document()->lastBlock();
-        reportLine(u"console "_s + (last.text().isEmpty() && last.previous().isValid()
-                                        ? last.previous().text()
-                                        : last.text()));
+        const qsizetype last = console->blockCount() - 1;
+        reportLine(u"console "_s + (console->lineText(last).isEmpty() && last > 0
+                                        ? console->lineText(last - 1)
+                                        : console->lineText(last)));
         return;
     } else if (command == u"manual") {
         reportLine(u"manual "_s + form_->refFileName());

@@ -8,7 +8,7 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <ui/consoleview.h>
 #include <QPushButton>
 
 using namespace Qt::Literals::StringLiterals;
@@ -18,7 +18,7 @@ namespace {
 // The console keeps what it shows: saved, logged as it arrives, searched.
 class ConsoleFileTest : public MainFormTest {
 protected:
-    QPlainTextEdit* console() const { return child<QPlainTextEdit>(u"Memo2"_s); }
+    ConsoleView* console() const { return child<ConsoleView>(u"Memo2"_s); }
     // The module sends lines; true once the console shows the last of them.
     bool arrive(const QByteArray& bytes, const QString& last) {
         far.write(bytes);
@@ -126,8 +126,8 @@ TEST_F(ConsoleFileTest, FindRunsInTheFocusedConsole) {
     find.matchCase = true;
     dialogs.searchAnswers << find;
     child<QAction>(u"N34"_s)->trigger();
-    EXPECT_EQ(console()->textCursor().selectedText(), u"SN"_s);
-    EXPECT_EQ(console()->textCursor().blockNumber(), 1);
+    EXPECT_EQ(console()->selectedText(), u"SN"_s);
+    EXPECT_EQ(console()->caret().line, 1);
     EXPECT_FALSE(editor->hasSelectedText());
     // F3: no further match in that case; the beep and "Text not found".
     child<QAction>(u"SearchNextExecute"_s)->trigger();
@@ -137,7 +137,7 @@ TEST_F(ConsoleFileTest, FindRunsInTheFocusedConsole) {
     lower.searchText = u"sn"_s;
     dialogs.searchAnswers << lower;
     child<QAction>(u"ConsoleFind"_s)->trigger();
-    EXPECT_EQ(console()->textCursor().blockNumber(), 3);
+    EXPECT_EQ(console()->caret().line, 3);
     // Nothing in the console is ever replaced.
     EXPECT_TRUE(console()->toPlainText().contains(u"sn D1-2"_s));
     // What the module printed in the code page is found as the Japanese it shows.
@@ -147,5 +147,5 @@ TEST_F(ConsoleFileTest, FindRunsInTheFocusedConsole) {
     japanese.searchText = u"受信"_s;
     dialogs.searchAnswers << japanese;
     child<QAction>(u"ConsoleFind"_s)->trigger();
-    EXPECT_EQ(console()->textCursor().selectedText(), u"受信"_s);
+    EXPECT_EQ(console()->selectedText(), u"受信"_s);
 }

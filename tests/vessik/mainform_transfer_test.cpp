@@ -9,7 +9,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <ui/consoleview.h>
 #include <QPushButton>
 
 using namespace Qt::Literals::StringLiterals;
@@ -73,7 +73,7 @@ TEST_F(TransferTest, AProgramGoesUpAndComesBackAsItWasSent) {
     EXPECT_EQ(f.windowTitle(), applicationTitle());
 
     // And it runs.
-    auto* console = child<QPlainTextEdit>(u"Memo2"_s);
+    auto* console = child<ConsoleView>(u"Memo2"_s);
     f.session().sendString(u"RUN"_s);
     EXPECT_TRUE(waitUntil([&] { return console->toPlainText().split(u'\n').contains(u"400"_s); }))
         << console->toPlainText().right(200).toStdString();
@@ -131,11 +131,11 @@ TEST_F(TransferTest, SelectedLinesGoOutOnePerTickWhileTheWindowAnswers) {
     editor()->selectAll();
     child<QAction>(u"N40"_s)->trigger();
     ASSERT_TRUE(waitUntil(
-        [&] { return child<QPlainTextEdit>(u"Memo2"_s)->toPlainText().contains(u"30 C=3"_s); }));
+        [&] { return child<ConsoleView>(u"Memo2"_s)->toPlainText().contains(u"30 C=3"_s); }));
     f.session().sendString(u"LIST"_s);
     EXPECT_TRUE(waitUntil([&] {
-        return child<QPlainTextEdit>(u"Memo2"_s)->toPlainText().contains(u"[24 bytes]"_s);
-    })) << child<QPlainTextEdit>(u"Memo2"_s)->toPlainText().toStdString();
+        return child<ConsoleView>(u"Memo2"_s)->toPlainText().contains(u"[24 bytes]"_s);
+    })) << child<ConsoleView>(u"Memo2"_s)->toPlainText().toStdString();
 }
 
 } // namespace
@@ -150,7 +150,7 @@ TEST_F(TransferTest, DevicePacedTransferIsVerifiedByReadingItBack) {
     // A line whose echo holds what looks like a prompt.
     program[5] = u"60 PRINT \">>\" ' > 記号"_s;
     editor()->setText(program.join(u"\r\n"_s));
-    auto* console = child<QPlainTextEdit>(u"Memo2"_s);
+    auto* console = child<ConsoleView>(u"Memo2"_s);
     sendButton()->click();
     ASSERT_TRUE(waitUntil([&] { return console->toPlainText().contains(u"照合"_s); }, 30000))
         << console->toPlainText().right(300).toStdString();
@@ -190,7 +190,7 @@ TEST_F(TransferTest, SlowModulesAreWaitedFor) {
         };
         choose(u"DevicePaced"_s, c.devicePaced);
         choose(u"VerifyAfterSend"_s, true);
-        auto* console = child<QPlainTextEdit>(u"Memo2"_s);
+        auto* console = child<ConsoleView>(u"Memo2"_s);
         editor()->setText(program.join(u"\r\n"_s));
         // Line 10's string goes in UTF-8 with its comment, which the checks point out.
         boxes.answers << MessageBoxes::Answer::Yes;
@@ -250,7 +250,7 @@ const QStringList kJapaneseProgram = {
 };
 
 // Types at the console's caret, wherever the program left it, and presses Enter.
-void typeAtTheCaret(QPlainTextEdit* console, const QString& text) {
+void typeAtTheCaret(ConsoleView* console, const QString& text) {
     console->setFocus();
     QTest::keyClicks(console, text);
     QTest::keyClick(console, Qt::Key_Return);
@@ -284,7 +284,7 @@ TEST_F(TransferTest, RunTypedAfterAJapaneseProgramWentUpRunsItUnchanged) {
                 child<QAction>(name)->trigger();
         }
         editor()->setText(kJapaneseProgram.join(u"\r\n"_s));
-        auto* console = child<QPlainTextEdit>(u"Memo2"_s);
+        auto* console = child<ConsoleView>(u"Memo2"_s);
         sendButton()->click();
         ASSERT_TRUE(idle()) << boxes.messages.join(u'|').toStdString();
         if (c.verify) {
