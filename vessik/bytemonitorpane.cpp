@@ -96,8 +96,9 @@ void ByteMonitorPane::putStrToSg(const QString& sent) {
 
 void ByteMonitorPane::drawCell(QPainter* painter, int column, int row, const QRect& rect,
                                bool selected) {
-    paintByteCell(painter, rect, session_.monitor().cellLook(row, column), StringGrid1->cellFont(),
-                  StringGrid1->smallCellFont(), selected);
+    const ByteMonitor& monitor = session_.monitor();
+    StringGrid1->paintCell(painter, rect, monitor.cellKey(row, column), selected,
+                           [&] { return monitor.cellLook(row, column); });
 }
 
 void ByteMonitorPane::keyDown(QKeyEvent* event) {

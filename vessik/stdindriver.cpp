@@ -203,7 +203,7 @@ void StdinDriver::run(const QString& command, const QString& argument) {
 
 // "graph 501 1=501:500 2=501:500": the lines counted, then each series' points and last value.
 void StdinDriver::reportGraph() {
-    const auto* graph = form_->findChild<GraphForm*>();
+    auto* graph = form_->findChild<GraphForm*>();
     if (!graph) {
         reportLine(u"graph none"_s);
         return;
