@@ -42,37 +42,58 @@ struct DrawnSeries {
     DecimatedSeries columns;
 };
 
-// One stroke per pixel column over its whole range, joined to the next column from its last value
-// to the next one's first: each pixel of a dense series is drawn about once. A reading with no
-// neighbour is a dot.
+// One stroke per pixel column over its whole range, joined to the column before from that one's
+// last value: each pixel of a dense series is drawn about once. Neighbouring columns join inside
+// the stroke, which is a rectangle one pixel wide, filled straight into the picture; a line
+// (across a gap, to a reading beyond the edges) is drawn as a line. A reading with no neighbour
+// is a dot.
+//
+// Lines and shapes whose spans pass a few rows are filled by the toolkit with the help of other
+// threads, and a plot that repaints every frame would spend more in handing the work over than in
+// the work; rectangles are filled directly.
 struct Curve {
+    QList<QRectF> strokes;
     QList<QLineF> lines;
     QList<QPointF> dots;
 };
 
 Curve curve(const DecimatedSeries& d, const Mapping& m, PlotAxis axis) {
     Curve drawn;
-    drawn.lines.reserve(d.columns.size() * 2 + 2);
+    drawn.strokes.reserve(d.columns.size());
     std::optional<QPointF> previous;
+    qsizetype previousColumn = -2;
     if (d.before)
         previous = QPointF(m.px(xOf(*d.before, axis)), m.py(d.before->value));
     for (qsizetype c = 0; c < d.columns.size(); ++c) {
         const PlotColumn& column = d.columns[c];
         if (!column.filled)
             continue;
-        const double x = m.area.left() + double(c) + 0.5;
-        const QPointF first(x, m.py(column.first));
-        if (previous)
+        const double left = m.area.left() + double(c);
+        const QPointF first(left + 0.5, m.py(column.first));
+        double top = std::min(m.py(column.high), m.py(column.low));
+        double bottom = std::max(m.py(column.high), m.py(column.low));
+        if (previous && previousColumn == c - 1) {
+            top = std::min(top, previous->y());
+            bottom = std::max(bottom, previous->y());
+        } else if (previous) {
             drawn.lines << QLineF(*previous, first);
-        if (column.low != column.high)
-            drawn.lines << QLineF(x, m.py(column.high), x, m.py(column.low));
-        else if (!previous)
+        }
+        if (top != bottom || previous)
+            drawn.strokes << QRectF(left, std::floor(top), 1, std::floor(bottom) - std::floor(top) + 1);
+        else
             drawn.dots << first;
-        previous = QPointF(x, m.py(column.last));
+        previous = QPointF(left + 0.5, m.py(column.last));
+        previousColumn = c;
     }
     if (d.after && previous)
         drawn.lines << QLineF(*previous, QPointF(m.px(xOf(*d.after, axis)), m.py(d.after->value)));
     return drawn;
+}
+
+QColor mixed(const QColor& from, const QColor& to, double share) {
+    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * share),
+                            float(from.greenF() + (to.greenF() - from.greenF()) * share),
+                            float(from.blueF() + (to.blueF() - from.blueF()) * share));
 }
 
 QString valueText(double value) {
@@ -188,23 +209,21 @@ void PlotView::paintEvent(QPaintEvent*) {
     const Mapping m{QRectF(area), x0, x1, low, high};
 
     // Marks, their lines across the plot and their values.
-    QColor gridColour = ink;
-    gridColour.setAlpha(40);
+    // Opaque, so the lines are filled directly (see Curve).
+    const QColor gridColour = mixed(base, ink, 40 / 255.0);
     const QFontMetrics metrics(font());
     const AxisMarks yMarks = axisMarks(low, high, std::max(2, area.height() / 36));
     const AxisMarks xMarks = axisMarks(x0, x1, std::max(2, area.width() / 90));
     for (const double value : yMarks.values) {
         const double y = m.py(value);
-        painter.setPen(gridColour);
-        painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+        painter.fillRect(QRect(area.left(), int(y), area.width(), 1), gridColour);
         painter.setPen(ink);
         painter.drawText(QRectF(0, y - metrics.height() / 2.0, kLeftRoom - 6, metrics.height()),
                          Qt::AlignRight | Qt::AlignVCenter, axisMarkText(value, yMarks.step));
     }
     for (const double value : xMarks.values) {
         const double x = m.px(value);
-        painter.setPen(gridColour);
-        painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+        painter.fillRect(QRect(int(x), area.top(), 1, area.height()), gridColour);
         painter.setPen(ink);
         painter.drawText(QRectF(x - 50, area.bottom() + 3, 100, kMarkRoom - 3),
                          Qt::AlignHCenter | Qt::AlignTop, axisMarkText(value, xMarks.step));
@@ -226,6 +245,8 @@ void PlotView::paintEvent(QPaintEvent*) {
         pen.setJoinStyle(Qt::BevelJoin);
         painter.setPen(pen);
         const Curve strokes = curve(d.columns, m, axis_);
+        for (const QRectF& stroke : strokes.strokes)
+            painter.fillRect(stroke.toRect(), pen.color());
         painter.drawLines(strokes.lines);
         painter.drawPoints(strokes.dots.constData(), int(strokes.dots.size()));
     }
@@ -251,12 +272,10 @@ void PlotView::paintLegend(QPainter& painter, const QRect& area) {
     }
     const QRect box(area.left() + 8, area.top() + 8, widest + swatch + 18,
                     int(count) * rowHeight + 6);
-    QColor fill = palette().color(QPalette::Base);
-    fill.setAlpha(220);
-    QColor frame = palette().color(QPalette::Text);
-    frame.setAlpha(90);
-    painter.setPen(frame);
-    painter.setBrush(fill);
+    // Opaque, so it is filled directly (see Curve).
+    painter.fillRect(box, palette().color(QPalette::Base));
+    painter.setPen(mixed(palette().color(QPalette::Base), palette().color(QPalette::Text), 0.35));
+    painter.setBrush(Qt::NoBrush);
     painter.drawRect(box);
     QColor faded = palette().color(QPalette::Text);
     faded.setAlpha(110);

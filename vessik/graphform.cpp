@@ -24,6 +24,12 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace PlotTexts;
 
+namespace {
+
+constexpr int kFrameMs = 100;
+
+} // namespace
+
 GraphForm::GraphForm(QWidget* owner)
     : QWidget(owner, Qt::Window) {
     setObjectName(u"GraphForm"_s);
@@ -65,7 +71,9 @@ GraphForm::GraphForm(QWidget* owner)
     connect(saveTableButton_, &QPushButton::clicked, this, &GraphForm::SaveTableButtonClick);
     connect(axisBox_, &QComboBox::activated, this, &GraphForm::AxisBoxChange);
 
-    frame_ = new FrameThrottle([this] { paintFrame(); }, this);
+    // A strip chart reads well at ten pictures a second, and each picture walks every point
+    // kept: redrawn each frame, the plot alone would cost more than the rest of the window.
+    frame_ = new FrameThrottle([this] { paintFrame(); }, this, kFrameMs);
     elapsed_.start();
     clock_ = [this] {
         return elapsed_.nsecsElapsed() / 1e9;

@@ -29,7 +29,9 @@ public:
         return {};
     }
     std::optional<QString> openPdf(QWidget*) override { return std::exchange(pdf, {}); }
-    std::optional<QString> saveConsoleText(QWidget*, const QString&) override { return {}; }
+    std::optional<QString> saveConsoleText(QWidget*, const QString&) override {
+        return std::exchange(consoleText, {});
+    }
     std::optional<QString> chooseConsoleLog(QWidget*, const QString&) override {
         return std::exchange(log, {});
     }
@@ -44,6 +46,7 @@ public:
     std::optional<QString> log;
     std::optional<QString> picture;
     std::optional<QString> table;
+    std::optional<QString> consoleText;
 };
 
 // The editor's dialogs are declined; the keyword popup reports what it would offer.
@@ -132,6 +135,11 @@ void StdinDriver::run(const QString& command, const QString& argument) {
         // Starts the console's log into PATH, or stops it when it runs.
         dialogs_->log = argument;
         if (auto* item = form_->findChild<QAction*>(u"ConsoleLog"_s))
+            item->trigger();
+    } else if (command == u"consolesave") {
+        // The console's "保存" into PATH: every line of the session.
+        dialogs_->consoleText = argument;
+        if (auto* item = form_->findChild<QAction*>(u"ConsoleSave"_s))
             item->trigger();
     } else if (command == u"popup") {
         form_->showKeywordHelper(false, argument);
