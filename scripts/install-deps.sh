@@ -19,7 +19,7 @@ packages=(
 )
 
 if [ "${1:-}" = "--bench" ]; then
-  packages+=(cutecom xdotool)
+  packages+=(cutecom xdotool python3)
 fi
 
 if [ "$(id -u)" -eq 0 ]; then

@@ -40,7 +40,7 @@ bool ConsoleSpill::open() {
     lock_->setStaleLockTime(0);
     lock_->tryLock(0);
     file_.setFileName(path);
-    if (!file_.open(QIODevice::ReadWrite | QIODevice::Truncate)) {
+    if (!file_.open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered)) {
         stop(file_.errorString());
         return false;
     }

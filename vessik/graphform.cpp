@@ -8,6 +8,7 @@
 #include <ui/named.h>
 #include <ui/plotview.h>
 #include <ui/programfileio.h>
+#include <ui/windowcover.h>
 #include <vessik/filedialogs.h>
 
 #include <QComboBox>
@@ -34,6 +35,7 @@ GraphForm::GraphForm(QWidget* owner)
     : QWidget(owner, Qt::Window) {
     setObjectName(u"GraphForm"_s);
     setWindowTitle(kWindowCaption);
+    new WindowCover(*this);
     plotView_ = named(new PlotView(store_), u"PlotView1"_s);
     pauseButton_ = named(new QPushButton(kPause), u"PauseButton"_s);
     clearButton_ = named(new QPushButton(kClear), u"ClearButton"_s);

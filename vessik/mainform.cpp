@@ -5,6 +5,7 @@
 #include <core/settings/facelanguage.h>
 #include <session/connectionkeeper.h>
 #include <session/portlinks.h>
+#include <ui/windowcover.h>
 #include <ui/settingsstore.h>
 #include <vessik/bytemonitorpane.h>
 #include <vessik/connectionbar.h>
@@ -56,6 +57,8 @@ TVessik_MainForm::TVessik_MainForm(const StartOptions& options, QWidget* parent)
     createActions();
     connectHandlers();
     graph_ = new MainFormGraph(*this, *session_, console_->menu(), *console_->console());
+    // A stream of lines redraws the window many times a second; not while it cannot be seen.
+    new WindowCover(*this);
     FormCreate();
 }
 
