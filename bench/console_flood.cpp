@@ -11,11 +11,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <ui/consoleview.h>
 #include <QPushButton>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <ui/consoleview.h>
 
 #include <atomic>
 #include <cerrno>

@@ -14,10 +14,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <ui/consoleview.h>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <ui/consoleview.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -203,8 +203,8 @@ int main(int argc, char** argv) {
                 "peak memory %ld MiB\n",
                 static_cast<long long>(graph->store().seriesCount()),
                 static_cast<long long>(graph->store().series(0).size()),
-                static_cast<long long>(graph->store().lineCount()),
-                console->blockCount(), peakKiB() / 1024);
+                static_cast<long long>(graph->store().lineCount()), console->blockCount(),
+                peakKiB() / 1024);
     ::close(master);
     return 0;
 }

@@ -6,9 +6,9 @@
 #include <QKeyEvent>
 #include <QPixmap>
 
-#include <functional>
 #include <QPainter>
 #include <QTableView>
+#include <functional>
 
 class ByteGridModel;
 

@@ -3,10 +3,11 @@
 #include <core/console/arrivalstamp.h>
 
 #include <QApplication>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -66,7 +67,20 @@ int ConsoleView::visibleLines() const {
 }
 
 qsizetype ConsoleView::topLine() const {
-    return verticalScrollBar()->value();
+    return top_;
+}
+
+qsizetype ConsoleView::mostTop() const {
+    return std::max<qsizetype>(0, lines_.size() - visibleLines());
+}
+
+void ConsoleView::setTop(qsizetype top) {
+    top = std::clamp<qsizetype>(top, 0, mostTop());
+    if (top != top_) {
+        top_ = top;
+        showChange();
+    }
+    updateScrollBars();
 }
 
 double ConsoleView::textLeft() const {
@@ -101,16 +115,36 @@ ConsolePlace ConsoleView::placeAt(const QPoint& point) const {
     return {line, column};
 }
 
+// The scroll bar follows the text a few times a second, not with every frame: it is drawn by the
+// style, which costs more than the lines, and while a module streams its thumb would move by less
+// than a pixel each time. The text's own place (top_) is always exact.
 void ConsoleView::updateScrollBars() {
+    constexpr int kBarMs = 250;
+    if (top_ > mostTop()) {
+        top_ = mostTop();
+        showChange();
+    }
+    if (!barClock_.isValid() || barClock_.elapsed() >= kBarMs) {
+        syncScrollBar();
+    } else if (!barSync_.isActive()) {
+        barSync_.start(int(kBarMs - barClock_.elapsed()), this);
+    }
+}
+
+void ConsoleView::syncScrollBar() {
+    barSync_.stop();
+    barClock_.start();
     QScrollBar* bar = verticalScrollBar();
     const int page = visibleLines();
-    const int most = std::max(0, int(lines_.size()) - page);
-    // A scroll bar repaints whenever it is told anything; while a module streams it is told
-    // only what changed.
+    const int most = int(mostTop());
+    syncingBar_ = true;
     if (bar->maximum() != most || bar->minimum() != 0)
         bar->setRange(0, most);
     if (bar->pageStep() != page)
         bar->setPageStep(page);
+    if (bar->value() != int(top_))
+        bar->setValue(int(top_));
+    syncingBar_ = false;
 }
 
 void ConsoleView::showChange() {
@@ -120,18 +154,15 @@ void ConsoleView::showChange() {
 }
 
 void ConsoleView::scrollToEnd() {
-    updateScrollBars();
-    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    setTop(mostTop());
 }
 
 void ConsoleView::ensureCaretVisible() {
-    updateScrollBars();
-    QScrollBar* bar = verticalScrollBar();
     const qsizetype page = visibleLines();
-    if (caret_.line < bar->value())
-        bar->setValue(int(caret_.line));
-    else if (caret_.line >= bar->value() + page)
-        bar->setValue(int(caret_.line - page + 1));
+    if (caret_.line < top_)
+        setTop(caret_.line);
+    else if (caret_.line >= top_ + page)
+        setTop(caret_.line - page + 1);
     // Sideways the caret is kept inside the box with a little room.
     const double x = columnX(caret_.line, caret_.column) + xOffset_;
     const double width = viewport()->width() - 2 * kTextMargin;
@@ -144,15 +175,25 @@ void ConsoleView::ensureCaretVisible() {
         showChange();
 }
 
+// The user moved the scroll bar (or the wheel moved it).
 void ConsoleView::scrollContentsBy(int, int) {
+    if (syncingBar_)
+        return;
+    top_ = std::clamp<qsizetype>(verticalScrollBar()->value(), 0, mostTop());
     showChange();
+}
+
+void ConsoleView::wheelEvent(QWheelEvent* event) {
+    // The wheel moves the bar from where the text is, not where the bar last was told.
+    syncScrollBar();
+    QAbstractScrollArea::wheelEvent(event);
 }
 
 void ConsoleView::restartBlink() {
     caretShown_ = true;
     if (hasFocus())
         blink_.start(QApplication::cursorFlashTime() / 2 > 0 ? QApplication::cursorFlashTime() / 2
-                                                              : 500,
+                                                             : 500,
                      this);
 }
 
@@ -166,16 +207,19 @@ void ConsoleView::timerEvent(QTimerEvent* event) {
         }
         return;
     }
+    if (event->timerId() == barSync_.timerId()) {
+        syncScrollBar();
+        return;
+    }
     if (event->timerId() == dragScroll_.timerId()) {
         if (!dragging_) {
             dragScroll_.stop();
             return;
         }
-        QScrollBar* bar = verticalScrollBar();
         if (dragAt_.y() < 0)
-            bar->setValue(bar->value() - 1);
+            setTop(top_ - 1);
         else if (dragAt_.y() > viewport()->height())
-            bar->setValue(bar->value() + 1);
+            setTop(top_ + 1);
         setCaret(placeAt(dragAt_), true);
         return;
     }
@@ -270,8 +314,8 @@ void ConsoleView::placeMargin() {
 
 void ConsoleView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
-    const bool atEnd = verticalScrollBar()->value() == verticalScrollBar()->maximum();
-    updateScrollBars();
+    const bool atEnd = top_ >= mostTop();
+    syncScrollBar();
     if (atEnd)
         scrollToEnd();
     placeMargin();
@@ -280,7 +324,7 @@ void ConsoleView::resizeEvent(QResizeEvent* event) {
 void ConsoleView::changeEvent(QEvent* event) {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        updateScrollBars();
+        syncScrollBar();
         placeMargin();
     }
 }
@@ -323,8 +367,8 @@ void ConsoleView::setPlainText(const QString& text) {
         lines_.append(line, ConsoleLines::kNoTime);
     caret_ = anchor_ = {};
     xOffset_ = 0;
-    updateScrollBars();
-    verticalScrollBar()->setValue(0);
+    top_ = 0;
+    syncScrollBar();
     showChange();
 }
 
@@ -422,9 +466,8 @@ void ConsoleView::dropOldest(qsizetype count) {
     count = std::min(count, lines_.size() - 1);
     if (count <= 0)
         return;
-    QScrollBar* bar = verticalScrollBar();
-    const bool atEnd = bar->value() == bar->maximum();
-    const int top = bar->value();
+    const bool atEnd = top_ >= mostTop();
+    const qsizetype top = top_;
     lines_.removeFirst(count);
     auto shift = [count](ConsolePlace& place) {
         if (place.line >= count) {
@@ -435,8 +478,7 @@ void ConsoleView::dropOldest(qsizetype count) {
     };
     shift(caret_);
     shift(anchor_);
+    top_ = atEnd ? mostTop() : std::clamp<qsizetype>(top - count, 0, mostTop());
     updateScrollBars();
-    if (!atEnd)
-        bar->setValue(std::max(0, top - int(count)));
     showChange();
 }

@@ -4,6 +4,7 @@
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QTextCursor>
 
@@ -90,6 +91,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     bool viewportEvent(QEvent* event) override;
 
 private:
@@ -97,6 +99,9 @@ private:
     void placeMargin();
     void paintTimes(QPaintEvent* event);
     void updateScrollBars();
+    void syncScrollBar();
+    qsizetype mostTop() const;
+    void setTop(qsizetype top);
     int lineHeight() const;
     int visibleLines() const;
     qsizetype topLine() const;
@@ -118,6 +123,11 @@ private:
     ConsolePlace wordEnd(ConsolePlace place) const;
 
     ConsoleLines lines_;
+    // The first line on screen; the scroll bar shows it a little later (updateScrollBars()).
+    qsizetype top_ = 0;
+    QElapsedTimer barClock_;
+    QBasicTimer barSync_;
+    bool syncingBar_ = false;
     ConsolePlace caret_;
     ConsolePlace anchor_;
     double xOffset_ = 0;

@@ -51,10 +51,10 @@ bool ConsoleView::handleMoveKey(QKeyEvent* event) {
                      ? ConsolePlace{caret_.line - 1, lines_.text(caret_.line - 1).size()}
                      : wordStart(caret_);
         } else if (caret_.column > 0) {
-            to.column -= caret_.column >= 2 && lines_.text(caret_.line)[caret_.column - 1]
-                                                   .isLowSurrogate()
-                             ? 2
-                             : 1;
+            to.column -=
+                caret_.column >= 2 && lines_.text(caret_.line)[caret_.column - 1].isLowSurrogate()
+                    ? 2
+                    : 1;
         } else if (caret_.line > 0) {
             to = {caret_.line - 1, lines_.text(caret_.line - 1).size()};
         }
@@ -80,11 +80,11 @@ bool ConsoleView::handleMoveKey(QKeyEvent* event) {
         break;
     case Qt::Key_PageUp:
         to.line = std::max<qsizetype>(0, caret_.line - visibleLines());
-        verticalScrollBar()->setValue(verticalScrollBar()->value() - visibleLines());
+        setTop(topLine() - visibleLines());
         break;
     case Qt::Key_PageDown:
         to.line = std::min(lastLine, caret_.line + visibleLines());
-        verticalScrollBar()->setValue(verticalScrollBar()->value() + visibleLines());
+        setTop(topLine() + visibleLines());
         break;
     case Qt::Key_Home:
         to = word ? ConsolePlace{0, 0} : ConsolePlace{caret_.line, 0};
@@ -105,8 +105,8 @@ void ConsoleView::removeSelection() {
         return;
     const ConsolePlace from = std::min(caret_, anchor_);
     const ConsolePlace to = std::max(caret_, anchor_);
-    const QString joined =
-        lines_.text(from.line).first(from.column).toString() + lines_.text(to.line).sliced(to.column).toString();
+    const QString joined = lines_.text(from.line).first(from.column).toString() +
+                           lines_.text(to.line).sliced(to.column).toString();
     if (to.line > from.line)
         lines_.remove(from.line + 1, to.line - from.line);
     lines_.setText(from.line, joined);
@@ -174,8 +174,8 @@ bool ConsoleView::handleEditKey(QKeyEvent* event) {
         return true;
     }
     const QString text = event->text();
-    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
-                                               Qt::MetaModifier);
+    const bool command =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (!text.isEmpty() && !command && (text[0].isPrint() || text[0] == u'\t')) {
         insertPlainText(text);
         return true;
@@ -198,8 +198,7 @@ void ConsoleView::mousePressEvent(QMouseEvent* event) {
     }
     setFocus(Qt::MouseFocusReason);
     dragging_ = true;
-    setCaret(placeAt(event->position().toPoint()),
-             event->modifiers().testFlag(Qt::ShiftModifier));
+    setCaret(placeAt(event->position().toPoint()), event->modifiers().testFlag(Qt::ShiftModifier));
 }
 
 void ConsoleView::mouseMoveEvent(QMouseEvent* event) {

@@ -14,6 +14,9 @@
 class FrameThrottle : public QObject {
 public:
     static constexpr int kFrameMs = 16;
+    // What a stream of text redraws: thirty pictures a second read as smoothly as sixty, for
+    // half the painting.
+    static constexpr int kStreamFrameMs = 33;
     static constexpr int kQuietMs = 2;
 
     // frameMs other than a frame is for the tests.

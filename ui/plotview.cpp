@@ -79,7 +79,8 @@ Curve curve(const DecimatedSeries& d, const Mapping& m, PlotAxis axis) {
             drawn.lines << QLineF(*previous, first);
         }
         if (top != bottom || previous)
-            drawn.strokes << QRectF(left, std::floor(top), 1, std::floor(bottom) - std::floor(top) + 1);
+            drawn.strokes << QRectF(left, std::floor(top), 1,
+                                    std::floor(bottom) - std::floor(top) + 1);
         else
             drawn.dots << first;
         previous = QPointF(left + 0.5, m.py(column.last));

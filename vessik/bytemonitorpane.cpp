@@ -45,7 +45,8 @@ ByteMonitorPane::ByteMonitorPane(DeviceSession& session, QWidget* window)
     }
 
     // A module streaming output changes the grid with every block: it is redrawn once a frame.
-    frame_ = new FrameThrottle([this] { StringGrid1->refresh(); }, this);
+    frame_ =
+        new FrameThrottle([this] { StringGrid1->refresh(); }, this, FrameThrottle::kStreamFrameMs);
     connect(&session_, &DeviceSession::gridChanged, frame_, &FrameThrottle::request);
     connect(StringGrid1, &ByteGridView::drawCell, this, &ByteMonitorPane::drawCell);
     connect(StringGrid1, &ByteGridView::keyDown, this, &ByteMonitorPane::keyDown);

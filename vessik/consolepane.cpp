@@ -11,8 +11,8 @@
 #include <core/settings/vessiksettings.h>
 #include <session/devicesession.h>
 #include <ui/consolesearchtarget.h>
-#include <ui/consoletext.h>
 #include <ui/consolespill.h>
+#include <ui/consoletext.h>
 #include <ui/consoleview.h>
 #include <ui/fonts.h>
 #include <ui/framethrottle.h>
@@ -75,7 +75,7 @@ ConsolePane::ConsolePane(DeviceSession& session, SearchSettings& searchSettings,
     connect(&session_, &DeviceSession::promptSeen, this, &ConsolePane::appendLine);
     // A module streaming output sends a block a millisecond or more: the console is redrawn
     // once a frame, and a lone line still shows at once.
-    frame_ = new FrameThrottle([this] { showLines(); }, this);
+    frame_ = new FrameThrottle([this] { showLines(); }, this, FrameThrottle::kStreamFrameMs);
     connect(&session_, &DeviceSession::blockHandled, frame_, &FrameThrottle::request);
     connect(&session_, &DeviceSession::errorStopped, this, &ConsolePane::errorStop);
     Memo2->installEventFilter(this);
@@ -264,8 +264,9 @@ void ConsolePane::search(bool backwards) {
         if (spilledHit_) {
             const SpillLine found = text_->spill().line(spilledHit_->from.line);
             statusPanels_.panel(2)->setText(ConsoleTexts::kFoundBefore.text().arg(
-                found.time == ConsoleLines::kNoTime ? u"-"_s
-                                                    : QString::fromLatin1(localClockText(found.time)),
+                found.time == ConsoleLines::kNoTime
+                    ? u"-"_s
+                    : QString::fromLatin1(localClockText(found.time)),
                 found.text));
         }
         return;
@@ -297,9 +298,9 @@ void ConsolePane::errorStop(const QString& message) {
 }
 
 void ConsolePane::askHeldLines() {
-    if (const std::optional<int> lines = editorDialogs().askHeldLines(
-            window_, text_->heldLines(), ConsoleText::kFewestHeldLines,
-            ConsoleText::kMostHeldLines))
+    if (const std::optional<int> lines =
+            editorDialogs().askHeldLines(window_, text_->heldLines(), ConsoleText::kFewestHeldLines,
+                                         ConsoleText::kMostHeldLines))
         setHeldLines(*lines);
 }
 

@@ -93,10 +93,10 @@ public:
 
     std::optional<int> askHeldLines(QWidget* owner, int current, int fewest, int most) override {
         bool ok = false;
-        const int lines = QInputDialog::getInt(
-            owner, ConsoleTexts::kHeldLinesCaption,
-            ConsoleTexts::kHeldLinesPrompt.text().arg(fewest).arg(most), current, fewest, most,
-            1000, &ok);
+        const int lines =
+            QInputDialog::getInt(owner, ConsoleTexts::kHeldLinesCaption,
+                                 ConsoleTexts::kHeldLinesPrompt.text().arg(fewest).arg(most),
+                                 current, fewest, most, 1000, &ok);
         if (!ok)
             return std::nullopt;
         return lines;

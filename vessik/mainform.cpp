@@ -5,8 +5,8 @@
 #include <core/settings/facelanguage.h>
 #include <session/connectionkeeper.h>
 #include <session/portlinks.h>
-#include <ui/windowcover.h>
 #include <ui/settingsstore.h>
+#include <ui/windowcover.h>
 #include <vessik/bytemonitorpane.h>
 #include <vessik/connectionbar.h>
 #include <vessik/consolepane.h>
@@ -23,6 +23,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenuBar>
 
@@ -48,6 +49,11 @@ TVessik_MainForm::TVessik_MainForm(const StartOptions& options, QWidget* parent)
         },
         this);
     keeper_->setObjectName(u"ConnectionKeeper"_s);
+    if (options.listSystemPorts && !options.systemPorts)
+        keeper_->setChangeProbe([] {
+            return QDir(u"/dev"_s).entryList(QDir::AllEntries | QDir::System |
+                                             QDir::NoDotAndDotDot);
+        });
 
     createControls();
     createMenus();

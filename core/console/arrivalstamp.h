@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <QDateTime>
+#include <QString>
 #include <QTime>
 
 // When a console line came, as the console's margin shows it: "09:41:07.250".

@@ -10,7 +10,8 @@
 using namespace Qt::Literals::StringLiterals;
 
 QByteArray spillRecord(qint64 localMs, QStringView text) {
-    QByteArray record = localMs == ConsoleLines::kNoTime ? QByteArray("-") : localClockText(localMs);
+    QByteArray record =
+        localMs == ConsoleLines::kNoTime ? QByteArray("-") : localClockText(localMs);
     record += '\t';
     const qsizetype at = record.size();
     record += text.toUtf8();
@@ -37,9 +38,10 @@ int number(QByteArrayView digits) {
 qint64 readClockText(QByteArrayView text) {
     if (text.size() != 23)
         return ConsoleLines::kNoTime;
-    const QDate date(number(text.sliced(0, 4)), number(text.sliced(5, 2)), number(text.sliced(8, 2)));
-    const QTime time(number(text.sliced(11, 2)), number(text.sliced(14, 2)), number(text.sliced(17, 2)),
-                     number(text.sliced(20, 3)));
+    const QDate date(number(text.sliced(0, 4)), number(text.sliced(5, 2)),
+                     number(text.sliced(8, 2)));
+    const QTime time(number(text.sliced(11, 2)), number(text.sliced(14, 2)),
+                     number(text.sliced(17, 2)), number(text.sliced(20, 3)));
     if (!date.isValid() || !time.isValid())
         return ConsoleLines::kNoTime;
     return (date.toJulianDay() - QDate(1970, 1, 1).toJulianDay()) * 86'400'000 +

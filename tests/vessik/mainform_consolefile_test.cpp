@@ -8,8 +8,8 @@
 
 #include <QAction>
 #include <QLabel>
-#include <ui/consoleview.h>
 #include <QPushButton>
+#include <ui/consoleview.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -182,7 +182,8 @@ TEST_F(ConsoleFileTest, LinesBeyondThoseHeldAreKeptForTheSaveAndTheSearch) {
     dialogs.searchAnswers << find;
     child<QAction>(u"ConsoleFind"_s)->trigger();
     const QString found = child<QLabel>(u"StatusPanel2"_s)->text();
-    EXPECT_TRUE(found.startsWith(u"表示されている行より前で見つかりました"_s)) << found.toStdString();
+    EXPECT_TRUE(found.startsWith(u"表示されている行より前で見つかりました"_s))
+        << found.toStdString();
     EXPECT_TRUE(found.endsWith(u": 受信 42"_s)) << found.toStdString();
     find.searchText = u", 7"_s;
     find.searchBackwards = false;
