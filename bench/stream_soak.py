@@ -32,12 +32,23 @@ BURST_HOLD = 0.5
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
 
+FULL_WIDTH = str.maketrans("0123456789", "０１２３４５６７８９")
+JAPANESE_READINGS = False
+
+
 def line_bytes(n):
-    """The n-th line the module prints, without its line end; each holds n."""
+    """The n-th line the module prints, without its line end; each holds n. The Japanese lines
+    are the module's messages: their n is in full-width digits, which are text, so they add no
+    series to the plot (with --japanese-readings they carry readings of their own, series that
+    fill fifty times slower than the others)."""
     if n % 50 == 10:
-        return f"温度 23.5℃ 湿度 45% n={n}".encode("utf-8")
+        if JAPANESE_READINGS:
+            return f"温度 23.5℃ 湿度 45% n={n}".encode("utf-8")
+        return f"状態 正常 受信番号 {str(n).translate(FULL_WIDTH)}".encode("utf-8")
     if n % 50 == 35:
-        return f"電圧 3.30V ｾﾝｻ{n % 8} n={n}".encode("cp932")
+        if JAPANESE_READINGS:
+            return f"電圧 3.30V ｾﾝｻ{n % 8} n={n}".encode("cp932")
+        return f"ｾﾝｻ 応答あり 番号 {str(n).translate(FULL_WIDTH)}".encode("cp932")
     return f"{n}, {(n * 37) % 4096}, {-(n % 100)}.5".encode("ascii")
 
 
@@ -47,8 +58,11 @@ def line_text(n):
 
 
 def number_in(line):
-    found = re.search(r"n=(\d+)$", line) or re.match(r"(\d+), ", line)
-    return int(found.group(1)) if found else None
+    found = (re.search(r"n=(\d+)$", line) or re.search(r"番号 ([０-９]+)$", line)
+             or re.match(r"(\d+), ", line))
+    if not found:
+        return None
+    return int(found.group(1).translate(str.maketrans("０１２３４５６７８９", "0123456789")))
 
 
 def due_seconds(t):
@@ -70,6 +84,16 @@ def cpu_seconds(pid):
     with open(f"/proc/{pid}/stat") as stat:
         fields = stat.read().rsplit(")", 1)[1].split()
     return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
+
+
+def waited_ms(pid):
+    """How long the program's main thread has waited for a processor, in all: what a busy
+    machine, not the program, adds to an answer."""
+    try:
+        with open(f"/proc/{pid}/task/{pid}/schedstat") as stat:
+            return int(stat.read().split()[1]) / 1e6
+    except OSError:
+        return 0.0
 
 
 def load1():
@@ -201,7 +225,11 @@ def main():
     parser.add_argument("--sample", type=float, default=10.0)
     parser.add_argument("--out", default="build/soak")
     parser.add_argument("--name", default="")
+    parser.add_argument("--japanese-readings", action="store_true",
+                        help="the Japanese lines carry readings of their own")
     args = parser.parse_args()
+    global JAPANESE_READINGS
+    JAPANESE_READINGS = args.japanese_readings
 
     os.makedirs(args.out, exist_ok=True)
     name = args.name or f"{args.terminal}-{int(args.rate)}{'-plot' if args.plot else ''}"
@@ -235,7 +263,11 @@ def main():
     pending = b""
     worst_answer = 0.0
     worst_overall = 0.0
+    # The worst answer less the time the program waited for a processor meanwhile.
+    worst_own = 0.0
+    worst_own_overall = 0.0
     ping_sent = None
+    ping_waited = 0.0
     next_ping = 0.0
     start = time.monotonic()
     cpu_start = cpu_seconds(pid)
@@ -266,10 +298,14 @@ def main():
             if ping_sent is not None and "pong" in driven.lines:
                 driven.lines.remove("pong")
                 answer = (time.monotonic() - ping_sent) * 1000
+                own = max(0.0, answer - (waited_ms(pid) - ping_waited))
                 worst_answer = max(worst_answer, answer)
                 worst_overall = max(worst_overall, answer)
+                worst_own = max(worst_own, own)
+                worst_own_overall = max(worst_own_overall, own)
                 ping_sent = None
             elif ping_sent is None and now >= next_ping:
+                ping_waited = waited_ms(pid)
                 ping_sent = time.monotonic()
                 driven.send("ping")
                 next_ping = now + 0.2
@@ -280,11 +316,13 @@ def main():
             cpu = cpu_seconds(pid)
             rows.append({"seconds": round(now, 1), "rss_mib": round(rss_mib(pid), 1),
                          "cpu_percent": round(100 * (cpu - last_sample_cpu) / (now - last_sample_t), 1),
-                         "worst_answer_ms": round(worst_answer, 1), "lines_written": written,
+                         "worst_answer_ms": round(worst_answer, 1),
+                         "worst_own_ms": round(worst_own, 1), "lines_written": written,
                          "load1": load1()})
             print(",".join(str(v) for v in rows[-1].values()), flush=True)
             last_sample_t, last_sample_cpu = now, cpu
             worst_answer = 0.0
+            worst_own = 0.0
             next_sample += args.sample
         time.sleep(0.002)
     duration = time.monotonic() - start
@@ -298,7 +336,8 @@ def main():
                + f"; peak {peak_rss} MiB; slope over the second half "
                f"{slope_mib_per_hour(rows):.1f} MiB/h; mean load {sum(r['load1'] for r in rows) / max(len(rows), 1):.2f}"]
     if driven:
-        results.append(f"worst answer time {worst_overall:.0f} ms")
+        results.append(f"worst answer time {worst_overall:.0f} ms; less the time it waited for a "
+                       f"processor the machine was busy with others: {worst_own_overall:.0f} ms")
         last = line_text(written - 1)
         caught = time.monotonic()
         shown = None
@@ -334,7 +373,7 @@ def main():
         process.wait(30)
 
     with open(os.path.join(args.out, name + ".csv"), "w") as csv:
-        csv.write("seconds,rss_mib,cpu_percent,worst_answer_ms,lines_written,load1\n")
+        csv.write("seconds,rss_mib,cpu_percent,worst_answer_ms,worst_own_ms,lines_written,load1\n")
         for r in rows:
             csv.write(",".join(str(v) for v in r.values()) + "\n")
     svg_chart(rows, os.path.join(args.out, name + ".svg"), name)

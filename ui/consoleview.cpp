@@ -3,6 +3,7 @@
 #include <core/console/arrivalstamp.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -239,8 +240,20 @@ void ConsoleView::focusOutEvent(QFocusEvent* event) {
     viewport()->update();
 }
 
-bool ConsoleView::viewportEvent(QEvent* event) {
-    return QAbstractScrollArea::viewportEvent(event);
+// The text box's own keys (copying, typing) come before any shortcut of the window, as in any
+// text box.
+bool ConsoleView::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool command = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+        if (key == QKeySequence::Copy || key == QKeySequence::Cut || key == QKeySequence::Paste ||
+            key == QKeySequence::SelectAll ||
+            (!command && !key->text().isEmpty() && key->text()[0].isPrint())) {
+            event->accept();
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(event);
 }
 
 void ConsoleView::paintEvent(QPaintEvent* event) {

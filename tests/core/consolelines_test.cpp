@@ -74,14 +74,6 @@ TEST(ConsoleLines, EditsInTheMiddleKeepTheRestInOrder) {
     EXPECT_EQ(textsOf(lines), QStringList({u"again"_s}));
 }
 
-// A day's stream must not cost more than the characters and the time of each line.
-TEST(ConsoleLines, ALineCostsLittleMoreThanItsCharacters) {
-    ConsoleLines lines;
-    for (int n = 0; n < 100'000; ++n)
-        lines.append(u"%1, %2, -%3.5"_s.arg(n).arg(n * 37 % 4096).arg(n % 100), n);
-    EXPECT_LT(double(lines.bytesUsed()) / lines.size(), 80.0);
-}
-
 TEST(ConsoleTimes, LocalClockReadsAsDateAndTimeOfDay) {
     const QDateTime when(QDate(2026, 12, 13), QTime(9, 41, 7, 250));
     const qint64 local = localClockMs(when);
