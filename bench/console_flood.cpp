@@ -11,12 +11,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QTimer>
+#include <ui/consoleview.h>
 
 #include <atomic>
 #include <cerrno>
@@ -43,11 +42,9 @@ double cpuSeconds() {
 }
 
 // The console's last line; the caret's fresh empty line below it is not one.
-QString lastShownLine(const QPlainTextEdit& console) {
-    QTextBlock last = console.document()->lastBlock();
-    if (last.text().isEmpty() && last.previous().isValid())
-        last = last.previous();
-    return last.text();
+QString lastShownLine(const ConsoleView& console) {
+    const qsizetype last = console.blockCount() - 1;
+    return console.lineText(console.lineText(last).isEmpty() && last > 0 ? last - 1 : last);
 }
 
 QByteArray floodText(qsizetype size) {
@@ -98,7 +95,7 @@ int main(int argc, char** argv) {
     TVessik_MainForm& form = *window;
     if (!form.session().isOpen())
         return 2;
-    auto* console = form.findChild<QPlainTextEdit*>(u"Memo2"_s);
+    auto* console = form.findChild<ConsoleView*>(u"Memo2"_s);
 
     const QByteArray text = floodText(qsizetype(megabytes) << 20);
     // The module's end writes on a thread of its own, as a device does: it sends as fast as the
@@ -156,7 +153,7 @@ int main(int argc, char** argv) {
                 megabytes, static_cast<long long>(shownMs - arrivedMs),
                 static_cast<long long>(paints.lastPaintMs - arrivedMs), double(shownMs) / 1000.0,
                 cpuSeconds() - cpuBefore, static_cast<long long>(longestStall),
-                console->document()->blockCount(), peakKiB() / 1024);
+                console->blockCount(), peakKiB() / 1024);
     ::close(master);
     return 0;
 }

@@ -14,11 +14,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPlainTextEdit>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QTimer>
+#include <ui/consoleview.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -92,7 +91,7 @@ int main(int argc, char** argv) {
         return 2;
     form.findChild<QAction*>(u"GraphShow"_s)->trigger();
     auto* graph = form.findChild<GraphForm*>();
-    auto* console = form.findChild<QPlainTextEdit*>(u"Memo2"_s);
+    auto* console = form.findChild<ConsoleView*>(u"Memo2"_s);
     PaintClock paints;
     paints.clock.start();
     graph->view().installEventFilter(&paints);
@@ -156,9 +155,9 @@ int main(int argc, char** argv) {
     const QByteArray lastLine = reading(next - 1).chopped(2);
     wait(
         [&] {
-            const QTextBlock last = console->document()->lastBlock();
-            return last.text() == QString::fromLatin1(lastLine) ||
-                   last.previous().text() == QString::fromLatin1(lastLine);
+            const qsizetype last = console->blockCount() - 1;
+            return console->lineText(last) == QString::fromLatin1(lastLine) ||
+                   (last > 0 && console->lineText(last - 1) == QString::fromLatin1(lastLine));
         },
         60000);
     const qint64 consoleAt = phase.elapsed();
@@ -204,8 +203,8 @@ int main(int argc, char** argv) {
                 "peak memory %ld MiB\n",
                 static_cast<long long>(graph->store().seriesCount()),
                 static_cast<long long>(graph->store().series(0).size()),
-                static_cast<long long>(graph->store().lineCount()),
-                console->document()->blockCount(), peakKiB() / 1024);
+                static_cast<long long>(graph->store().lineCount()), console->blockCount(),
+                peakKiB() / 1024);
     ::close(master);
     return 0;
 }

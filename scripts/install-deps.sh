@@ -2,6 +2,8 @@
 # Installs every Debian package the build, the tests, the fuzz targets, the benchmarks and the
 # programs need.
 # Safe to run again: apt-get only installs what is missing.
+#   --bench  also what bench/stream_load.sh measures the workbench against (a plain Qt serial
+#            terminal) and drives it with; the build, the tests and CI never need it.
 set -euo pipefail
 
 packages=(
@@ -15,6 +17,10 @@ packages=(
   clang libclang-rt-14-dev
   desktop-file-utils shared-mime-info groff-base groff dpkg-dev
 )
+
+if [ "${1:-}" = "--bench" ]; then
+  packages+=(cutecom xdotool python3)
+fi
 
 if [ "$(id -u)" -eq 0 ]; then
   sudo=()

@@ -23,11 +23,22 @@ QList<PortEntry> ConnectionKeeper::listPorts() {
     return listed_;
 }
 
+void ConnectionKeeper::setChangeProbe(ChangeProbe probe) {
+    probe_ = std::move(probe);
+}
+
 void ConnectionKeeper::startPortWatch() {
     portWatch_.start();
 }
 
 void ConnectionKeeper::watchPorts() {
+    if (probe_) {
+        const QStringList devices = probe_();
+        if (devices == devices_ && ++quietTicks_ < kFullListEvery)
+            return;
+        devices_ = devices;
+        quietTicks_ = 0;
+    }
     QList<PortEntry> ports = lister_();
     sortPortList(ports);
     if (ports == listed_)

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -33,6 +34,13 @@ public:
     QList<PortEntry> listPorts();
     // From now on the ports are looked at every kPortWatchMs, and a change is reported.
     void startPortWatch();
+    // Listing the system's ports asks it about every serial device it has, which costs more
+    // than a module's whole stream. A probe that answers cheaply with something that changes
+    // whenever an adapter comes or goes (the names in the device folder) lets the watch list the
+    // ports only when it changed, and every kFullListEvery looks in case a change did not show.
+    using ChangeProbe = std::function<QStringList()>;
+    static constexpr int kFullListEvery = 10;
+    void setChangeProbe(ChangeProbe probe);
 
     // The user's own open. label names the port in what the user reads (the list entry's text).
     // A port opened here is the one reopened after a loss. On failure the session says why.
@@ -73,6 +81,10 @@ private:
     DeviceSession& session_;
     PortLister lister_;
     QList<PortEntry> listed_;
+    ChangeProbe probe_;
+    // What the probe said at the last full look, and the looks since.
+    QStringList devices_;
+    int quietTicks_ = 0;
     QTimer portWatch_;
     QTimer reopenTimer_;
     bool autoReconnect_ = false;

@@ -365,6 +365,35 @@ cp932: コメントのない行は本体のコードページで送信
     </message>
 </context>
 <context>
+    <name>ConsoleTexts</name>
+    <message>
+        <source>表示する行数...</source>
+        <translation>Lines Shown...</translation>
+    </message>
+    <message>
+        <source>表示する行数</source>
+        <translation>Lines Shown</translation>
+    </message>
+    <message>
+        <source>コンソールに表示する行数 (%1〜%2)．
+古い行はファイルに残り，保存と検索の対象になります．</source>
+        <translation>Lines the console shows (%1 to %2).
+Older lines are kept in a file; saving and searching still cover them.</translation>
+    </message>
+    <message>
+        <source>表示しきれない行をファイルに残せなくなりました．これより古い行は保存されません: %1</source>
+        <translation>Lines that no longer fit in the console can no longer be kept in a file. Older lines will not be saved: %1</translation>
+    </message>
+    <message>
+        <source>フォルダを作れません</source>
+        <translation>Cannot create the folder</translation>
+    </message>
+    <message>
+        <source>表示されている行より前で見つかりました (%1): %2</source>
+        <translation>Found before the lines shown (%1): %2</translation>
+    </message>
+</context>
+<context>
     <name>DeviceListDialog</name>
     <message>
         <source>デバイスマネージャ</source>

@@ -46,9 +46,12 @@ public:
             return {};
         return monitor_.cellText(index.row(), index.column());
     }
+    // Only the columns that changed are repainted.
     void contentsChanged() {
-        Q_EMIT dataChanged(index(0, 0), index(ByteMonitor::kRows - 1, ByteMonitor::kColumns - 1),
-                           {Qt::DisplayRole});
+        const auto [first, last] = monitor_.takeChangedColumns();
+        if (first <= last)
+            Q_EMIT dataChanged(index(0, first), index(ByteMonitor::kRows - 1, last),
+                               {Qt::DisplayRole});
     }
 
 private:
@@ -143,6 +146,27 @@ void ByteGridView::followCurrentCell() {
     if (currentIndex() != index)
         setCurrentIndex(index);
     scrollTo(index, QAbstractItemView::EnsureVisible);
+}
+
+void ByteGridView::paintCell(QPainter* painter, const QRect& rect, quint64 key, bool selected,
+                             const std::function<ByteMonitor::CellLook()>& look) {
+    if (rect.size() != pictureSize_ || pictures_.size() > 4096) {
+        pictures_.clear();
+        pictureSize_ = rect.size();
+    }
+    const quint64 fullKey = (key << 1) | (selected ? 1 : 0);
+    auto kept = pictures_.constFind(fullKey);
+    if (kept == pictures_.cend()) {
+        const qreal ratio = devicePixelRatioF();
+        QPixmap picture(rect.size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        QPainter onPicture(&picture);
+        paintByteCell(&onPicture, QRect(QPoint(0, 0), rect.size()), look(), cellFont_,
+                      smallCellFont_, selected);
+        onPicture.end();
+        kept = pictures_.insert(fullKey, picture);
+    }
+    painter->drawPixmap(rect.topLeft(), *kept);
 }
 
 ByteMonitor::Selection ByteGridView::selectedBlock() const {

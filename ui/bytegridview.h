@@ -2,9 +2,13 @@
 
 #include <core/monitor/bytemonitor.h>
 
+#include <QHash>
 #include <QKeyEvent>
+#include <QPixmap>
+
 #include <QPainter>
 #include <QTableView>
+#include <functional>
 
 class ByteGridModel;
 
@@ -27,6 +31,12 @@ public:
     QFont cellFont() const { return cellFont_; }
     QFont smallCellFont() const { return smallCellFont_; }
 
+    // Draws a cell whose look has the given key (ByteMonitor::cellKey): from the picture kept
+    // under the key, made with look() the first time. A streaming module changes every cell on
+    // screen many times a second, while only a few hundred looks ever occur.
+    void paintCell(QPainter* painter, const QRect& rect, quint64 key, bool selected,
+                   const std::function<ByteMonitor::CellLook()>& look);
+
 Q_SIGNALS:
     void drawCell(QPainter* painter, int column, int row, const QRect& rect, bool selected);
     void keyDown(QKeyEvent* event);
@@ -40,6 +50,8 @@ private:
     ByteGridModel* model_;
     QFont cellFont_;
     QFont smallCellFont_;
+    QHash<quint64, QPixmap> pictures_;
+    QSize pictureSize_;
 };
 
 // Draws one cell as the monitor's look says, with the selection laid over it.

@@ -1,39 +1,54 @@
 #include <ui/consolesearchtarget.h>
 
-#include <QPlainTextEdit>
-#include <QTextBlock>
+#include <ui/consolespill.h>
+#include <ui/consoletext.h>
+#include <ui/consoleview.h>
+
+ConsoleSearchTarget::ConsoleSearchTarget(ConsoleView& view, const ConsoleText& text,
+                                         std::optional<SpilledHit> last)
+    : view_(view)
+    , text_(text)
+    , last_(last) {}
+
+int ConsoleSearchTarget::spilled() const {
+    return int(text_.spill().lineCount());
+}
 
 int ConsoleSearchTarget::lineCount() const {
-    return console_.document()->blockCount();
+    return spilled() + view_.blockCount();
 }
 
 QString ConsoleSearchTarget::lineText(int line) const {
-    return console_.document()->findBlockByNumber(line).text();
+    if (line < spilled())
+        return text_.spill().line(line).text;
+    return view_.lineText(line - spilled());
 }
 
 void ConsoleSearchTarget::select(TextPosition from, TextPosition to) {
-    const QTextBlock first = console_.document()->findBlockByNumber(from.line);
-    const QTextBlock last = console_.document()->findBlockByNumber(to.line);
-    QTextCursor cursor(console_.document());
-    cursor.setPosition(first.position() + int(from.column));
-    cursor.setPosition(last.position() + int(to.column), QTextCursor::KeepAnchor);
-    console_.setTextCursor(cursor);
-    console_.ensureCursorVisible();
-}
-
-TextPosition ConsoleSearchTarget::positionOf(int offset) const {
-    const QTextBlock block = console_.document()->findBlock(offset);
-    return {block.blockNumber(), offset - block.position()};
+    if (from.line < spilled()) {
+        foundBefore_ = SpilledHit{from, to};
+        return;
+    }
+    foundBefore_.reset();
+    view_.select({from.line - spilled(), from.column}, {to.line - spilled(), to.column});
 }
 
 TextPosition ConsoleSearchTarget::caret() const {
-    return positionOf(console_.textCursor().position());
+    if (last_)
+        return last_->to;
+    return {int(view_.caret().line) + spilled(), view_.caret().column};
 }
 
 TextPosition ConsoleSearchTarget::selectionStart() const {
-    return positionOf(console_.textCursor().selectionStart());
+    if (last_)
+        return last_->from;
+    const ConsolePlace place = std::min(view_.caret(), view_.anchor());
+    return {int(place.line) + spilled(), place.column};
 }
 
 TextPosition ConsoleSearchTarget::selectionEnd() const {
-    return positionOf(console_.textCursor().selectionEnd());
+    if (last_)
+        return last_->to;
+    const ConsolePlace place = std::max(view_.caret(), view_.anchor());
+    return {int(place.line) + spilled(), place.column};
 }

@@ -1,108 +1,127 @@
 #include <ui/consoletext.h>
 
+#include <core/console/arrivalstamp.h>
 #include <core/device/receiveassembler.h>
-#include <ui/consolestamps.h>
+#include <ui/consolespill.h>
+#include <ui/consoleview.h>
 
-#include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
+#include <QDateTime>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
-ConsoleText::ConsoleText(QPlainTextEdit& edit)
-    : edit_(edit) {}
+ConsoleText::ConsoleText(ConsoleView& view, const QString& spillFolder)
+    : view_(view)
+    , spill_(std::make_unique<ConsoleSpill>(spillFolder)) {}
+
+ConsoleText::~ConsoleText() = default;
 
 void ConsoleText::append(const QString& line) {
     waiting_ << line;
     waitingTimes_ << now();
 }
 
-QTime ConsoleText::now() {
+qint64 ConsoleText::now() {
     constexpr qint64 kRereadMs = 60'000;
     if (!sinceBase_.isValid() || sinceBase_.elapsed() >= kRereadMs) {
-        clockBase_ = QTime::currentTime();
+        clockBase_ = localClockMs(QDateTime::currentDateTime());
         sinceBase_.start();
     }
-    return clockBase_.addMSecs(int(sinceBase_.elapsed()));
+    return clockBase_ + sinceBase_.elapsed();
 }
 
 void ConsoleText::show() {
     if (waiting_.isEmpty())
         return;
-    QTextDocument* document = edit_.document();
     const bool promptLast = isShownPrompt(waiting_.constLast());
-    const QString text = waiting_.join(u'\n');
-    waiting_.clear();
-    const QList<QTime> times = std::exchange(waitingTimes_, {});
-    const QTextBlock last = document->lastBlock();
-    if (freshLine_ && !last.text().isEmpty()) {
+    QStringList lines = std::exchange(waiting_, {});
+    QList<qint64> times = std::exchange(waitingTimes_, {});
+    const qsizetype last = view_.lines().size() - 1;
+    if (freshLine_ && !view_.lines().text(last).isEmpty()) {
         // The user is typing on the fresh line: the new lines go above it, the caret stays.
-        QTextCursor above(last);
-        above.insertText(text + u'\n');
+        view_.insertLines(last, lines, times);
     } else {
-        QTextCursor end(document);
-        end.movePosition(QTextCursor::End);
-        const bool startsLine = document->isEmpty() || freshLine_;
-        end.insertText((startsLine ? QString() : u"\n"_s) + text + (promptLast ? u""_s : u"\n"_s));
+        const bool empty = view_.lines().size() == 1 && view_.lines().text(0).isEmpty();
+        const bool startsLine = empty || freshLine_;
+        if (!promptLast) {
+            lines << QString();
+            times << ConsoleLines::kNoTime;
+        }
+        view_.appendLines(lines, times, startsLine);
         freshLine_ = !promptLast;
-        edit_.setTextCursor(end);
     }
-    stampArrivalTimes(freshLine_ ? document->lastBlock().previous() : document->lastBlock(), times);
-    QScrollBar* bar = edit_.verticalScrollBar();
-    bar->setValue(bar->maximum());
+    trim();
+    view_.scrollToEnd();
+}
+
+void ConsoleText::trim() {
+    const qsizetype over = shownLineCount() - heldLines_;
+    if (over <= 0)
+        return;
+    if (!spill_->isStopped() && !spill_->append(view_.lines(), over) && spillStopped_)
+        spillStopped_(spill_->errorText());
+    spilled_ += over;
+    view_.dropOldest(over);
+}
+
+void ConsoleText::setHeldLines(int lines) {
+    heldLines_ = std::clamp(lines, kFewestHeldLines, kMostHeldLines);
+    trim();
 }
 
 int ConsoleText::shownLineCount() const {
-    const QTextDocument* document = edit_.document();
-    if (document->isEmpty())
+    const ConsoleLines& lines = view_.lines();
+    if (lines.size() == 1 && lines.text(0).isEmpty())
         return 0;
-    return document->blockCount() - (freshLine_ ? 1 : 0);
+    return int(lines.size()) - (freshLine_ ? 1 : 0);
+}
+
+qint64 ConsoleText::spilledLineCount() const {
+    return spilled_;
 }
 
 int ConsoleText::lineCount() const {
-    return shownLineCount() + int(waiting_.size());
+    return int(spilled_) + shownLineCount() + int(waiting_.size());
 }
 
 QString ConsoleText::line(int index) const {
+    if (index < spilled_)
+        return spill_->line(index).text;
+    const int held = int(index - spilled_);
     const int shown = shownLineCount();
-    if (index < shown)
-        return edit_.document()->findBlockByNumber(index).text();
-    return waiting_.value(index - shown);
+    if (held < shown)
+        return view_.lineText(held);
+    return waiting_.value(held - shown);
 }
 
 void ConsoleText::clear() {
-    edit_.clear();
+    view_.clear();
     waiting_.clear();
     waitingTimes_.clear();
+    spill_->clear();
+    spilled_ = 0;
     freshLine_ = false;
 }
 
 void ConsoleText::removeCaretLine() {
-    removeBlock(edit_.textCursor().block());
-}
-
-void ConsoleText::removeBlock(const QTextBlock& block) {
-    const bool lastLine = !block.next().isValid();
-    QTextCursor cursor(block);
+    const qsizetype line = view_.caret().line;
+    const bool lastLine = line == view_.lines().size() - 1;
+    view_.removeLines(line, 1);
+    // The caret goes where the line stood: the start of the next line, or the end of the one
+    // before when it was the last.
     if (!lastLine) {
-        cursor.setPosition(block.next().position(), QTextCursor::KeepAnchor);
-    } else if (block.previous().isValid()) {
-        cursor.setPosition(block.position() - 1);
-        cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+        view_.setCaret({line, 0});
     } else {
-        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    }
-    cursor.removeSelectedText();
-    // The fresh line was the one typed on; what stands last now is a console line.
-    if (lastLine)
+        const qsizetype before = std::max<qsizetype>(0, line - 1);
+        view_.setCaret({before, view_.lines().text(before).size()});
+        // The fresh line was the one typed on; what stands last now is a console line.
         freshLine_ = false;
-    edit_.setTextCursor(cursor);
+    }
 }
 
 void ConsoleText::keepCaretLine() {
-    edit_.appendPlainText(QString());
-    edit_.moveCursor(QTextCursor::End);
+    view_.appendLines({QString()}, {ConsoleLines::kNoTime}, false);
     freshLine_ = true;
+    view_.scrollToEnd();
 }

@@ -1,5 +1,6 @@
 #include <ui/framethrottle.h>
 
+#include <algorithm>
 #include <utility>
 
 FrameThrottle::FrameThrottle(std::function<void()> update, QObject* parent, int frameMs)
@@ -16,7 +17,7 @@ FrameThrottle::FrameThrottle(std::function<void()> update, QObject* parent, int 
     connect(&quiet_, &QTimer::timeout, this, [this] {
         if (heardMore_) {
             heardMore_ = false;
-            quiet_.start();
+            quiet_.start(quietMs_);
             return;
         }
         runMerged();
@@ -32,12 +33,18 @@ void FrameThrottle::runMerged() {
 }
 
 void FrameThrottle::request() {
+    // A spell is quiet when it lasts twice the last gap between requests: a module printing a
+    // line every few milliseconds has not stopped after each of them.
+    const qint64 gap = sinceRequest_.isValid() ? sinceRequest_.restart() : 0;
+    if (!sinceRequest_.isValid())
+        sinceRequest_.start();
+    quietMs_ = int(std::clamp<qint64>(2 * gap, kQuietMs, frame_.interval()));
     if (frame_.isActive()) {
         pending_ = true;
         if (quiet_.isActive())
             heardMore_ = true;
         else
-            quiet_.start();
+            quiet_.start(quietMs_);
         return;
     }
     update_();

@@ -42,38 +42,88 @@ struct DrawnSeries {
     DecimatedSeries columns;
 };
 
-// One stroke per pixel column over its whole range, joined to the next column from its last value
-// to the next one's first: each pixel of a dense series is drawn about once. A reading with no
-// neighbour is a dot.
+// One stroke per pixel column over its whole range, joined to the column before from that one's
+// last value: each pixel of a dense series is drawn about once. Neighbouring columns join inside
+// the stroke, a run of pixels one wide, written straight into the plot's picture; a line (across
+// a gap, to a reading beyond the edges) is drawn as a line. A reading with no neighbour is a dot.
+//
+// Lines whose spans pass a few rows are filled by the toolkit with the help of other threads,
+// and a plot redrawn many times a second would spend more in handing the work over than in the
+// work.
 struct Curve {
+    QList<QRectF> strokes;
     QList<QLineF> lines;
     QList<QPointF> dots;
 };
 
 Curve curve(const DecimatedSeries& d, const Mapping& m, PlotAxis axis) {
     Curve drawn;
-    drawn.lines.reserve(d.columns.size() * 2 + 2);
+    drawn.strokes.reserve(d.columns.size());
     std::optional<QPointF> previous;
+    qsizetype previousColumn = -2;
     if (d.before)
         previous = QPointF(m.px(xOf(*d.before, axis)), m.py(d.before->value));
     for (qsizetype c = 0; c < d.columns.size(); ++c) {
         const PlotColumn& column = d.columns[c];
         if (!column.filled)
             continue;
-        const double x = m.area.left() + double(c) + 0.5;
-        const QPointF first(x, m.py(column.first));
-        if (previous)
+        const double left = m.area.left() + double(c);
+        const QPointF first(left + 0.5, m.py(column.first));
+        double top = std::min(m.py(column.high), m.py(column.low));
+        double bottom = std::max(m.py(column.high), m.py(column.low));
+        if (previous && previousColumn == c - 1) {
+            top = std::min(top, previous->y());
+            bottom = std::max(bottom, previous->y());
+        } else if (previous) {
             drawn.lines << QLineF(*previous, first);
-        if (column.low != column.high)
-            drawn.lines << QLineF(x, m.py(column.high), x, m.py(column.low));
-        else if (!previous)
+        }
+        if (top != bottom || previous)
+            drawn.strokes << QRectF(left, std::floor(top), 1,
+                                    std::floor(bottom) - std::floor(top) + 1);
+        else
             drawn.dots << first;
-        previous = QPointF(x, m.py(column.last));
+        previous = QPointF(left + 0.5, m.py(column.last));
+        previousColumn = c;
     }
     if (d.after && previous)
         drawn.lines << QLineF(*previous, QPointF(m.px(xOf(*d.after, axis)), m.py(d.after->value)));
     return drawn;
 }
+
+QColor mixed(const QColor& from, const QColor& to, double share) {
+    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * share),
+                            float(from.greenF() + (to.greenF() - from.greenF()) * share),
+                            float(from.blueF() + (to.blueF() - from.blueF()) * share));
+}
+
+// The plot's inside as pixels, in the widget's coordinates; what falls outside is left out.
+class PlotLayer {
+public:
+    PlotLayer(QImage& image, QPoint origin)
+        : image_(image)
+        , origin_(origin) {}
+
+    void row(int y, QRgb colour) {
+        y -= origin_.y();
+        if (y < 0 || y >= image_.height())
+            return;
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        std::fill(line, line + image_.width(), colour);
+    }
+    void column(int x, int top, int bottom, QRgb colour) {
+        x -= origin_.x();
+        top = std::max(0, top - origin_.y());
+        bottom = std::min(image_.height() - 1, bottom - origin_.y());
+        if (x < 0 || x >= image_.width())
+            return;
+        for (int y = top; y <= bottom; ++y)
+            reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = colour;
+    }
+
+private:
+    QImage& image_;
+    QPoint origin_;
+};
 
 QString valueText(double value) {
     return QString::number(value, 'g', 6);
@@ -187,24 +237,28 @@ void PlotView::paintEvent(QPaintEvent*) {
     paddedRange(&low, &high);
     const Mapping m{QRectF(area), x0, x1, low, high};
 
+    // The plot's inside is drawn pixel by pixel into a picture of its own and put on the screen
+    // in one piece: a thousand strokes a picture cost more in calls than in pixels.
+    if (layer_.size() != area.size())
+        layer_ = QImage(area.size(), QImage::Format_RGB32);
+    layer_.fill(base);
+    PlotLayer inside(layer_, area.topLeft());
+
     // Marks, their lines across the plot and their values.
-    QColor gridColour = ink;
-    gridColour.setAlpha(40);
+    const QRgb gridColour = mixed(base, ink, 40 / 255.0).rgb();
     const QFontMetrics metrics(font());
     const AxisMarks yMarks = axisMarks(low, high, std::max(2, area.height() / 36));
     const AxisMarks xMarks = axisMarks(x0, x1, std::max(2, area.width() / 90));
     for (const double value : yMarks.values) {
         const double y = m.py(value);
-        painter.setPen(gridColour);
-        painter.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
+        inside.row(int(y), gridColour);
         painter.setPen(ink);
         painter.drawText(QRectF(0, y - metrics.height() / 2.0, kLeftRoom - 6, metrics.height()),
                          Qt::AlignRight | Qt::AlignVCenter, axisMarkText(value, yMarks.step));
     }
     for (const double value : xMarks.values) {
         const double x = m.px(value);
-        painter.setPen(gridColour);
-        painter.drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+        inside.column(int(x), area.top(), area.bottom(), gridColour);
         painter.setPen(ink);
         painter.drawText(QRectF(x - 50, area.bottom() + 3, 100, kMarkRoom - 3),
                          Qt::AlignHCenter | Qt::AlignTop, axisMarkText(value, xMarks.step));
@@ -214,22 +268,31 @@ void PlotView::paintEvent(QPaintEvent*) {
         QRect(area.left(), area.bottom() + kMarkRoom, area.width(), kBottomRoom - kMarkRoom),
         Qt::AlignHCenter | Qt::AlignVCenter,
         axis_ == PlotAxis::Seconds ? PlotTexts::kAxisSeconds : PlotTexts::kAxisSamples);
-    painter.setPen(ink);
-    painter.drawRect(area.adjusted(0, 0, -1, -1));
-
-    painter.save();
-    painter.setClipRect(area);
+    std::optional<QPainter> onLayer;
     for (const DrawnSeries& d : drawn) {
-        QPen pen(toQColor(seriesColour(d.index)));
+        const QColor colour = toQColor(seriesColour(d.index));
+        const Curve strokes = curve(d.columns, m, axis_);
+        for (const QRectF& stroke : strokes.strokes)
+            inside.column(int(stroke.left()), int(stroke.top()), int(stroke.bottom()) - 1,
+                          colour.rgb());
+        if (strokes.lines.isEmpty() && strokes.dots.isEmpty())
+            continue;
+        // Lines across gaps and lone readings: few, drawn by the painter.
+        if (!onLayer) {
+            onLayer.emplace(&layer_);
+            onLayer->translate(-area.topLeft());
+        }
+        QPen pen(colour);
         pen.setWidth(1);
         pen.setCapStyle(Qt::FlatCap);
-        pen.setJoinStyle(Qt::BevelJoin);
-        painter.setPen(pen);
-        const Curve strokes = curve(d.columns, m, axis_);
-        painter.drawLines(strokes.lines);
-        painter.drawPoints(strokes.dots.constData(), int(strokes.dots.size()));
+        onLayer->setPen(pen);
+        onLayer->drawLines(strokes.lines);
+        onLayer->drawPoints(strokes.dots.constData(), int(strokes.dots.size()));
     }
-    painter.restore();
+    onLayer.reset();
+    painter.drawImage(area.topLeft(), layer_);
+    painter.setPen(ink);
+    painter.drawRect(area.adjusted(0, 0, -1, -1));
     paintLegend(painter, area);
 }
 
@@ -251,12 +314,10 @@ void PlotView::paintLegend(QPainter& painter, const QRect& area) {
     }
     const QRect box(area.left() + 8, area.top() + 8, widest + swatch + 18,
                     int(count) * rowHeight + 6);
-    QColor fill = palette().color(QPalette::Base);
-    fill.setAlpha(220);
-    QColor frame = palette().color(QPalette::Text);
-    frame.setAlpha(90);
-    painter.setPen(frame);
-    painter.setBrush(fill);
+    // Opaque, so it is filled directly (see Curve).
+    painter.fillRect(box, palette().color(QPalette::Base));
+    painter.setPen(mixed(palette().color(QPalette::Base), palette().color(QPalette::Text), 0.35));
+    painter.setBrush(Qt::NoBrush);
     painter.drawRect(box);
     QColor faded = palette().color(QPalette::Text);
     faded.setAlpha(110);

@@ -2,6 +2,7 @@
 
 #include <core/plot/plotseries.h>
 
+#include <QImage>
 #include <QList>
 #include <QRect>
 #include <QSet>
@@ -64,6 +65,8 @@ private:
     double x0_ = 0;
     double x1_ = 1;
     QSet<QString> hidden_;
+    // The plot's inside, drawn anew each time; kept for its memory.
+    QImage layer_;
     QList<QRect> legendRects_;
     // A drag in progress: where it began and the range then.
     bool dragging_ = false;

@@ -45,7 +45,8 @@ ByteMonitorPane::ByteMonitorPane(DeviceSession& session, QWidget* window)
     }
 
     // A module streaming output changes the grid with every block: it is redrawn once a frame.
-    frame_ = new FrameThrottle([this] { StringGrid1->refresh(); }, this);
+    frame_ =
+        new FrameThrottle([this] { StringGrid1->refresh(); }, this, FrameThrottle::kStreamFrameMs);
     connect(&session_, &DeviceSession::gridChanged, frame_, &FrameThrottle::request);
     connect(StringGrid1, &ByteGridView::drawCell, this, &ByteMonitorPane::drawCell);
     connect(StringGrid1, &ByteGridView::keyDown, this, &ByteMonitorPane::keyDown);
@@ -96,8 +97,9 @@ void ByteMonitorPane::putStrToSg(const QString& sent) {
 
 void ByteMonitorPane::drawCell(QPainter* painter, int column, int row, const QRect& rect,
                                bool selected) {
-    paintByteCell(painter, rect, session_.monitor().cellLook(row, column), StringGrid1->cellFont(),
-                  StringGrid1->smallCellFont(), selected);
+    const ByteMonitor& monitor = session_.monitor();
+    StringGrid1->paintCell(painter, rect, monitor.cellKey(row, column), selected,
+                           [&] { return monitor.cellLook(row, column); });
 }
 
 void ByteMonitorPane::keyDown(QKeyEvent* event) {

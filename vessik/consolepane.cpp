@@ -1,6 +1,9 @@
 #include <vessik/consolepane.h>
 
+#include <core/console/arrivalstamp.h>
+#include <core/console/consolelines.h>
 #include <core/console/consolelog.h>
+#include <core/console/consoletexts.h>
 #include <core/device/controltokens.h>
 #include <core/files/fileproblem.h>
 #include <core/search/searchreplace.h>
@@ -8,6 +11,7 @@
 #include <core/settings/vessiksettings.h>
 #include <session/devicesession.h>
 #include <ui/consolesearchtarget.h>
+#include <ui/consolespill.h>
 #include <ui/consoletext.h>
 #include <ui/consoleview.h>
 #include <ui/fonts.h>
@@ -27,8 +31,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QTextBlock>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -42,10 +44,14 @@ ConsolePane::ConsolePane(DeviceSession& session, SearchSettings& searchSettings,
     , window_(window) {
     setObjectName(u"ConsolePane"_s);
     Memo2 = named(new ConsoleView(), u"Memo2"_s);
+    // Session files a crashed window left behind go once they are old.
+    ConsoleSpill::removeLeftFiles(ConsoleSpill::defaultFolder());
     text_ = std::make_unique<ConsoleText>(*Memo2);
-    Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
-    // The module's output would otherwise pile up in the undo history as well.
-    Memo2->setUndoRedoEnabled(false);
+    text_->onSpillStopped([this](const QString& reason) {
+        // Said once; the console goes on, only the oldest lines are no longer kept.
+        showNote(ConsoleTexts::kSpillStopped.text().arg(reason));
+    });
+    connect(Memo2, &ConsoleView::caretMoved, this, [this] { spilledHit_.reset(); });
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo2->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -68,7 +74,7 @@ ConsolePane::ConsolePane(DeviceSession& session, SearchSettings& searchSettings,
     connect(&session_, &DeviceSession::promptSeen, this, &ConsolePane::appendLine);
     // A module streaming output sends a block a millisecond or more: the console is redrawn
     // once a frame, and a lone line still shows at once.
-    frame_ = new FrameThrottle([this] { showLines(); }, this);
+    frame_ = new FrameThrottle([this] { showLines(); }, this, FrameThrottle::kStreamFrameMs);
     connect(&session_, &DeviceSession::blockHandled, frame_, &FrameThrottle::request);
     Memo2->installEventFilter(this);
 }
@@ -83,6 +89,8 @@ void ConsolePane::createMenu() {
     QAction* saveItem = menuItem(PopupMenu1, u"ConsoleSave"_s, tr("コンソールの内容を保存..."));
     logItem_ = menuItem(PopupMenu1, u"ConsoleLog"_s, kStartLogCaption);
     QAction* findItem = menuItem(PopupMenu1, u"ConsoleFind"_s, tr("コンソールを検索..."));
+    QAction* heldLinesItem =
+        menuItem(PopupMenu1, u"ConsoleHeldLines"_s, ConsoleTexts::kHeldLinesItem);
     PopupMenu1->addSeparator();
     QAction *errorBoxesOn = nullptr, *errorBoxesOff = nullptr;
     N42 = onOffOption(PopupMenu1, u"N42"_s, tr("エラーメッセージを表示"), &errorBoxesOn, u"N43"_s,
@@ -112,6 +120,7 @@ void ConsolePane::createMenu() {
     connect(saveItem, &QAction::triggered, this, &ConsolePane::save);
     connect(logItem_, &QAction::triggered, this, &ConsolePane::toggleLog);
     connect(findItem, &QAction::triggered, this, &ConsolePane::find);
+    connect(heldLinesItem, &QAction::triggered, this, &ConsolePane::askHeldLines);
     connect(errorBoxesOn, &QAction::triggered, this, [this] { showErrorBoxes(true); });
     connect(errorBoxesOff, &QAction::triggered, this, [this] { showErrorBoxes(false); });
     connect(Memo2, &QWidget::customContextMenuRequested, this,
@@ -163,7 +172,7 @@ void ConsolePane::keyPress(QKeyEvent* event) {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
         return;
     event->accept();
-    const QString line = Memo2->textCursor().block().text();
+    const QString line = Memo2->lineText(Memo2->caret().line);
     if (session_.testMode()) {
         text_->keepCaretLine();
     } else {
@@ -186,9 +195,11 @@ void ConsolePane::clear() {
     text_->clear();
     session_.resetGrid();
     session_.clearReceived();
+    spilledHit_.reset();
 }
 
-// The console's text as it stands, lines still waiting for the next frame included.
+// Every line of the session: those in the session file, then the box's text as it stands, lines
+// still waiting for the next frame included.
 void ConsolePane::save() {
     frame_->flush();
     const std::optional<QString> path = fileDialogs().saveConsoleText(
@@ -196,7 +207,9 @@ void ConsolePane::save() {
     if (!path || !mayOverwrite(window_, *path))
         return;
     const QByteArray text = consoleFileText(Memo2->toPlainText());
-    writeFileWhole(*path, [&](QIODevice& file) { return file.write(text) >= 0; });
+    writeFileWhole(*path, [&](QIODevice& file) {
+        return text_->spill().copyTextTo(file) && file.write(text) >= 0;
+    });
 }
 
 void ConsolePane::toggleLog() {
@@ -231,7 +244,7 @@ void ConsolePane::find() {
 void ConsolePane::search(bool backwards) {
     frame_->flush();
     statusPanels_.panel(2)->clear();
-    ConsoleSearchTarget target(*Memo2);
+    ConsoleSearchTarget target(*Memo2, *text_, spilledHit_);
     SearchRun run;
     run.searchText = searchSettings_.searchText;
     run.backwards = backwards;
@@ -242,22 +255,32 @@ void ConsolePane::search(bool backwards) {
                                                     : static_cast<SearchEngine&>(plainSearch_);
     engine.setOptions({searchSettings_.matchCase, searchSettings_.wholeWord});
     engine.setPattern(searchSettings_.searchText);
-    if (searchReplace(target, engine, run, [](TextPosition) { return ReplaceAnswer::Skip; }) > 0)
+    if (searchReplace(target, engine, run, [](TextPosition) { return ReplaceAnswer::Skip; }) > 0) {
+        // Found in the session file: the box cannot show it, so the status bar tells where it
+        // lies, and the next search goes on from it.
+        spilledHit_ = target.foundBefore();
+        if (spilledHit_) {
+            const SpillLine found = text_->spill().line(spilledHit_->from.line);
+            statusPanels_.panel(2)->setText(ConsoleTexts::kFoundBefore.text().arg(
+                found.time == ConsoleLines::kNoTime
+                    ? u"-"_s
+                    : QString::fromLatin1(localClockText(found.time)),
+                found.text));
+        }
         return;
+    }
     QApplication::beep();
     statusPanels_.panel(2)->setText(u"Text not found"_s);
 }
 
 void ConsolePane::insertControl(const QString& item) {
     const QString token = controlItemToken(item);
-    QTextCursor cursor = Memo2->textCursor();
-    const int column = cursor.position() - cursor.block().position();
-    const QString line = insertToken(cursor.block().text(), column, token);
-    cursor.movePosition(QTextCursor::StartOfBlock);
-    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    cursor.insertText(line);
-    cursor.setPosition(cursor.block().position() + column + int(token.size()));
-    Memo2->setTextCursor(cursor);
+    const ConsolePlace caret = Memo2->caret();
+    const QString old = Memo2->lineText(caret.line);
+    const QString line = insertToken(old, int(caret.column), token);
+    Memo2->select({caret.line, 0}, {caret.line, old.size()});
+    Memo2->insertPlainText(line);
+    Memo2->setCaret({caret.line, caret.column + token.size()});
 }
 
 void ConsolePane::showErrorBoxes(bool on) {
@@ -268,10 +291,24 @@ bool ConsolePane::errorBoxesWanted() const {
     return N42->isChecked();
 }
 
+void ConsolePane::askHeldLines() {
+    if (const std::optional<int> lines =
+            editorDialogs().askHeldLines(window_, text_->heldLines(), ConsoleText::kFewestHeldLines,
+                                         ConsoleText::kMostHeldLines))
+        setHeldLines(*lines);
+}
+
+void ConsolePane::setHeldLines(int lines) {
+    frame_->flush();
+    text_->setHeldLines(lines);
+}
+
 void ConsolePane::applySettings(const VessikSettings& s) {
     N42->setChecked(s.errorMessage);
+    setHeldLines(s.consoleLines);
 }
 
 void ConsolePane::collectSettings(VessikSettings& s) const {
     s.errorMessage = N42->isChecked();
+    s.consoleLines = text_->heldLines();
 }

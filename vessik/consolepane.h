@@ -2,6 +2,7 @@
 
 #include <core/search/searchengine.h>
 #include <ui/consolelogfile.h>
+#include <ui/consolesearchtarget.h>
 #include <vessik/keywordkeys.h>
 
 #include <QObject>
@@ -9,11 +10,11 @@
 #include <memory>
 
 class ConsoleText;
+class ConsoleView;
 class DeviceSession;
 class FrameThrottle;
 class QAction;
 class QMenu;
-class QPlainTextEdit;
 class StatusPanels;
 struct SearchSettings;
 struct VessikSettings;
@@ -29,7 +30,7 @@ public:
                 KeywordKeys keywordKeys, QWidget* window);
     ~ConsolePane() override;
 
-    QPlainTextEdit* console() const { return Memo2; }
+    ConsoleView* console() const { return Memo2; }
     // The console's lines, those still waiting for the next frame included.
     ConsoleText& text() const { return *text_; }
     // Lines arrived are shown once a frame.
@@ -59,6 +60,9 @@ public:
     void showErrorBoxes(bool on);
     // "エラーメッセージを表示": whether the module's error reports show their box.
     bool errorBoxesWanted() const;
+    // "表示する行数...": how many lines the box holds before the oldest go to the session file.
+    void askHeldLines();
+    void setHeldLines(int lines);
 
     void applySettings(const VessikSettings& settings);
     void collectSettings(VessikSettings& settings) const;
@@ -72,7 +76,7 @@ private:
     StatusPanels& statusPanels_;
     KeywordKeys keywordKeys_;
     QWidget* window_;
-    QPlainTextEdit* Memo2 = nullptr;
+    ConsoleView* Memo2 = nullptr;
     std::unique_ptr<ConsoleText> text_;
     FrameThrottle* frame_ = nullptr;
     ConsoleLogFile log_;
@@ -82,4 +86,6 @@ private:
     QMenu* PopupMenu1 = nullptr;
     QAction* logItem_ = nullptr;
     QAction* N42 = nullptr;
+    // What the last search found in the session file, until the caret moves.
+    std::optional<SpilledHit> spilledHit_;
 };

@@ -1,5 +1,6 @@
 #include <vessik/editordialogs.h>
 
+#include <core/console/consoletexts.h>
 #include <ui/windowframe.h>
 
 #include <vessik/chikankakuninform.h>
@@ -11,6 +12,7 @@
 #include <vessik/setcolorform.h>
 
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QPointer>
 #include <QScreen>
 
@@ -87,6 +89,17 @@ public:
         if (form.exec() != QDialog::Accepted)
             return std::nullopt;
         return form.chosen();
+    }
+
+    std::optional<int> askHeldLines(QWidget* owner, int current, int fewest, int most) override {
+        bool ok = false;
+        const int lines =
+            QInputDialog::getInt(owner, ConsoleTexts::kHeldLinesCaption,
+                                 ConsoleTexts::kHeldLinesPrompt.text().arg(fewest).arg(most),
+                                 current, fewest, most, 1000, &ok);
+        if (!ok)
+            return std::nullopt;
+        return lines;
     }
 
 private:

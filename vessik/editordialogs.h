@@ -55,6 +55,10 @@ public:
     // The keyword candidates popup beside the caret's cell (global coordinates), with the
     // excerpt of the manual for the selected entry; the chosen entry, nothing on Cancel.
     virtual std::optional<QString> chooseKeyword(QWidget* owner, const KeywordChoice& choice) = 0;
+
+    // How many lines the console shows, from fewest to most; the number on OK, nothing on
+    // Cancel.
+    virtual std::optional<int> askHeldLines(QWidget* owner, int current, int fewest, int most) = 0;
 };
 
 // The dialogs in use: the program's modal forms unless a test has installed its own.

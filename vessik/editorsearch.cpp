@@ -14,7 +14,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
+#include <ui/consoleview.h>
 
 using namespace Qt::Literals::StringLiterals;
 

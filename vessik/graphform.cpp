@@ -8,6 +8,7 @@
 #include <ui/named.h>
 #include <ui/plotview.h>
 #include <ui/programfileio.h>
+#include <ui/windowcover.h>
 #include <vessik/filedialogs.h>
 
 #include <QComboBox>
@@ -17,14 +18,24 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace PlotTexts;
+
+namespace {
+
+constexpr int kFrameMs = 100;
+
+} // namespace
 
 GraphForm::GraphForm(QWidget* owner)
     : QWidget(owner, Qt::Window) {
     setObjectName(u"GraphForm"_s);
     setWindowTitle(kWindowCaption);
+    new WindowCover(*this);
     plotView_ = named(new PlotView(store_), u"PlotView1"_s);
     pauseButton_ = named(new QPushButton(kPause), u"PauseButton"_s);
     clearButton_ = named(new QPushButton(kClear), u"ClearButton"_s);
@@ -62,15 +73,9 @@ GraphForm::GraphForm(QWidget* owner)
     connect(saveTableButton_, &QPushButton::clicked, this, &GraphForm::SaveTableButtonClick);
     connect(axisBox_, &QComboBox::activated, this, &GraphForm::AxisBoxChange);
 
-    frame_ = new FrameThrottle(
-        [this] {
-            // Paused, the lines are counted and the picture stays as it was. Painted now, not
-            // when the window system next asks: paints are then a frame apart, never closer.
-            if (!paused_)
-                plotView_->repaint();
-            showCount();
-        },
-        this);
+    // A strip chart reads well at ten pictures a second, and each picture walks every point
+    // kept: redrawn each frame, the plot alone would cost more than the rest of the window.
+    frame_ = new FrameThrottle([this] { paintFrame(); }, this, kFrameMs);
     elapsed_.start();
     clock_ = [this] {
         return elapsed_.nsecsElapsed() / 1e9;
@@ -90,23 +95,64 @@ void GraphForm::restartClock() {
     startSeconds_ = clock_();
 }
 
+void GraphForm::paintFrame() {
+    // Paused, the lines are counted and the picture stays as it was. Painted now, not when the
+    // window system next asks: paints are then a frame apart, never closer. A minimized window
+    // is not painted at all; it is painted when it shows again.
+    const QWindow* shown = windowHandle();
+    if (!paused_) {
+        if (shown && shown->isExposed())
+            plotView_->repaint();
+        else
+            plotView_->update();
+    }
+    showCount();
+}
+
 void GraphForm::lineReceived(const QString& line, const LinkFlags& flags, bool dialogueRuns) {
     if (!feed_.isReading(line, flags, dialogueRuns))
         return;
+    const double seconds = clock_() - startSeconds_;
+    if (!isVisible()) {
+        // A number has an ASCII digit, so a line without one is never a reading.
+        if (std::none_of(line.cbegin(), line.cend(),
+                         [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            return;
+        unread_.append(line, qint64(seconds * 1e6));
+        if (unread_.size() > SeriesStore::kPointsPerSeries) {
+            unread_.removeFirst(1);
+            store_.countLine();
+        }
+        return;
+    }
+    addReading(seconds, line);
+    frame_->request();
+}
+
+void GraphForm::addReading(double seconds, const QString& line) {
     const QList<PlotNumber> numbers = plotNumbers(line);
     if (numbers.isEmpty())
         return;
     if (paused_) {
         store_.countLine();
     } else {
-        store_.addLine(clock_() - startSeconds_, numbers);
+        store_.addLine(seconds, numbers);
     }
-    // A closed window is not drawn; it catches up when it shows again.
-    if (isVisible())
-        frame_->request();
+}
+
+const SeriesStore& GraphForm::store() {
+    readUnread();
+    return store_;
+}
+
+void GraphForm::readUnread() {
+    for (qsizetype i = 0; i < unread_.size(); ++i)
+        addReading(double(unread_.time(i)) / 1e6, unread_.text(i).toString());
+    unread_.clear();
 }
 
 void GraphForm::showEvent(QShowEvent* event) {
+    readUnread();
     QWidget::showEvent(event);
     showCount();
 }
@@ -141,6 +187,7 @@ void GraphForm::PauseButtonClick() {
 
 void GraphForm::ClearButtonClick() {
     store_.clear();
+    unread_.clear();
     restartClock();
     plotView_->storeCleared();
     showCount();
@@ -171,6 +218,6 @@ void GraphForm::SaveTableButtonClick() {
     const QString path = withExtension(*chosen, u".csv"_s);
     if (!mayOverwrite(this, path))
         return;
-    const QByteArray table = plotCsv(store_);
+    const QByteArray table = plotCsv(store());
     writeFileWhole(path, [&](QIODevice& file) { return file.write(table) == table.size(); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <core/console/consolelines.h>
 #include <core/device/linkflags.h>
 #include <core/plot/plotfeed.h>
 #include <core/plot/plotseries.h>
@@ -19,6 +20,10 @@ class QPushButton;
 // The plot window ("グラフ"): every number in the lines the module prints becomes a point of a
 // series, drawn live against time or line number. Fed with the session's received lines and what
 // it sends (to know an echo); it keeps collecting while it is closed, until it is cleared.
+//
+// While it is closed its lines are only kept, not read: the numbers are taken out of them when
+// it shows. It keeps as many lines as a series keeps points; were more to come while it is
+// closed, the oldest are only counted.
 class GraphForm : public QWidget {
     Q_OBJECT
 public:
@@ -30,7 +35,8 @@ public:
     // Bytes the workbench sent.
     void bytesSent(const QByteArray& bytes);
 
-    const SeriesStore& store() const { return store_; }
+    // Every reading, those of lines kept while the window was closed included.
+    const SeriesStore& store();
     PlotView& view() const { return *plotView_; }
     bool isPaused() const { return paused_; }
     void setAxis(PlotAxis axis);
@@ -46,10 +52,18 @@ public Q_SLOTS:
     void SaveTableButtonClick();
     void AxisBoxChange();
 
+    // Lines kept while the window was closed, not yet read.
+    qsizetype unreadLines() const { return unread_.size(); }
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Takes the numbers out of a line that came at seconds.
+    void addReading(double seconds, const QString& line);
+    void readUnread();
+    void paintFrame();
+
     void showCount();
     void restartClock();
 
@@ -69,4 +83,6 @@ private:
     double startSeconds_ = 0;
     // Readings come a block a millisecond; the plot is redrawn once a frame.
     FrameThrottle* frame_ = nullptr;
+    // Lines that came while the window was closed, with when they came (microseconds).
+    ConsoleLines unread_;
 };

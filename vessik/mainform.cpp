@@ -8,6 +8,7 @@
 #include <session/portlinks.h>
 #include <ui/messageboxes.h>
 #include <ui/programtermination.h>
+#include <ui/windowcover.h>
 #include <vessik/bytemonitorpane.h>
 #include <vessik/connectionbar.h>
 #include <vessik/consolepane.h>
@@ -24,6 +25,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenuBar>
 
@@ -49,6 +51,11 @@ TVessik_MainForm::TVessik_MainForm(const StartOptions& options, QWidget* parent)
         },
         this);
     keeper_->setObjectName(u"ConnectionKeeper"_s);
+    if (options.listSystemPorts && !options.systemPorts)
+        keeper_->setChangeProbe([] {
+            return QDir(u"/dev"_s).entryList(QDir::AllEntries | QDir::System |
+                                             QDir::NoDotAndDotDot);
+        });
 
     createControls();
     createMenus();
@@ -58,6 +65,8 @@ TVessik_MainForm::TVessik_MainForm(const StartOptions& options, QWidget* parent)
     createActions();
     connectHandlers();
     graph_ = new MainFormGraph(*this, *session_, console_->menu(), *console_->console());
+    // A stream of lines redraws the window many times a second; not while it cannot be seen.
+    new WindowCover(*this);
     start();
 }
 

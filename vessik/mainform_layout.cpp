@@ -20,7 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <ui/consoleview.h>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>

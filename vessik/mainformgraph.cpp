@@ -8,7 +8,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QPlainTextEdit>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -30,7 +29,7 @@ QAction* itemAfter(QMenu& menu, const QString& name) {
 } // namespace
 
 MainFormGraph::MainFormGraph(QWidget& window, DeviceSession& session, QMenu& consoleMenu,
-                             QPlainTextEdit& console)
+                             ConsoleView& console)
     : QObject(&window)
     , window_(window)
     , session_(session)
@@ -44,7 +43,6 @@ MainFormGraph::MainFormGraph(QWidget& window, DeviceSession& session, QMenu& con
     arrivalTimesItem_ = new QAction(PlotTexts::kArrivalTimesItem, &window);
     arrivalTimesItem_->setObjectName(u"ArrivalTimes"_s);
     arrivalTimesItem_->setCheckable(true);
-    arrivalTimesItem_->setEnabled(qobject_cast<ConsoleView*>(&console) != nullptr);
     QAction* before = itemAfter(consoleMenu, u"ConsoleFind"_s);
     consoleMenu.insertAction(before, graphShowItem_);
     consoleMenu.insertAction(before, arrivalTimesItem_);
@@ -84,12 +82,11 @@ void MainFormGraph::GraphShowClick() {
 }
 
 void MainFormGraph::ArrivalTimesClick() {
-    if (auto* view = qobject_cast<ConsoleView*>(&console_))
-        view->setArrivalTimesShown(arrivalTimesItem_->isChecked());
+    console_.setArrivalTimesShown(arrivalTimesItem_->isChecked());
 }
 
 void MainFormGraph::applySettings(const VessikSettings& settings) {
-    arrivalTimesItem_->setChecked(settings.arrivalTimes && arrivalTimesItem_->isEnabled());
+    arrivalTimesItem_->setChecked(settings.arrivalTimes);
     ArrivalTimesClick();
     graphFrame_ =
         QRect(settings.graphLeft, settings.graphTop, settings.graphWidth, settings.graphHeight);

@@ -9,7 +9,7 @@ class DeviceSession;
 class GraphForm;
 class QAction;
 class QMenu;
-class QPlainTextEdit;
+class ConsoleView;
 class QWidget;
 
 // What the main window gains for readings: the console menu's "グラフ表示..." (Ctrl+G anywhere in
@@ -20,7 +20,7 @@ class MainFormGraph : public QObject {
     Q_OBJECT
 public:
     MainFormGraph(QWidget& window, DeviceSession& session, QMenu& consoleMenu,
-                  QPlainTextEdit& console);
+                  ConsoleView& console);
 
     void applySettings(const VessikSettings& settings);
     void collectSettings(VessikSettings& settings) const;
@@ -35,7 +35,7 @@ public Q_SLOTS:
 private:
     QWidget& window_;
     DeviceSession& session_;
-    QPlainTextEdit& console_;
+    ConsoleView& console_;
     QAction* graphShowItem_ = nullptr;
     QAction* arrivalTimesItem_ = nullptr;
     GraphForm& graph();

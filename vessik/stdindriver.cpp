@@ -2,6 +2,7 @@
 
 #include <core/device/transfertexts.h>
 #include <ui/codeeditor.h>
+#include <ui/consoleview.h>
 #include <ui/messageboxes.h>
 #include <vessik/connectionbar.h>
 #include <vessik/editordialogs.h>
@@ -19,9 +20,7 @@
 #include <QCryptographicHash>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextBlock>
 
 #include <deque>
 
@@ -34,7 +33,9 @@ public:
         return {};
     }
     std::optional<QString> openPdf(QWidget*) override { return std::exchange(pdf, {}); }
-    std::optional<QString> saveConsoleText(QWidget*, const QString&) override { return {}; }
+    std::optional<QString> saveConsoleText(QWidget*, const QString&) override {
+        return std::exchange(consoleText, {});
+    }
     std::optional<QString> chooseConsoleLog(QWidget*, const QString&) override {
         return std::exchange(log, {});
     }
@@ -49,6 +50,7 @@ public:
     std::optional<QString> log;
     std::optional<QString> picture;
     std::optional<QString> table;
+    std::optional<QString> consoleText;
 };
 
 // The editor's dialogs are declined; the keyword popup reports what it would offer.
@@ -61,6 +63,7 @@ public:
     ReplaceAnswer confirmReplace(QWidget*, QPoint) override { return ReplaceAnswer::Cancel; }
     std::optional<ArrayConversionChoice> askArrayConversion(QWidget*) override { return {}; }
     std::optional<SubscriptShiftChoice> askSubscriptShift(QWidget*) override { return {}; }
+    std::optional<int> askHeldLines(QWidget*, int, int, int) override { return {}; }
     std::optional<QString> chooseKeyword(QWidget*, const KeywordChoice& choice) override {
         const QString entry = choice.candidates.value(choice.selected);
         reportLine(u"popup %1 %2 excerpt %3"_s.arg(choice.candidates.size())
@@ -93,7 +96,7 @@ StdinDriver::~StdinDriver() {
 
 void StdinDriver::run(const QString& command, const QString& argument) {
     auto* editor = form_->findChild<CodeEditor*>(u"SynEdit1"_s);
-    auto* console = form_->findChild<QPlainTextEdit*>(u"Memo2"_s);
+    auto* console = form_->findChild<ConsoleView*>(u"Memo2"_s);
     if (command == u"ping") {
         reportLine(u"pong"_s);
         return;
@@ -137,6 +140,11 @@ void StdinDriver::run(const QString& command, const QString& argument) {
         dialogs_->log = argument;
         if (auto* item = form_->findChild<QAction*>(u"ConsoleLog"_s))
             item->trigger();
+    } else if (command == u"consolesave") {
+        // The console's "保存" into PATH: every line of the session.
+        dialogs_->consoleText = argument;
+        if (auto* item = form_->findChild<QAction*>(u"ConsoleSave"_s))
+            item->trigger();
     } else if (command == u"popup") {
         form_->keywordHelper().show(false, argument);
     } else if (command == u"lookup") {
@@ -166,10 +174,10 @@ void StdinDriver::run(const QString& command, const QString& argument) {
                 .arg(console->blockCount()));
         return;
     } else if (command == u"console") {
-        const QTextBlock last = console->document()->lastBlock();
-        reportLine(u"console "_s + (last.text().isEmpty() && last.previous().isValid()
-                                        ? last.previous().text()
-                                        : last.text()));
+        const qsizetype last = console->blockCount() - 1;
+        reportLine(u"console "_s + (console->lineText(last).isEmpty() && last > 0
+                                        ? console->lineText(last - 1)
+                                        : console->lineText(last)));
         return;
     } else if (command == u"title") {
         reportLine(u"title "_s + form_->windowTitle());
@@ -210,7 +218,7 @@ void StdinDriver::run(const QString& command, const QString& argument) {
 
 // "graph 501 1=501:500 2=501:500": the lines counted, then each series' points and last value.
 void StdinDriver::reportGraph() {
-    const auto* graph = form_->findChild<GraphForm*>();
+    auto* graph = form_->findChild<GraphForm*>();
     if (!graph) {
         reportLine(u"graph none"_s);
         return;

@@ -18,10 +18,11 @@ class TVessik_MainForm;
 // answer yes|no|cancel, grab PNG, trigger ITEM, click BUTTON (in any of the window's windows),
 // log PATH, pdf PATH, popup WORD, lookup WORD, type TEXT (at the console's caret, then Enter),
 // text, state, console, title, manual, graph (the plot window's series), graphgrab PNG, graphpng
-// PATH, graphcsv PATH (the plot window's saves, answered with PATH), quit. Reports: pong, message
-// TEXT, question TEXT -> ANSWER, text BYTES SHA1, popup COUNT SELECTED excerpt LINES, state …,
-// console LINE, title TEXT (the window's), manual PATH, graph LINES NAME=POINTS:LAST …, done
-// COMMAND, unknown COMMAND. A CR in a box's text is written as "\r".
+// PATH, graphcsv PATH (the plot window's saves, answered with PATH), consolesave PATH (the
+// console's save, answered with PATH), quit. Reports: pong, message TEXT, question TEXT ->
+// ANSWER, text BYTES SHA1, popup COUNT SELECTED excerpt LINES, state …, console LINE, title TEXT
+// (the window's), manual PATH, graph LINES NAME=POINTS:LAST …, done COMMAND, unknown COMMAND. A
+// CR in a box's text is written as "\r".
 class StdinDriver : public QObject {
     Q_OBJECT
 public:

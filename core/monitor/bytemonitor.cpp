@@ -30,6 +30,7 @@ ByteMonitor::Column& ByteMonitor::columnAt(int column) {
 
 void ByteMonitor::clearCells() {
     ring_.fill(Column{});
+    changed(0);
 }
 
 void ByteMonitor::reset() {
@@ -46,6 +47,7 @@ void ByteMonitor::setCurrentCell(int row, int column) {
 
 void ByteMonitor::shiftLeft() {
     first_ = (first_ + 1) % kColumns;
+    changed(0);
     // The column that comes in on the right held the oldest bytes; it starts empty rather than
     // repeating its neighbour.
     columnAt(kColumns - 1) = Column{};
@@ -61,6 +63,7 @@ void ByteMonitor::advance() {
 
 void ByteMonitor::writePair(int pairIndex, const Pair& pair) {
     columnAt(nextColumn_).pairs[size_t(pairIndex)] = pair;
+    changed(nextColumn_);
     advance();
 }
 
@@ -104,6 +107,7 @@ void ByteMonitor::recordReceivedByte(unsigned char byte) {
     const int code = byte;
     columnAt(nextColumn_).pairs[1] = {
         code, isMarkedCode(code) ? CharKind::Name : CharKind::Character, char32_t(code)};
+    changed(nextColumn_);
     currentRow_ = 0;
     currentColumn_ = nextColumn_;
     advance();
@@ -123,6 +127,10 @@ void ByteMonitor::recordReceivedBytes(const char* data, qsizetype size) {
 void ByteMonitor::finishReceivedBlock() {
     if (nextColumn_ > 0)
         currentColumn_ = nextColumn_ - 1;
+}
+
+std::pair<int, int> ByteMonitor::takeChangedColumns() {
+    return {std::exchange(changedFrom_, kColumns), kColumns - 1};
 }
 
 bool ByteMonitor::hasHexCell(int row, int column) const {
@@ -168,6 +176,16 @@ ByteMonitor::CellLook ByteMonitor::cellLook(int row, int column) const {
         look.fill = Fill::Black;
     }
     return look;
+}
+
+quint64 ByteMonitor::cellKey(int row, int column) const {
+    if (!hasHexCell(row, column))
+        return 0;
+    const Pair& pair = pairAt(row, column);
+    if (row % 2 == 0)
+        return 1 | (quint64(pair.code) << 8);
+    return 2 | (quint64(pair.kind) << 2) | (quint64(pair.code) << 8) |
+           (quint64(pair.character) << 16);
 }
 
 int ByteMonitor::lastUsedColumn() const {

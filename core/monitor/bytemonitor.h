@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 // The byte monitor: 256 columns by 4 rows showing the last string sent to the module (rows 0 and
 // 1: code and character) and the bytes that arrived after it (rows 2 and 3), left to right in time
@@ -53,9 +55,16 @@ public:
     // Empties all four rows, makes column 0 current and the next column 0.
     void reset();
 
+    // The columns whose cells changed since the last call, as [first, last]; first above last
+    // when none did. A view repaints only those.
+    std::pair<int, int> takeChangedColumns();
+
     QString cellText(int row, int column) const;
     bool hasHexCell(int row, int column) const;
     CellLook cellLook(int row, int column) const;
+    // A number that is the same for two cells exactly when their looks are: what a view keeps a
+    // cell's picture under.
+    quint64 cellKey(int row, int column) const;
 
     int nextColumn() const { return nextColumn_; } // sgColIndex
     int currentColumn() const { return currentColumn_; }
@@ -97,6 +106,9 @@ private:
 
     std::array<Column, kColumns> ring_{};
     int first_ = 0; // ring index of column 0
+    void changed(int column) { changedFrom_ = std::min(changedFrom_, column); }
+    // The lowest column changed; everything from it on is repainted (a shift moves them all).
+    int changedFrom_ = kColumns;
     int nextColumn_ = 0;
     int currentColumn_ = 0;
     int currentRow_ = 0;

@@ -14,7 +14,7 @@ constexpr SettingRow recentRow(const char16_t* key, int index) {
     return {u"FileList", key, SettingKind::RecentFile, {}, INT_MIN, INT_MAX, index};
 }
 
-const std::array<SettingRow, 48> kTable{{
+const std::array<SettingRow, 49> kTable{{
     {u"Comport", u"ComName", SettingKind::Text, &S::comName},
     {u"Form", u"Top", SettingKind::Integer, &S::top},
     {u"Form", u"Left", SettingKind::Integer, &S::left},
@@ -46,6 +46,7 @@ const std::array<SettingRow, 48> kTable{{
     {u"Color", u"Search", SettingKind::Colour, &S::searchColour},
     {u"ComRead", u"ErrorMessage", SettingKind::Truth, &S::errorMessage},
     {u"ComRead", u"ArrivalTimes", SettingKind::Truth, &S::arrivalTimes},
+    {u"ComRead", u"ConsoleLines", SettingKind::Integer, &S::consoleLines, 100, 10'000'000},
     {u"Vessik2", u"AutoOff", SettingKind::Truth, &S::autoOff},
     {u"Helper", u"N58", SettingKind::Truth, &S::candidatesOnDoubleClick},
     {u"Helper", u"N61", SettingKind::Truth, &S::manualOnDoubleClick},

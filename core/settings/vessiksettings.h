@@ -48,6 +48,8 @@ struct VessikSettings {
     bool errorMessage = true;
     // The console shows when each line came, in a margin beside it.
     bool arrivalTimes = false;
+    // The lines the console holds before the oldest go to the session file.
+    int consoleLines = 100'000;
     bool autoOff = true;
     // "ダブルクリックで入力候補を表示" and "ダブルクリックでマニュアル検索を表示".
     bool candidatesOnDoubleClick = false;

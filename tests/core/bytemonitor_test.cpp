@@ -195,3 +195,36 @@ TEST(ByteMonitor, AUtf8LineShowsItsOwnBytes) {
     grid.putStrToSg(u"'行"_s);
     EXPECT_EQ(row(grid, 0, 0, 2), QStringList({u"27"_s, u"8D"_s, u"73"_s}));
 }
+
+// A view repaints the columns that changed since it last asked: new bytes from where they went,
+// everything after a shift or a clear.
+TEST(ByteMonitor, TellsWhichColumnsChanged) {
+    ByteMonitor grid;
+    grid.takeChangedColumns();
+    EXPECT_GT(grid.takeChangedColumns().first, ByteMonitor::kColumns - 1) << "nothing changed";
+    grid.putStrToSg(u"AB\r"_s);
+    grid.takeChangedColumns();
+    grid.recordReceivedBytes("OK", 2);
+    EXPECT_EQ(grid.takeChangedColumns(), std::make_pair(3, ByteMonitor::kColumns - 1));
+    grid.finishReceivedBlock();
+    EXPECT_GT(grid.takeChangedColumns().first, ByteMonitor::kColumns - 1);
+    const QByteArray many(300, 'x');
+    grid.recordReceivedBytes(many.constData(), many.size());
+    EXPECT_EQ(grid.takeChangedColumns().first, 0) << "a shift moves every column";
+    grid.clearCells();
+    EXPECT_EQ(grid.takeChangedColumns().first, 0);
+}
+
+// Two cells share a key exactly when they are drawn alike.
+TEST(ByteMonitor, CellKeysFollowTheLook) {
+    ByteMonitor grid;
+    grid.putStrToSg(u"A~A\x7f"_s);
+    grid.recordReceivedBytes("A~", 2);
+    EXPECT_EQ(grid.cellKey(0, 0), grid.cellKey(0, 2));
+    EXPECT_EQ(grid.cellKey(1, 0), grid.cellKey(1, 2));
+    EXPECT_EQ(grid.cellKey(0, 0), grid.cellKey(2, 4)) << "a sent and a received A look alike";
+    EXPECT_NE(grid.cellKey(0, 0), grid.cellKey(1, 0));
+    EXPECT_NE(grid.cellKey(1, 1), grid.cellKey(1, 3)) << "DEL on red, 7F as a character";
+    EXPECT_EQ(grid.cellKey(0, 10), 0u);
+    EXPECT_EQ(grid.cellLook(0, 10).fill, ByteMonitor::Fill::Grid);
+}

@@ -74,6 +74,7 @@ TEST(VessikSettings, AWrittenFileHoldsEveryKeyInTableOrder) {
         u"Color/Search=$000080FF"_s,
         u"ComRead/ErrorMessage=1"_s,
         u"ComRead/ArrivalTimes=0"_s,
+        u"ComRead/ConsoleLines=100000"_s,
         u"Vessik2/AutoOff=1"_s,
         u"Helper/N58=0"_s,
         u"Helper/N61=0"_s,
@@ -101,7 +102,7 @@ TEST(VessikSettings, ValuesThatCannotBeReadTakeTheirDefaults) {
     const VessikSettings s = readFrom("[Form]\nTop=abc\nLeft=12x\n[Timer]\nInterval=0\n"
                                       "[Editor]\ncaretType=7\nShowSpecialChars=yes\n"
                                       "[Color]\nComment=clNoSuchColour\nString=$0000FF\n"
-                                      "[ComRead]\nErrorMessage=\n"
+                                      "[ComRead]\nErrorMessage=\nConsoleLines=99\n"
                                       "[Graph]\nWidth=-5\nAxis=7\n");
     EXPECT_EQ(s.top, 300);
     EXPECT_EQ(s.left, 400);
@@ -113,6 +114,7 @@ TEST(VessikSettings, ValuesThatCannotBeReadTakeTheirDefaults) {
     EXPECT_TRUE(s.errorMessage);
     EXPECT_EQ(s.graphWidth, 0);
     EXPECT_EQ(s.graphAxis, 0);
+    EXPECT_EQ(s.consoleLines, 100'000) << "fewer lines than the console ever holds";
 }
 
 TEST(VessikSettings, TruthValuesAreAnyNonZeroInteger) {

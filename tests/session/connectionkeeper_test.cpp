@@ -126,3 +126,28 @@ TEST_F(ConnectionKeeperTest, WithoutReconnectionALossIsReportedAndThePortStaysCl
 }
 
 } // namespace
+
+// With a cheap probe of the device folder, the ports are listed only when it changed (and once
+// in a while in case a change did not show there).
+TEST_F(ConnectionKeeperTest, WithAProbeThePortsAreListedWhenItSeesAChange) {
+    int lists = 0;
+    QStringList devices = {u"tty0"_s};
+    ConnectionKeeper probed(session, [&] {
+        ++lists;
+        return present;
+    });
+    QSignalSpy probedChanges{&probed, &ConnectionKeeper::portsChanged};
+    probed.setChangeProbe([&] { return devices; });
+    probed.listPorts();
+    probed.startPortWatch();
+    // The first look lists them: nothing was seen of the folder before.
+    ASSERT_TRUE(waitUntil([&] { return lists == 2; }, 3 * ConnectionKeeper::kPortWatchMs));
+    present.clear();
+    EXPECT_FALSE(waitUntil([&] { return lists > 2; }, 3 * ConnectionKeeper::kPortWatchMs))
+        << "the device folder did not change";
+    EXPECT_EQ(probedChanges.count(), 0);
+    devices << u"ttyUSB0"_s;
+    ASSERT_TRUE(
+        waitUntil([&] { return probedChanges.count() == 1; }, 3 * ConnectionKeeper::kPortWatchMs));
+    EXPECT_EQ(lists, 3);
+}

@@ -51,6 +51,11 @@ public:
         return arrayConversionAnswers.isEmpty() ? std::nullopt : arrayConversionAnswers.takeFirst();
     }
 
+    std::optional<int> askHeldLines(QWidget*, int current, int, int) override {
+        heldLinesRequests.push_back(current);
+        return heldLinesAnswers.isEmpty() ? std::nullopt : heldLinesAnswers.takeFirst();
+    }
+
     std::optional<SubscriptShiftChoice> askSubscriptShift(QWidget* owner) override {
         subscriptShiftRequests.push_back(owner);
         return subscriptShiftAnswers.isEmpty() ? std::nullopt : subscriptShiftAnswers.takeFirst();
@@ -78,6 +83,8 @@ public:
     QList<std::optional<ArrayConversionChoice>> arrayConversionAnswers;
     std::vector<QWidget*> subscriptShiftRequests;
     QList<std::optional<SubscriptShiftChoice>> subscriptShiftAnswers;
+    std::vector<int> heldLinesRequests;
+    QList<std::optional<int>> heldLinesAnswers;
 };
 
 // The colour choice for tests: records the colour each opening was preset to and answers from a

@@ -5,6 +5,7 @@
 #include <core/device/commanditems.h>
 #include <ui/bytegridview.h>
 #include <ui/colourpanel.h>
+#include <ui/consoleview.h>
 #include <vessik/comboitems.h>
 
 #include <QAction>
@@ -12,10 +13,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QTextBlock>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -24,7 +23,7 @@ namespace {
 class ConsoleTest : public MainFormTest {
 protected:
     // The window on the far end's port, opened.
-    QPlainTextEdit* console() const { return child<QPlainTextEdit>(u"Memo2"_s); }
+    ConsoleView* console() const { return child<ConsoleView>(u"Memo2"_s); }
 
     // The console's lines; the fresh line the caret is put on below them is not one.
     QStringList consoleLines() const {
@@ -36,9 +35,9 @@ protected:
 
     // The caret stands at the start of an empty last line.
     bool caretOnAFreshLine() const {
-        const QTextCursor caret = console()->textCursor();
-        return caret.block() == console()->document()->lastBlock() &&
-               caret.block().text().isEmpty() && caret.block().previous().isValid();
+        const ConsolePlace caret = console()->caret();
+        return caret.line == console()->blockCount() - 1 &&
+               console()->lineText(caret.line).isEmpty() && caret.line > 0;
     }
 
     // Types text at the end of the console and presses Enter, as a user at the prompt does.
@@ -69,7 +68,7 @@ TEST_F(ConsoleTest, ReceivedLinesAndPromptsBecomeConsoleLines) {
     startOpen();
     receive("10 PRINT 1\r\n>", u">"_s);
     EXPECT_EQ(consoleLines(), QStringList({u"10 PRINT 1"_s, u">"_s}));
-    EXPECT_EQ(console()->textCursor().position(), console()->toPlainText().size())
+    EXPECT_EQ(console()->caretPosition(), console()->toPlainText().size())
         << "the caret stands right after the prompt";
 
     // A prompt followed by a blank waits for more; the next line end finishes it.
@@ -189,9 +188,7 @@ TEST_F(ConsoleTest, EnterWithThePortClosedOnlyEditsTheConsole) {
 TEST_F(ConsoleTest, ControlCharacterItemsInsertTheirTokenAtTheCaret) {
     start();
     console()->setPlainText(u"first\nAB"_s);
-    QTextCursor cursor = console()->textCursor();
-    cursor.setPosition(7); // between A and B
-    console()->setTextCursor(cursor);
+    console()->setCaret({1, 1}); // between A and B
     child<QAction>(u"CRLF0D0A1"_s)->trigger();
     EXPECT_EQ(console()->toPlainText(), u"first\nA<$0D><$0A>B"_s);
     child<QAction>(u"STX021"_s)->trigger();

@@ -8,8 +8,8 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <ui/consoleview.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -18,7 +18,7 @@ namespace {
 // The console keeps what it shows: saved, logged as it arrives, searched.
 class ConsoleFileTest : public MainFormTest {
 protected:
-    QPlainTextEdit* console() const { return child<QPlainTextEdit>(u"Memo2"_s); }
+    ConsoleView* console() const { return child<ConsoleView>(u"Memo2"_s); }
     // The module sends lines; true once the console shows the last of them.
     bool arrive(const QByteArray& bytes, const QString& last) {
         far.write(bytes);
@@ -126,8 +126,8 @@ TEST_F(ConsoleFileTest, FindRunsInTheFocusedConsole) {
     find.matchCase = true;
     dialogs.searchAnswers << find;
     child<QAction>(u"N34"_s)->trigger();
-    EXPECT_EQ(console()->textCursor().selectedText(), u"SN"_s);
-    EXPECT_EQ(console()->textCursor().blockNumber(), 1);
+    EXPECT_EQ(console()->selectedText(), u"SN"_s);
+    EXPECT_EQ(console()->caret().line, 1);
     EXPECT_FALSE(editor->hasSelectedText());
     // F3: no further match in that case; the beep and "Text not found".
     child<QAction>(u"SearchNextExecute"_s)->trigger();
@@ -137,7 +137,7 @@ TEST_F(ConsoleFileTest, FindRunsInTheFocusedConsole) {
     lower.searchText = u"sn"_s;
     dialogs.searchAnswers << lower;
     child<QAction>(u"ConsoleFind"_s)->trigger();
-    EXPECT_EQ(console()->textCursor().blockNumber(), 3);
+    EXPECT_EQ(console()->caret().line, 3);
     // Nothing in the console is ever replaced.
     EXPECT_TRUE(console()->toPlainText().contains(u"sn D1-2"_s));
     // What the module printed in the code page is found as the Japanese it shows.
@@ -147,5 +147,56 @@ TEST_F(ConsoleFileTest, FindRunsInTheFocusedConsole) {
     japanese.searchText = u"受信"_s;
     dialogs.searchAnswers << japanese;
     child<QAction>(u"ConsoleFind"_s)->trigger();
-    EXPECT_EQ(console()->textCursor().selectedText(), u"受信"_s);
+    EXPECT_EQ(console()->selectedText(), u"受信"_s);
+}
+
+// A module that talks for long: the box holds the latest lines, the session file the rest, and
+// the save and the search still see every line of the session.
+TEST_F(ConsoleFileTest, LinesBeyondThoseHeldAreKeptForTheSaveAndTheSearch) {
+    startOpen();
+    dialogs.heldLinesAnswers << 100;
+    child<QAction>(u"ConsoleHeldLines"_s)->trigger();
+    ASSERT_EQ(dialogs.heldLinesRequests, std::vector<int>{100'000});
+    QByteArray stream;
+    QByteArray expected;
+    for (int n = 0; n < 250; ++n) {
+        const QByteArray line = n == 42 ? "\x8e\xf3\x90\x4d 42" : QByteArray::number(n) + ", 7";
+        stream += line + "\r\n";
+        expected += (n == 42 ? QByteArray("受信 42") : line) + '\n';
+    }
+    ASSERT_TRUE(arrive(stream, u"249, 7"_s));
+    EXPECT_EQ(console()->blockCount(), 101) << "100 lines and the fresh line";
+    EXPECT_EQ(console()->lineText(0), u"150, 7"_s);
+
+    const QString path = folder.filePath(u"all.txt"_s);
+    files.consoleAnswers << path;
+    child<QAction>(u"ConsoleSave"_s)->trigger();
+    EXPECT_EQ(contentsOf(path), expected);
+
+    // Found before the lines shown: the status bar says where, the next search goes on from it.
+    console()->setFocus();
+    console()->moveCursor(QTextCursor::Start);
+    SearchSettings find;
+    find.searchText = u"受信"_s;
+    find.searchBackwards = true;
+    dialogs.searchAnswers << find;
+    child<QAction>(u"ConsoleFind"_s)->trigger();
+    const QString found = child<QLabel>(u"StatusPanel2"_s)->text();
+    EXPECT_TRUE(found.startsWith(u"表示されている行より前で見つかりました"_s))
+        << found.toStdString();
+    EXPECT_TRUE(found.endsWith(u": 受信 42"_s)) << found.toStdString();
+    find.searchText = u", 7"_s;
+    find.searchBackwards = false;
+    dialogs.searchAnswers << find;
+    child<QAction>(u"ConsoleFind"_s)->trigger();
+    EXPECT_TRUE(child<QLabel>(u"StatusPanel2"_s)->text().endsWith(u": 43, 7"_s));
+
+    // "クリア" forgets the file's lines too.
+    child<QAction>(u"N31"_s)->trigger();
+    ASSERT_TRUE(arrive("after\r\n", u"after"_s));
+    files.consoleAnswers << folder.filePath(u"cleared.txt"_s);
+    child<QAction>(u"ConsoleSave"_s)->trigger();
+    EXPECT_EQ(contentsOf(folder.filePath(u"cleared.txt"_s)), QByteArray("after\n"));
+    closeForm();
+    EXPECT_TRUE(writtenSettings().contains("ConsoleLines=100"));
 }

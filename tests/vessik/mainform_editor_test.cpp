@@ -2,6 +2,7 @@
 #include "mainformfixture.h"
 #include "scripteddialogs.h"
 #include "utf8text.h"
+#include <ui/consoleview.h>
 #include <vessik/keywordhelper.h>
 
 #include <ui/codeeditor.h>
@@ -400,10 +401,11 @@ TEST_F(EditorTest, TheEditorMenuHoldsTheEverydayCommands) {
     child<QAction>(u"EditCopy"_s)->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), editor()->text());
 
-    auto* console = child<QPlainTextEdit>(u"Memo2"_s);
+    auto* console = child<ConsoleView>(u"Memo2"_s);
     console->setPlainText(u"受信 25"_s);
     console->setFocus();
-    console->selectAll();
+    console->moveCursor(QTextCursor::Start);
+    console->moveCursor(QTextCursor::End, QTextCursor::KeepAnchor);
     pressKey(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), u"受信 25"_s);
 }

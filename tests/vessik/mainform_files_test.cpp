@@ -6,7 +6,8 @@
 #include <ui/statuspanels.h>
 
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <ui/consoleview.h>
+#include <QStandardPaths>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -126,7 +127,7 @@ TEST_F(FilesTest, TheRecentListKeepsTenNewestFirst) {
 TEST_F(FilesTest, NewAsksOnlyWhenThereIsText) {
     TVessik_MainForm& f = start();
     open(fileWith(u"prog.bas"_s, "10 END"));
-    child<QPlainTextEdit>(u"Memo2"_s)->setPlainText(u"console"_s);
+    child<ConsoleView>(u"Memo2"_s)->setPlainText(u"console"_s);
     boxes.answers << MessageBoxes::Answer::No;
     child<QAction>(u"N7"_s)->trigger();
     EXPECT_EQ(boxes.questions, QStringList({u"編集エリアをクリアします．よろしいですか？"_s}));
@@ -135,7 +136,7 @@ TEST_F(FilesTest, NewAsksOnlyWhenThereIsText) {
     boxes.answers << MessageBoxes::Answer::Yes;
     child<QAction>(u"N7"_s)->trigger();
     EXPECT_TRUE(editor()->text().isEmpty());
-    EXPECT_TRUE(child<QPlainTextEdit>(u"Memo2"_s)->toPlainText().isEmpty());
+    EXPECT_TRUE(child<ConsoleView>(u"Memo2"_s)->toPlainText().isEmpty());
     EXPECT_EQ(f.windowTitle(), applicationTitle());
     child<QAction>(u"N7"_s)->trigger();
     EXPECT_EQ(boxes.questions.size(), 2) << "an empty editor is cleared without a question";

@@ -7,7 +7,6 @@
 
 #include <core/device/transferdialogue.h>
 #include <core/plot/plotcsv.h>
-#include <ui/consolestamps.h>
 #include <ui/consoleview.h>
 #include <ui/plotview.h>
 #include <vessik/graphform.h>
@@ -17,9 +16,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextBlock>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -40,7 +37,7 @@ protected:
     // Lines as the module sends them, handled as the port's blocks are.
     void arrive(const QByteArray& bytes) { form->session().receiveBlock(bytes); }
 
-    QPlainTextEdit* console() const { return child<QPlainTextEdit>(u"Memo2"_s); }
+    ConsoleView* console() const { return child<ConsoleView>(u"Memo2"_s); }
 
     QByteArray contentsOf(const QString& path) {
         QFile file(path);
@@ -281,8 +278,7 @@ TEST_F(GraphTest, ThePlaceAndAxisOfTheGraphWindowAreKept) {
 
 TEST_F(GraphTest, ArrivalTimesStandBesideTheLinesAndNeverInThem) {
     startOpen();
-    auto* view = qobject_cast<ConsoleView*>(console());
-    ASSERT_NE(view, nullptr);
+    ConsoleView* view = console();
     ASSERT_TRUE(far.write("10 PRINT \"\x82\xB1\x82\xF1\" ' \xe8\xa1\x8c\r\nRSSI=-71\r\n>"));
     ASSERT_TRUE(waitUntil([&] { return console()->toPlainText().endsWith(u">"_s); }));
     console()->moveCursor(QTextCursor::End);
@@ -297,9 +293,9 @@ TEST_F(GraphTest, ArrivalTimesStandBesideTheLinesAndNeverInThem) {
     EXPECT_EQ(console()->viewport()->geometry().left() - console()->contentsRect().left(),
               view->timesWidth());
     // Each received line, the prompt with what is typed behind it included, knows when it came.
-    const QTextDocument* document = console()->document();
-    for (int n = 0; n < document->blockCount(); ++n)
-        EXPECT_TRUE(arrivalTimeOf(document->findBlockByNumber(n))) << n;
+    const ConsoleLines& lines = console()->lines();
+    for (qsizetype n = 0; n < lines.size(); ++n)
+        EXPECT_NE(lines.time(n), ConsoleLines::kNoTime) << n;
 
     // The text is the same: what is saved, searched, read by a transfer and sent by Enter.
     EXPECT_EQ(console()->toPlainText(), before);
@@ -321,9 +317,9 @@ TEST_F(GraphTest, ArrivalTimesStandBesideTheLinesAndNeverInThem) {
     ASSERT_TRUE(waitUntil([&] { return console()->toPlainText().contains(u"B\n"_s); }));
     console()->moveCursor(QTextCursor::End);
     console()->insertPlainText(u"typed"_s);
-    EXPECT_FALSE(arrivalTimeOf(document->lastBlock()));
+    EXPECT_EQ(lines.time(lines.size() - 1), ConsoleLines::kNoTime);
     child<QAction>(u"N31"_s)->trigger();
-    EXPECT_FALSE(arrivalTimeOf(document->firstBlock()));
+    EXPECT_EQ(lines.time(0), ConsoleLines::kNoTime);
 
     child<QAction>(u"ArrivalTimes"_s)->trigger();
     EXPECT_FALSE(view->arrivalTimesShown());

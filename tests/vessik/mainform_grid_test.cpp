@@ -8,7 +8,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
-#include <QPlainTextEdit>
+#include <ui/consoleview.h>
 #include <QPushButton>
 
 using namespace Qt::Literals::StringLiterals;
@@ -78,7 +78,7 @@ TEST_F(MainFormTest, EachAreaOpensItsContextMenu) {
     TVessik_MainForm& f = start();
     f.show();
     const std::pair<QWidget*, QMenu*> areas[] = {
-        {child<QPlainTextEdit>(u"Memo2"_s)->viewport(), child<QMenu>(u"PopupMenu1"_s)},
+        {child<ConsoleView>(u"Memo2"_s)->viewport(), child<QMenu>(u"PopupMenu1"_s)},
         {child<CodeEditor>(u"SynEdit1"_s)->viewport(), child<QMenu>(u"PopupMenu2"_s)},
         {child<ByteGridView>(u"StringGrid1"_s)->viewport(), child<QMenu>(u"PopupMenu3"_s)},
     };

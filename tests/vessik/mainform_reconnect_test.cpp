@@ -7,7 +7,7 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <ui/consoleview.h>
 #include <QPushButton>
 
 using namespace Qt::Literals::StringLiterals;
@@ -42,7 +42,7 @@ protected:
         const QString second = secondSim.start();
         ASSERT_TRUE(QFile::link(second, link));
     }
-    QString console() const { return child<QPlainTextEdit>(u"Memo2"_s)->toPlainText(); }
+    QString console() const { return child<ConsoleView>(u"Memo2"_s)->toPlainText(); }
 
     QString link;
     SimProcess firstSim;

@@ -59,7 +59,8 @@ TEST_F(MainFormTest, FirstStartWithoutASettingsFile) {
     QStringList keys;
     for (const QString& line : profileKeyLines(writtenSettings()))
         keys << line.section(u'=', 0, 0);
-    EXPECT_EQ(keys.size(), 48);
+    EXPECT_EQ(keys.size(), 49);
+    EXPECT_EQ(valueOf(writtenSettings(), u"ConsoleLines"_s), u"100000"_s);
     EXPECT_EQ(valueOf(writtenSettings(), u"AutoReconnect"_s), u"0"_s);
     EXPECT_EQ(valueOf(writtenSettings(), u"DevicePaced"_s), u"0"_s);
     EXPECT_EQ(valueOf(writtenSettings(), u"VerifyAfterSend"_s), u"0"_s);

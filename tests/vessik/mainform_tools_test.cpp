@@ -5,7 +5,7 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <ui/consoleview.h>
 #include <QPushButton>
 
 #include <functional>
@@ -49,7 +49,7 @@ TEST_F(ToolsTest, UsedVariablesGoToTheConsole) {
     start();
     editor()->setText(u"10 A=1\r\n20 FOR I=1 TO 3\r\n30 B = A"_s);
     child<QAction>(u"N26"_s)->trigger();
-    EXPECT_EQ(child<QPlainTextEdit>(u"Memo2"_s)->toPlainText(), u"使用変数 = A, B, I\n"_s)
+    EXPECT_EQ(child<ConsoleView>(u"Memo2"_s)->toPlainText(), u"使用変数 = A, B, I\n"_s)
         << "the caret goes on the fresh line below the note";
 }
 

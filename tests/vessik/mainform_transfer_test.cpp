@@ -9,7 +9,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <ui/consoleview.h>
 #include <QPushButton>
 #include <QTimer>
 
@@ -69,7 +69,7 @@ TEST_F(TransferTest, AProgramGoesUpAndComesBackAsItWasSent) {
     boxes.answers << MessageBoxes::Answer::Yes << MessageBoxes::Answer::No;
     child<QPushButton>(u"SpeedButton10"_s)->click();
     ASSERT_TRUE(waitUntil([&] { return !boxes.questions.isEmpty(); }, 20000))
-        << child<QPlainTextEdit>(u"Memo2"_s)->toPlainText().right(600).toStdString()
+        << child<ConsoleView>(u"Memo2"_s)->toPlainText().right(600).toStdString()
         << boxes.messages.join(u'|').toStdString();
     EXPECT_EQ(boxes.questions,
               QStringList({u"LIST を編集エリアにロードしますか？"_s, u"変更を保存しますか？"_s}));
@@ -78,7 +78,7 @@ TEST_F(TransferTest, AProgramGoesUpAndComesBackAsItWasSent) {
     EXPECT_EQ(f.windowTitle(), applicationTitle());
 
     // And it runs.
-    auto* console = child<QPlainTextEdit>(u"Memo2"_s);
+    auto* console = child<ConsoleView>(u"Memo2"_s);
     f.session().sendString(u"RUN"_s);
     EXPECT_TRUE(waitUntil([&] { return console->toPlainText().split(u'\n').contains(u"400"_s); }))
         << console->toPlainText().right(200).toStdString();
@@ -158,7 +158,7 @@ TEST_F(TransferTest, AFaultEndsTheTransferWithItsBox) {
          cutNote,
          true,
          [this] {
-             auto* console = child<QPlainTextEdit>(u"Memo2"_s);
+             auto* console = child<ConsoleView>(u"Memo2"_s);
              ASSERT_TRUE(
                  waitUntil([&] { return console->toPlainText().endsWith(u">>"_s); }, 10000));
              boxes.answers << MessageBoxes::Answer::Yes;
@@ -195,7 +195,7 @@ TEST_F(TransferTest, AFaultEndsTheTransferWithItsBox) {
             EXPECT_TRUE(box.startsWith(row.box)) << box.toStdString();
             EXPECT_TRUE(box.endsWith(row.boxEnd)) << box.toStdString();
         }
-        const QString console = child<QPlainTextEdit>(u"Memo2"_s)->toPlainText();
+        const QString console = child<ConsoleView>(u"Memo2"_s)->toPlainText();
         if (row.note.isEmpty()) {
             EXPECT_FALSE(console.contains(cutNote)) << console.toStdString();
         } else {
@@ -223,7 +223,7 @@ TEST_F(TransferTest, AnOpenQuestionHoldsNothingUp) {
     boxes.answersLater = true;
     child<QPushButton>(u"SpeedButton10"_s)->click();
     ASSERT_TRUE(waitUntil([&] { return bool(boxes.openQuestion); }, 20000));
-    auto* console = child<QPlainTextEdit>(u"Memo2"_s);
+    auto* console = child<ConsoleView>(u"Memo2"_s);
     form->session().sendString(u"? SN"_s);
     EXPECT_TRUE(waitUntil([&] { return console->toPlainText().contains(u"D1-000123"_s); }));
     boxes.answerOpenQuestion(MessageBoxes::Answer::Yes);
@@ -264,8 +264,8 @@ TEST_F(TransferTest, SelectedLinesGoOutOnePerTickWhileTheWindowAnswers) {
 
     f.session().sendString(u"LIST"_s);
     EXPECT_TRUE(waitUntil([&] {
-        return child<QPlainTextEdit>(u"Memo2"_s)->toPlainText().contains(u"[24 bytes]"_s);
-    })) << child<QPlainTextEdit>(u"Memo2"_s)->toPlainText().toStdString();
+        return child<ConsoleView>(u"Memo2"_s)->toPlainText().contains(u"[24 bytes]"_s);
+    })) << child<ConsoleView>(u"Memo2"_s)->toPlainText().toStdString();
 }
 
 } // namespace
@@ -280,7 +280,7 @@ TEST_F(TransferTest, DevicePacedTransferIsVerifiedByReadingItBack) {
     // A line whose echo holds what looks like a prompt.
     program[5] = u"60 PRINT \">>\" ' > 記号"_s;
     editor()->setText(program.join(u"\r\n"_s));
-    auto* console = child<QPlainTextEdit>(u"Memo2"_s);
+    auto* console = child<ConsoleView>(u"Memo2"_s);
     sendButton()->click();
     ASSERT_TRUE(waitUntil([&] { return console->toPlainText().contains(u"照合"_s); }, 30000))
         << console->toPlainText().right(300).toStdString();
@@ -320,7 +320,7 @@ TEST_F(TransferTest, SlowModulesAreWaitedFor) {
         };
         choose(u"DevicePaced"_s, c.devicePaced);
         choose(u"VerifyAfterSend"_s, true);
-        auto* console = child<QPlainTextEdit>(u"Memo2"_s);
+        auto* console = child<ConsoleView>(u"Memo2"_s);
         editor()->setText(program.join(u"\r\n"_s));
         // Line 10's string goes in UTF-8 with its comment: a note, no question.
         sendButton()->click();
@@ -379,7 +379,7 @@ const QStringList kJapaneseProgram = {
 };
 
 // Types at the console's caret, wherever the program left it, and presses Enter.
-void typeAtTheCaret(QPlainTextEdit* console, const QString& text) {
+void typeAtTheCaret(ConsoleView* console, const QString& text) {
     console->setFocus();
     QTest::keyClicks(console, text);
     QTest::keyClick(console, Qt::Key_Return);
@@ -413,7 +413,7 @@ TEST_F(TransferTest, RunTypedAfterAJapaneseProgramWentUpRunsItUnchanged) {
                 child<QAction>(name)->trigger();
         }
         editor()->setText(kJapaneseProgram.join(u"\r\n"_s));
-        auto* console = child<QPlainTextEdit>(u"Memo2"_s);
+        auto* console = child<ConsoleView>(u"Memo2"_s);
         sendButton()->click();
         ASSERT_TRUE(idle()) << boxes.messages.join(u'|').toStdString();
         if (c.verify) {

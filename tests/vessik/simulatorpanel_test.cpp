@@ -2,6 +2,7 @@
 // program, its buttons and sliders are the world outside the pins, and its air is the settings'.
 #include "mainformfixture.h"
 
+#include <ui/consoleview.h>
 #include <sim/simulatedmodules.h>
 #include <vessik/pinlamp.h>
 #include <vessik/simulatorpanel.h>
@@ -33,7 +34,7 @@ protected:
                                5000);
     }
 
-    QPlainTextEdit* console() const { return child<QPlainTextEdit>(u"Memo2"_s); }
+    ConsoleView* console() const { return child<ConsoleView>(u"Memo2"_s); }
     QAction* item() const { return form->findChild<QAction*>(u"SimulatorItem"_s); }
 
     SimulatorPanel* openPanel() {
