@@ -363,6 +363,10 @@ cp932: コメントのない行は本体のコードページで送信
         <source>しない</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>エディターの該当行へ</source>
+        <translation>Go to the line in the editor</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleTexts</name>
@@ -523,6 +527,10 @@ Plug in a USB serial adapter and press [Rescan], or type the path of a terminal 
     <message>
         <source>すべて選択</source>
         <translation>Select All</translation>
+    </message>
+    <message>
+        <source>行 %1 はエディターにありません</source>
+        <translation>The editor holds no line %1</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,8 @@ public:
     void ensureCaretVisible();
     // Shows the last line.
     void scrollToEnd();
+    // The held line under a point of the viewport (the last one below the text).
+    qsizetype lineUnder(const QPoint& viewportPoint) const { return placeAt(viewportPoint).line; }
 
     // What the console's feed does to the text (consoletext.h).
     // Adds lines at the end; when onLastLine, the first of them goes into the last line, which
@@ -77,6 +79,8 @@ public:
 Q_SIGNALS:
     // The user moved the caret or typed.
     void caretMoved();
+    // A double-click on a held line, after its word was selected.
+    void lineDoubleClicked(qsizetype line);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -242,4 +242,5 @@ void ConsoleView::mouseDoubleClickEvent(QMouseEvent* event) {
     }
     anchor_ = from;
     setCaret(to, true);
+    Q_EMIT lineDoubleClicked(at.line);
 }

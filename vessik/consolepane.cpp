@@ -2,6 +2,7 @@
 
 #include <core/console/arrivalstamp.h>
 #include <core/console/consolelines.h>
+#include <core/console/consolelinks.h>
 #include <core/console/consolelog.h>
 #include <core/console/consoletexts.h>
 #include <core/device/controltokens.h>
@@ -84,6 +85,9 @@ ConsolePane::~ConsolePane() = default;
 void ConsolePane::createMenu() {
     PopupMenu1 = new QMenu(window_);
     PopupMenu1->setObjectName(u"PopupMenu1"_s);
+    // For the line under the click, when it names a program line.
+    goToLineItem_ = menuItem(PopupMenu1, u"ConsoleGoToLine"_s, tr("エディターの該当行へ"));
+    PopupMenu1->addSeparator();
     QAction* clearItem = menuItem(PopupMenu1, u"N31"_s, tr("クリア"));
     // The console keeps what it shows: saved, logged as it arrives, searched.
     QAction* saveItem = menuItem(PopupMenu1, u"ConsoleSave"_s, tr("コンソールの内容を保存..."));
@@ -123,8 +127,15 @@ void ConsolePane::createMenu() {
     connect(heldLinesItem, &QAction::triggered, this, &ConsolePane::askHeldLines);
     connect(errorBoxesOn, &QAction::triggered, this, [this] { showErrorBoxes(true); });
     connect(errorBoxesOff, &QAction::triggered, this, [this] { showErrorBoxes(false); });
-    connect(Memo2, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu1->popup(Memo2->viewport()->mapToGlobal(at)); });
+    connect(goToLineItem_, &QAction::triggered, this,
+            [this] { goToNamedLine(goToLineItem_->data().toLongLong()); });
+    connect(Memo2, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const qsizetype line = Memo2->lineUnder(at);
+        goToLineItem_->setData(line);
+        goToLineItem_->setEnabled(programLineNamedBy(Memo2->lineText(line)).has_value());
+        PopupMenu1->popup(Memo2->viewport()->mapToGlobal(at));
+    });
+    connect(Memo2, &ConsoleView::lineDoubleClicked, this, &ConsolePane::goToNamedLine);
 }
 
 // Nothing can look at the console between two lines of one block, so a block's lines are laid
@@ -285,6 +296,11 @@ void ConsolePane::insertControl(const QString& item) {
 
 void ConsolePane::showErrorBoxes(bool on) {
     N42->setChecked(on);
+}
+
+void ConsolePane::goToNamedLine(qsizetype heldLine) {
+    if (const std::optional<qint64> number = programLineNamedBy(Memo2->lineText(heldLine)))
+        Q_EMIT programLineAsked(*number);
 }
 
 bool ConsolePane::errorBoxesWanted() const {

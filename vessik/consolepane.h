@@ -58,6 +58,10 @@ public:
     void search(bool backwards);
     void insertControl(const QString& item);
     void showErrorBoxes(bool on);
+    // A console line that names a program line (an error report, a line of a comparison) was
+    // double-clicked or chosen with "エディターの該当行へ".
+    void goToNamedLine(qsizetype heldLine);
+
     // "エラーメッセージを表示": whether the module's error reports show their box.
     bool errorBoxesWanted() const;
     // "表示する行数...": how many lines the box holds before the oldest go to the session file.
@@ -66,6 +70,10 @@ public:
 
     void applySettings(const VessikSettings& settings);
     void collectSettings(VessikSettings& settings) const;
+
+Q_SIGNALS:
+    // The editor's caret is to go to the program line with this number.
+    void programLineAsked(qint64 number);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -86,6 +94,7 @@ private:
     QMenu* PopupMenu1 = nullptr;
     QAction* logItem_ = nullptr;
     QAction* N42 = nullptr;
+    QAction* goToLineItem_ = nullptr;
     // What the last search found in the session file, until the caret moves.
     std::optional<SpilledHit> spilledHit_;
 };

@@ -1,6 +1,7 @@
 #include <vessik/editorpane.h>
 
 #include <core/basic/keywordset.h>
+#include <core/basic/linenumbers.h>
 #include <core/editor/editorstatus.h>
 #include <core/settings/vessiksettings.h>
 #include <ui/basiclexer.h>
@@ -137,6 +138,21 @@ QStringList EditorPane::lines() const {
     for (int line = 0; line < SynEdit1->lines(); ++line)
         lines << SynEdit1->lineText(line);
     return lines;
+}
+
+void EditorPane::showLine(int index) {
+    SynEdit1->setCursorPosition(index, 0);
+    SynEdit1->ensureLineVisible(index);
+}
+
+void EditorPane::showProgramLine(qint64 number) {
+    const std::optional<int> index = editorLineOfNumber(lines(), number);
+    if (!index) {
+        statusPanels_.panel(2)->setText(tr("行 %1 はエディターにありません").arg(number));
+        return;
+    }
+    showLine(*index);
+    SynEdit1->setFocus();
 }
 
 void EditorPane::replaceLines(const QStringList& lines) {

@@ -44,6 +44,11 @@ public:
     QStringList lines() const;
     // A tool's result replaces the text as one undo step; the caret keeps its line and column
     // as far as the new text allows.
+    // Puts the caret at the start of an editor line (from 0) and shows it.
+    void showLine(int index);
+    // The same for the program line with this number (the last line that has it); the status
+    // bar says so when the editor holds none.
+    void showProgramLine(qint64 number);
     void replaceLines(const QStringList& lines);
 
     void keyDown(QKeyEvent* event);

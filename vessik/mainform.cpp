@@ -99,6 +99,7 @@ void TVessik_MainForm::connectHandlers() {
     connect(connectionBar_, &ConnectionBar::portLook, transferBar_, &TransferBar::showPortLook);
     connect(connectionBar_, &ConnectionBar::portLook, sendControls_, &SendControls::showPortLook);
     connect(connectionBar_, &ConnectionBar::note, console_, &ConsolePane::showNote);
+    connect(console_, &ConsolePane::programLineAsked, editorPane_, &EditorPane::showProgramLine);
     transferBar_->connectEditorItems();
     sendControls_->setInterrupt(
         [this](ModuleInterrupt interrupt) { return transferBar_->interruptModule(interrupt); });

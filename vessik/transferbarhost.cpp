@@ -43,8 +43,7 @@ void TransferBarHost::loadListing(const QStringList& lines) {
 }
 
 void TransferBarHost::showEditorLine(int index) {
-    editor_.editor()->setCursorPosition(index, 0);
-    editor_.editor()->ensureLineVisible(index);
+    editor_.showLine(index);
 }
 
 void TransferBarHost::appendConsoleNote(const QString& text) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -64,8 +65,12 @@ TEST_F(ConsoleViewTest, SelectsAndCopies) {
 
     view.setPlainText(u"SN D1-2 ok"_s);
     const QPoint onWord(view.viewport()->fontMetrics().horizontalAdvance(u"SN D"_s) + 5, 8);
+    QSignalSpy doubleClicked(&view, &ConsoleView::lineDoubleClicked);
     QTest::mouseDClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, onWord);
     EXPECT_EQ(view.selectedText(), u"D1"_s);
+    ASSERT_EQ(doubleClicked.count(), 1);
+    EXPECT_EQ(doubleClicked[0][0].value<qsizetype>(), 0) << "the line double-clicked is told";
+    EXPECT_EQ(view.lineUnder(onWord), 0);
 }
 
 // What the feed does: lines added at the end, lines put above the one typed on, and the oldest

@@ -4,8 +4,10 @@
 
 #include <core/device/commanditems.h>
 #include <ui/bytegridview.h>
+#include <ui/codeeditor.h>
 #include <ui/colourpanel.h>
 #include <ui/consoleview.h>
+#include <ui/statuspanels.h>
 #include <vessik/comboitems.h>
 
 #include <QAction>
@@ -356,3 +358,42 @@ TEST_F(ConsoleTest, TalksToTheSimulatedModuleOverAPseudoTerminal) {
 }
 
 } // namespace
+
+// A line of the console that names a program line leads the editor's caret to it: the module's
+// error reports and the lines of a comparison, by a double-click or the context menu's item.
+TEST_F(ConsoleTest, LinesThatNameAProgramLineLeadToIt) {
+    startOpen();
+    auto* editor = child<CodeEditor>(u"SynEdit1"_s);
+    editor->setText(u"10 PRINT \"温度\"\r\n20 GOTO 99\r\n30 END"_s);
+    ASSERT_TRUE(far.write("Undefined line in 20\r\n"));
+    ASSERT_TRUE(
+        waitUntil([&] { return consoleLines().last().startsWith(u"Undefined line in 20"_s); }));
+    const qsizetype report = consoleLines().size() - 1;
+    Q_EMIT console()->lineDoubleClicked(report);
+    int line = -1, index = -1;
+    editor->getCursorPosition(&line, &index);
+    EXPECT_EQ(line, 1);
+
+    editor->setCursorPosition(0, 0);
+    QMenu& menu = *child<QMenu>(u"PopupMenu1"_s);
+    auto* goTo = child<QAction>(u"ConsoleGoToLine"_s);
+    const QPoint onReport(4, console()->viewport()->fontMetrics().lineSpacing() * int(report) + 3);
+    Q_EMIT console()->customContextMenuRequested(onReport);
+    EXPECT_EQ(console()->lineUnder(onReport), report);
+    EXPECT_TRUE(goTo->isEnabled());
+    goTo->trigger();
+    menu.hide();
+    editor->getCursorPosition(&line, &index);
+    EXPECT_EQ(line, 1);
+
+    // A line that names none, and a number the editor lacks.
+    Q_EMIT console()->customContextMenuRequested(QPoint(4, 3));
+    EXPECT_EQ(goTo->isEnabled(), console()->lineUnder(QPoint(4, 3)) == report);
+    menu.hide();
+    ASSERT_TRUE(far.write("Syntax error in 99\r\n"));
+    ASSERT_TRUE(
+        waitUntil([&] { return consoleLines().last().startsWith(u"Syntax error in 99"_s); }));
+    Q_EMIT console()->lineDoubleClicked(consoleLines().size() - 1);
+    EXPECT_EQ(child<StatusPanels>(QString())->panel(2)->text(),
+              u"行 99 はエディターにありません"_s);
+}
