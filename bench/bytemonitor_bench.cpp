@@ -27,7 +27,7 @@ static void BM_PutStrToSg(benchmark::State& state) {
         line += line;
     line.truncate(state.range(0));
     for (auto _ : state) {
-        grid.putStrToSg(line);
+        grid.showSentText(line);
         benchmark::DoNotOptimize(grid.nextColumn());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -77,7 +77,7 @@ bool DeviceSession::sendString(const QString& text) {
     if (written)
         Q_EMIT bytesSent(bytes);
     if (flags_.recordsInGrid()) {
-        monitor_.putStrToSg(withLineEnd(text, lineEnd_));
+        monitor_.showSentText(withLineEnd(text, lineEnd_));
         Q_EMIT gridChanged();
     }
     return written;
@@ -91,7 +91,7 @@ bool DeviceSession::sendRaw(const QByteArray& bytes) {
 }
 
 void DeviceSession::showUtf8SentInGrid(const QString& text) {
-    monitor_.putUtf8StrToSg(text);
+    monitor_.showSentUtf8Text(text);
     Q_EMIT gridChanged();
 }
 

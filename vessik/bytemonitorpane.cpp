@@ -51,12 +51,14 @@ ByteMonitorPane::ByteMonitorPane(DeviceSession& session, QWidget* window)
     connect(StringGrid1, &ByteGridView::drawCell, this, &ByteMonitorPane::drawCell);
     connect(StringGrid1, &ByteGridView::keyDown, this, &ByteMonitorPane::keyDown);
     for (QPushButton* start : {SpeedButton11, SpeedButton13}) {
-        connect(start, &QPushButton::pressed, this, [this] { scrollWhileHeld(1); });
-        connect(start, &QPushButton::released, this, [this] { scrollWhileHeld(0); });
+        connect(start, &QPushButton::pressed, this,
+                [this] { scrollWhileHeld(ByteMonitor::ScrollDirection::TowardsStart); });
+        connect(start, &QPushButton::released, this, [this] { scrollWhileHeld(std::nullopt); });
     }
     for (QPushButton* end : {SpeedButton12, SpeedButton14}) {
-        connect(end, &QPushButton::pressed, this, [this] { scrollWhileHeld(2); });
-        connect(end, &QPushButton::released, this, [this] { scrollWhileHeld(0); });
+        connect(end, &QPushButton::pressed, this,
+                [this] { scrollWhileHeld(ByteMonitor::ScrollDirection::TowardsEnd); });
+        connect(end, &QPushButton::released, this, [this] { scrollWhileHeld(std::nullopt); });
     }
     connect(Timer2, &QTimer::timeout, this, &ByteMonitorPane::scrollStep);
 }
@@ -90,8 +92,8 @@ void ByteMonitorPane::createMenu() {
     });
 }
 
-void ByteMonitorPane::putStrToSg(const QString& sent) {
-    session_.monitor().putStrToSg(sent);
+void ByteMonitorPane::showSentText(const QString& sent) {
+    session_.monitor().showSentText(sent);
     StringGrid1->refresh();
 }
 
@@ -123,15 +125,15 @@ void ByteMonitorPane::copyDecimal() {
     copySelection(ByteMonitor::CopyForm::Decimal);
 }
 
-void ByteMonitorPane::scrollWhileHeld(int mode) {
-    scrollMode_ = mode;
-    if (mode == 0)
-        Timer2->stop();
-    else
+void ByteMonitorPane::scrollWhileHeld(std::optional<ByteMonitor::ScrollDirection> direction) {
+    scrolling_ = direction;
+    if (direction)
         Timer2->start();
+    else
+        Timer2->stop();
 }
 
 void ByteMonitorPane::scrollStep() {
-    if (session_.monitor().scrollStep(scrollMode_))
+    if (scrolling_ && session_.monitor().scrollStep(*scrolling_))
         StringGrid1->followCurrentCell();
 }

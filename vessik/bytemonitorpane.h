@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 class ByteGridView;
 class DeviceSession;
 class FrameThrottle;
@@ -27,13 +29,13 @@ public:
     void createMenu();
 
     // A text sent, as the grid shows it.
-    void putStrToSg(const QString& sent);
+    void showSentText(const QString& sent);
     void drawCell(QPainter* painter, int column, int row, const QRect& rect, bool selected);
     void keyDown(QKeyEvent* event);
     void copyHexadecimal();
     void copyDecimal();
-    // A scroll button held: 1 towards the start, 2 towards the end; 0 when let go.
-    void scrollWhileHeld(int mode);
+    // A scroll button held moves the current column that way until it is let go (nothing).
+    void scrollWhileHeld(std::optional<ByteMonitor::ScrollDirection> direction);
     void scrollStep();
 
 private:
@@ -49,5 +51,5 @@ private:
     QMenu* PopupMenu3 = nullptr;
     QTimer* Timer2 = nullptr;
     FrameThrottle* frame_ = nullptr;
-    int scrollMode_ = 0;
+    std::optional<ByteMonitor::ScrollDirection> scrolling_;
 };

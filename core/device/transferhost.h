@@ -46,7 +46,7 @@ public:
     // Sends bytes exactly as given (a program line that carries a UTF-8 comment).
     virtual bool sendRawBytes(const QByteArray& bytes) = 0;
     // A program line sent in UTF-8, shown in the byte monitor as the bytes that went out,
-    // whatever the flags say (putStrToSg).
+    // whatever the flags say (showSentText).
     virtual void showSentInGrid(const QString& text) = 0;
     // Empties all four rows of the byte monitor.
     virtual void clearGrid() = 0;

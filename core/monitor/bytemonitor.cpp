@@ -67,11 +67,11 @@ void ByteMonitor::writePair(int pairIndex, const Pair& pair) {
     advance();
 }
 
-void ByteMonitor::putStrToSg(const QString& sent) {
+void ByteMonitor::showSentText(const QString& sent) {
     putSentText(sent, false);
 }
 
-void ByteMonitor::putUtf8StrToSg(const QString& sent) {
+void ByteMonitor::showSentUtf8Text(const QString& sent) {
     putSentText(sent, true);
 }
 
@@ -196,12 +196,12 @@ int ByteMonitor::lastUsedColumn() const {
     return kColumns - 1;
 }
 
-bool ByteMonitor::scrollStep(int mode) {
-    if (mode == 1 && currentColumn_ > 0) {
+bool ByteMonitor::scrollStep(ScrollDirection direction) {
+    if (direction == ScrollDirection::TowardsStart && currentColumn_ > 0) {
         --currentColumn_;
         return true;
     }
-    if (mode == 2 && currentColumn_ < lastUsedColumn()) {
+    if (direction == ScrollDirection::TowardsEnd && currentColumn_ < lastUsedColumn()) {
         ++currentColumn_;
         return true;
     }

@@ -37,9 +37,9 @@ public:
 
     // Shows a string that has just been sent: clears every row, starts at column 0 and writes each
     // character as the bytes it went out as in the ANSI code page.
-    void putStrToSg(const QString& sent);
+    void showSentText(const QString& sent);
     // The same for a text that went out in UTF-8 (a program line with a comment).
-    void putUtf8StrToSg(const QString& sent);
+    void showSentUtf8Text(const QString& sent);
 
     // One received byte into rows 2 and 3 at the next column; the cell becomes current.
     void recordReceivedByte(unsigned char byte);
@@ -75,9 +75,11 @@ public:
     // empty, 255 when every column is used.
     int lastUsedColumn() const;
 
-    // One step of the scroll buttons: mode 1 moves the current column left while it is above 0,
-    // mode 2 right while it is left of the last used column. True when it moved.
-    bool scrollStep(int mode);
+    // Which way a held scroll button moves the current column.
+    enum class ScrollDirection { TowardsStart, TowardsEnd };
+    // One step of a held scroll button: towards the start while the current column is above 0,
+    // towards the end while it is left of the last used column. True when it moved.
+    bool scrollStep(ScrollDirection direction);
 
     // The selected block row by row, cells separated by TAB and every row ended by CR LF. The
     // decimal form reads each cell as a hexadecimal number, 0 when it is not one.

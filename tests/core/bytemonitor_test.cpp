@@ -27,7 +27,7 @@ QStringList row(const ByteMonitor& grid, int r, int from, int to) {
 TEST(ByteMonitor, SentStringThenReplyReadInTimeOrder) {
     ByteMonitor grid;
     receive(grid, "old reply");
-    grid.putStrToSg(u"PRINT 1\r"_s);
+    grid.showSentText(u"PRINT 1\r"_s);
     EXPECT_EQ(row(grid, 0, 0, 7), QStringList({u"50"_s, u"52"_s, u"49"_s, u"4E"_s, u"54"_s, u"20"_s,
                                                u"31"_s, u"0D"_s}));
     EXPECT_EQ(row(grid, 1, 0, 7),
@@ -45,9 +45,9 @@ TEST(ByteMonitor, SentStringThenReplyReadInTimeOrder) {
 
 TEST(ByteMonitor, SendingAnEmptyStringOnlyClears) {
     ByteMonitor grid;
-    grid.putStrToSg(u"LIST\r\n"_s);
+    grid.showSentText(u"LIST\r\n"_s);
     receive(grid, "abc");
-    grid.putStrToSg(QString());
+    grid.showSentText(QString());
     EXPECT_EQ(grid.lastUsedColumn(), -1);
     EXPECT_EQ(grid.currentColumn(), 0);
     EXPECT_EQ(grid.nextColumn(), 0);
@@ -91,7 +91,7 @@ TEST(ByteMonitor, CellLooksFollowTheCode) {
 
 TEST(ByteMonitor, SentCharactersBeyondAsciiShowTheBytesThatWentOut) {
     ByteMonitor grid;
-    grid.putStrToSg(u"'あ한\r"_s);
+    grid.showSentText(u"'あ한\r"_s);
     EXPECT_EQ(row(grid, 0, 0, 4), QStringList({u"27"_s, u"82"_s, u"A0"_s, u"3F"_s, u"0D"_s}));
     EXPECT_EQ(row(grid, 1, 0, 4), QStringList({u"'"_s, u"あ"_s, QString(), u"한"_s, u"CR"_s}));
     EXPECT_EQ(grid.cellLook(1, 2).fill, Fill::Black);
@@ -102,7 +102,7 @@ TEST(ByteMonitor, AFullGridShiftsLeftOneColumnPerByte) {
     QString line;
     for (int i = 0; i < 257; ++i)
         line += QChar(u'A' + i % 26);
-    grid.putStrToSg(line);
+    grid.showSentText(line);
     // The 256th character filled column 255 and shifted the grid; the 257th went into column 255
     // and shifted it again. The first two characters are lost.
     EXPECT_EQ(grid.cellText(1, 0), u"C"_s);
@@ -122,23 +122,24 @@ TEST(ByteMonitor, AFullGridShiftsLeftOneColumnPerByte) {
 
 TEST(ByteMonitor, ScrollingStopsAtTheEnds) {
     ByteMonitor grid;
-    EXPECT_FALSE(grid.scrollStep(2)) << "nothing to move to on an empty grid";
+    EXPECT_FALSE(grid.scrollStep(ByteMonitor::ScrollDirection::TowardsEnd))
+        << "nothing to move to on an empty grid";
     EXPECT_EQ(grid.currentColumn(), 0);
 
-    grid.putStrToSg(QString(20, u'a'));
+    grid.showSentText(QString(20, u'a'));
     receive(grid, QByteArray(21, 'b')); // rows 0 and 2 used up to column 40
     grid.setCurrentCell(0, 30);
-    while (grid.scrollStep(2)) {
+    while (grid.scrollStep(ByteMonitor::ScrollDirection::TowardsEnd)) {
     }
     EXPECT_EQ(grid.currentColumn(), 40);
-    while (grid.scrollStep(1)) {
+    while (grid.scrollStep(ByteMonitor::ScrollDirection::TowardsStart)) {
     }
     EXPECT_EQ(grid.currentColumn(), 0);
 }
 
 TEST(ByteMonitor, CopiesTheSelectionAsHexOrDecimal) {
     ByteMonitor grid;
-    grid.putStrToSg(u"~A\r\n"_s);
+    grid.showSentText(u"~A\r\n"_s);
     const ByteMonitor::Selection lineEnds{2, 0, 3, 0};
     EXPECT_EQ(grid.copyText(lineEnds, ByteMonitor::CopyForm::Decimal), u"13\t10\r\n"_s);
     const ByteMonitor::Selection block{0, 0, 2, 1};
@@ -153,7 +154,7 @@ TEST(ByteMonitor, CopiesTheSelectionAsHexOrDecimal) {
 
 TEST(ByteMonitor, ClearingCellsKeepsTheNextColumn) {
     ByteMonitor grid;
-    grid.putStrToSg(u"LIST\r\n"_s);
+    grid.showSentText(u"LIST\r\n"_s);
     grid.clearCells();
     EXPECT_EQ(grid.lastUsedColumn(), -1);
     EXPECT_EQ(grid.nextColumn(), 6);
@@ -173,7 +174,7 @@ TEST(ByteMonitor, ABlockRecordsAsItsBytesDo) {
             ByteMonitor bulk;
             ByteMonitor single;
             for (ByteMonitor* grid : {&bulk, &single})
-                grid->putStrToSg(QString(sentLength, u'S'));
+                grid->showSentText(QString(sentLength, u'S'));
             bulk.recordReceivedBytes(block.constData(), size);
             for (qsizetype i = 0; i < size; ++i)
                 single.recordReceivedByte(static_cast<unsigned char>(block[i]));
@@ -189,10 +190,10 @@ TEST(ByteMonitor, ABlockRecordsAsItsBytesDo) {
 // first of them.
 TEST(ByteMonitor, AUtf8LineShowsItsOwnBytes) {
     ByteMonitor grid;
-    grid.putUtf8StrToSg(u"'行"_s);
+    grid.showSentUtf8Text(u"'行"_s);
     EXPECT_EQ(row(grid, 0, 0, 3), QStringList({u"27"_s, u"E8"_s, u"A1"_s, u"8C"_s}));
     EXPECT_EQ(grid.cellText(1, 1), u"行"_s);
-    grid.putStrToSg(u"'行"_s);
+    grid.showSentText(u"'行"_s);
     EXPECT_EQ(row(grid, 0, 0, 2), QStringList({u"27"_s, u"8D"_s, u"73"_s}));
 }
 
@@ -202,7 +203,7 @@ TEST(ByteMonitor, TellsWhichColumnsChanged) {
     ByteMonitor grid;
     grid.takeChangedColumns();
     EXPECT_GT(grid.takeChangedColumns().first, ByteMonitor::kColumns - 1) << "nothing changed";
-    grid.putStrToSg(u"AB\r"_s);
+    grid.showSentText(u"AB\r"_s);
     grid.takeChangedColumns();
     grid.recordReceivedBytes("OK", 2);
     EXPECT_EQ(grid.takeChangedColumns(), std::make_pair(3, ByteMonitor::kColumns - 1));
@@ -218,7 +219,7 @@ TEST(ByteMonitor, TellsWhichColumnsChanged) {
 // Two cells share a key exactly when they are drawn alike.
 TEST(ByteMonitor, CellKeysFollowTheLook) {
     ByteMonitor grid;
-    grid.putStrToSg(u"A~A\x7f"_s);
+    grid.showSentText(u"A~A\x7f"_s);
     grid.recordReceivedBytes("A~", 2);
     EXPECT_EQ(grid.cellKey(0, 0), grid.cellKey(0, 2));
     EXPECT_EQ(grid.cellKey(1, 0), grid.cellKey(1, 2));

@@ -165,7 +165,7 @@ TEST_F(ConsoleTest, EnterSendsTheCaretLine) {
         SCOPED_TRACE(c.name);
         TVessik_MainForm& f = startOpen();
         child<QCheckBox>(u"CheckBox4"_s)->setChecked(c.testMode);
-        f.byteMonitor().putStrToSg(u"old"_s);
+        f.byteMonitor().showSentText(u"old"_s);
         console()->setPlainText(u"earlier"_s);
         enterLine(u"\n"_s + c.typed);
         EXPECT_EQ(sent(c.bytes), c.bytes);

@@ -25,7 +25,7 @@ QColor fillOfCell(ByteGridView* grid, int row, int column) {
 
 TEST_F(MainFormTest, GridCopiesItsSelection) {
     TVessik_MainForm& f = start();
-    f.byteMonitor().putStrToSg(u"A~\r\n"_s);
+    f.byteMonitor().showSentText(u"A~\r\n"_s);
     ByteGridView* grid = child<ByteGridView>(u"StringGrid1"_s);
     grid->selectionModel()->select(
         QItemSelection(grid->model()->index(0, 0), grid->model()->index(1, 3)),
@@ -42,7 +42,7 @@ TEST_F(MainFormTest, GridCopiesItsSelection) {
 TEST_F(MainFormTest, GridCellsAreDrawnByWhatTheyHold) {
     TVessik_MainForm& f = start();
     f.show();
-    f.byteMonitor().putStrToSg(u"P\r"_s);
+    f.byteMonitor().showSentText(u"P\r"_s);
     child<ByteGridView>(u"StringGrid1"_s)->clearSelection();
     child<ByteGridView>(u"StringGrid1"_s)->setCurrentIndex({});
     EXPECT_EQ(fillOfCell(child<ByteGridView>(u"StringGrid1"_s), 0, 0), QColor(166, 202, 240))
@@ -56,7 +56,7 @@ TEST_F(MainFormTest, GridCellsAreDrawnByWhatTheyHold) {
 TEST_F(MainFormTest, HoldingTheScrollButtonsMovesTheCurrentColumn) {
     TVessik_MainForm& f = start();
     f.show();
-    f.byteMonitor().putStrToSg(QString(41, u'x')); // columns 0 to 40
+    f.byteMonitor().showSentText(QString(41, u'x')); // columns 0 to 40
     child<ByteGridView>(u"StringGrid1"_s)
         ->setCurrentIndex(child<ByteGridView>(u"StringGrid1"_s)->model()->index(0, 10));
 

@@ -38,7 +38,7 @@ TEST_F(MainFormTest, OpeningAndClosingAPort) {
     ASSERT_TRUE(far.isValid());
     TVessik_MainForm& f = start();
     expectClosedLook(f);
-    f.byteMonitor().putStrToSg(u"old\r\n"_s);
+    f.byteMonitor().showSentText(u"old\r\n"_s);
     child<QLineEdit>(u"Edit2"_s)->setText(u"stale"_s);
     f.session().beginListing();
 
@@ -147,7 +147,7 @@ TEST_F(MainFormTest, TheSimulatedModuleAnswersThroughThePortList) {
     child<QComboBox>(u"ComboBox4"_s)->setCurrentIndex(entryOf(u"(SIM)"_s));
     child<QPushButton>(u"SpeedButton1"_s)->click();
     ASSERT_TRUE(f.session().isOpen());
-    f.byteMonitor().putStrToSg(u"? SN\r\n"_s);
+    f.byteMonitor().showSentText(u"? SN\r\n"_s);
     ASSERT_TRUE(f.session().link().write("? SN\r\n"));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
