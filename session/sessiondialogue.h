@@ -2,7 +2,7 @@
 
 #include <core/device/transferdialogue.h>
 #include <session/sessiontransferhost.h>
-#include <session/transferfront.h>
+#include <core/device/transferfront.h>
 
 #include <QObject>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <session/transferfront.h>
+#include <core/device/transferfront.h>
 
 class ConsolePane;
 class EditorPane;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <core/device/lineendchoice.h>
+#include <core/device/transferfront.h>
 #include <core/device/linkflags.h>
 #include <core/device/moduleinterrupt.h>
 
@@ -8,13 +9,14 @@
 #include <QString>
 #include <QStringList>
 
-// What the dialogues with the module do to the world outside them: the link, the program editor,
-// the console's notes and the dialogue's timer. What they have to tell goes to a TransferListener
-// instead; the module's lines come in as events. The window and the command line implement it
-// over the device session; a test implements it over plain lists.
-class TransferHost {
+// What the dialogues with the module do to the world outside them: the link and the dialogue's
+// timer, and what a front end lends (TransferFront: the program, the console's notes). What they
+// have to tell goes to a TransferListener instead; the module's lines come in as events. The
+// session implements it for the window and the command line alike (SessionDialogue); a test
+// implements it over plain lists.
+class TransferHost : public TransferFront {
 public:
-    virtual ~TransferHost();
+    ~TransferHost() override;
 
     // The link (the device session).
     virtual bool isOpen() const = 0;
@@ -50,22 +52,6 @@ public:
     virtual void showSentInGrid(const QString& text) = 0;
     // Empties all four rows of the byte monitor.
     virtual void clearGrid() = 0;
-
-    // The program editor, as its lines: an empty editor holds none.
-    virtual QStringList editorLines() const = 0;
-    virtual void replaceEditorLines(const QStringList& lines) = 0;
-    // The number the line numbering starts from, as the user wrote it.
-    virtual QString firstLineNumberText() const = 0;
-    // "コメントを送信しない".
-    virtual bool leaveCommentsOut() const = 0;
-    // A listing read back from the module replaces the editor's text as a whole; no file is
-    // current any more.
-    virtual void loadListing(const QStringList& lines) = 0;
-    // Puts the caret on an editor line (from 0) and shows it: where a problem was found.
-    virtual void showEditorLine(int index) = 0;
-
-    // A line of the workbench's own in the console, such as the outcome of a comparison.
-    virtual void appendConsoleNote(const QString& text) = 0;
 
     // Timer1: one dialogue step per tick.
     virtual void startTimer() = 0;

@@ -5,7 +5,7 @@
 
 // What a front end lends a dialogue with the module: the program (the window's editor, the
 // command line's file) and the console's notes. The link, the timer and the module's lines are
-// the session's and are wired the same for every front end (SessionDialogue).
+// the session's (TransferHost), wired the same for every front end.
 class TransferFront {
 public:
     virtual ~TransferFront() = default;
