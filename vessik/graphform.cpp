@@ -4,6 +4,7 @@
 #include <core/plot/plotcsv.h>
 #include <core/plot/plotnumbers.h>
 #include <core/plot/plottexts.h>
+#include <core/plot/runcommand.h>
 #include <ui/framethrottle.h>
 #include <ui/named.h>
 #include <ui/plotview.h>
@@ -11,6 +12,7 @@
 #include <ui/windowcover.h>
 #include <vessik/filedialogs.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -35,6 +37,8 @@ GraphForm::GraphForm(QWidget* owner)
     : QWidget(owner, Qt::Window) {
     setObjectName(u"GraphForm"_s);
     setWindowTitle(kWindowCaption);
+    // Opened from the console, it leaves the keyboard there: RUN typed next goes to the module.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     new WindowCover(*this);
     plotView_ = named(new PlotView(store_), u"PlotView1"_s);
     pauseButton_ = named(new QPushButton(kPause), u"PauseButton"_s);
@@ -44,6 +48,9 @@ GraphForm::GraphForm(QWidget* owner)
     axisBox_ = named(new QComboBox(), u"AxisBox"_s);
     axisBox_->addItem(kAxisSeconds, int(PlotAxis::Seconds));
     axisBox_->addItem(kAxisSamples, int(PlotAxis::Samples));
+    newOnRunBox_ = named(new QCheckBox(kNewOnRun), u"NewOnRunBox"_s);
+    newOnRunBox_->setChecked(true);
+    newOnRunBox_->setToolTip(kNewOnRunHint);
     countLabel_ = named(new QLabel(), u"CountLabel"_s);
     countLabel_->setToolTip(kFollowHint);
     plotView_->setToolTip(kFollowHint);
@@ -52,20 +59,30 @@ GraphForm::GraphForm(QWidget* owner)
         std::max(pauseButton_->sizeHint().width(),
                  pauseButton_->fontMetrics().horizontalAdvance(kResume) + 24));
 
+    // Enter and Space are the console's keys: the user types at it while the plot shows, and a
+    // button with the focus would take them. The plot itself takes the focus when clicked.
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             pauseButton_, clearButton_, savePictureButton_, saveTableButton_, newOnRunBox_})
+        control->setFocusPolicy(Qt::NoFocus);
+    plotView_->setFocusPolicy(Qt::ClickFocus);
+
     auto* buttons = new QHBoxLayout();
     buttons->addWidget(pauseButton_);
     buttons->addWidget(clearButton_);
+    buttons->addWidget(newOnRunBox_);
     buttons->addSpacing(12);
     buttons->addWidget(new QLabel(kAxisLabel));
     buttons->addWidget(axisBox_);
-    buttons->addSpacing(12);
-    buttons->addWidget(countLabel_, 1);
+    buttons->addStretch(1);
     buttons->addWidget(savePictureButton_);
     buttons->addWidget(saveTableButton_);
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(6, 6, 6, 6);
     rows->addLayout(buttons);
     rows->addWidget(plotView_, 1);
+    // Below the plot, like a status bar: the row of buttons stays narrow enough for the window to
+    // stand beside the main one.
+    rows->addWidget(countLabel_);
 
     connect(pauseButton_, &QPushButton::clicked, this, &GraphForm::PauseButtonClick);
     connect(clearButton_, &QPushButton::clicked, this, &GraphForm::ClearButtonClick);
@@ -159,6 +176,28 @@ void GraphForm::showEvent(QShowEvent* event) {
 
 void GraphForm::bytesSent(const QByteArray& bytes) {
     feed_.sent(bytes);
+    if (newOnRunBox_->isChecked() && sendsRunCommand(bytes))
+        startNewPlot();
+}
+
+// Like clearing, but the series the user hid stay hidden: a program run again prints the same
+// names. A paused plot resumes, or the new run's readings would not be kept.
+void GraphForm::startNewPlot() {
+    store_.clear();
+    unread_.clear();
+    restartClock();
+    if (paused_)
+        PauseButtonClick();
+    plotView_->follow();
+    showCount();
+}
+
+void GraphForm::setNewOnRun(bool on) {
+    newOnRunBox_->setChecked(on);
+}
+
+bool GraphForm::newOnRun() const {
+    return newOnRunBox_->isChecked();
 }
 
 void GraphForm::setAxis(PlotAxis axis) {

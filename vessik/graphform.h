@@ -13,13 +13,18 @@
 
 class FrameThrottle;
 class PlotView;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
 
 // The plot window ("グラフ"): every number in the lines the module prints becomes a point of a
 // series, drawn live against time or line number. Fed with the session's received lines and what
-// it sends (to know an echo); it keeps collecting while it is closed, until it is cleared.
+// it sends (to know an echo, and a RUN that starts the plot anew); it keeps collecting while it is
+// closed, until it is cleared.
+//
+// It is watched while the user types at the console: it shows without taking the keyboard, and
+// its buttons take no keyboard focus, so a key meant for the console never pauses or clears it.
 //
 // While it is closed its lines are only kept, not read: the numbers are taken out of them when
 // it shows. It keeps as many lines as a series keeps points; were more to come while it is
@@ -41,6 +46,9 @@ public:
     bool isPaused() const { return paused_; }
     void setAxis(PlotAxis axis);
     PlotAxis axis() const;
+    // "RUN で新しく開始".
+    void setNewOnRun(bool on);
+    bool newOnRun() const;
 
     // Seconds since the plot started; tests give a clock of their own.
     void setClock(std::function<double()> seconds);
@@ -66,6 +74,8 @@ private:
 
     void showCount();
     void restartClock();
+    // The program was run again: its readings start a plot of their own.
+    void startNewPlot();
 
     PlotView* plotView_ = nullptr;
     QPushButton* pauseButton_ = nullptr;
@@ -73,6 +83,7 @@ private:
     QPushButton* savePictureButton_ = nullptr;
     QPushButton* saveTableButton_ = nullptr;
     QComboBox* axisBox_ = nullptr;
+    QCheckBox* newOnRunBox_ = nullptr;
     QLabel* countLabel_ = nullptr;
 
     SeriesStore store_;

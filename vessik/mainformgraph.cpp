@@ -1,5 +1,6 @@
 #include <vessik/mainformgraph.h>
 
+#include <core/desktop/besideplacement.h>
 #include <core/plot/plottexts.h>
 #include <session/devicesession.h>
 #include <ui/consoleview.h>
@@ -7,14 +8,27 @@
 #include <vessik/graphform.h>
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QLayout>
 #include <QMenu>
+#include <QScreen>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The plot window's size on its first showing.
+// The plot window's size on its first showing, frame not included.
 constexpr QSize kFirstGraphSize(760, 460);
+
+// Whether some screen shows the frame so that the user can take hold of it.
+bool withinReachOnSomeScreen(const QRect& frame) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.cbegin(), screens.cend(), [&](const QScreen* screen) {
+        return isWithinReach(frame, screen->availableGeometry());
+    });
+}
 
 // The menu item after the console's own file items, before the options.
 QAction* itemAfter(QMenu& menu, const QString& name) {
@@ -62,23 +76,42 @@ GraphForm& MainFormGraph::graph() {
     if (!graph_) {
         graph_ = new GraphForm(&window_);
         graph_->setAxis(graphAxis_ == 1 ? PlotAxis::Samples : PlotAxis::Seconds);
+        graph_->setNewOnRun(newOnRun_);
     }
     return *graph_;
 }
 
+// Shown, not activated: the keyboard stays with the console (GraphForm shows without
+// activating), so RUN typed right after Ctrl+G goes to the module.
 void MainFormGraph::GraphShowClick() {
-    if (!graph().isVisible() && !placed_) {
+    GraphForm& shown = graph();
+    if (!shown.isVisible() && !placed_) {
         placed_ = true;
-        if (graphFrame_.width() > 0 && graphFrame_.height() > 0) {
-            setFrame(*graph_, graphFrame_);
-        } else {
-            graph_->resize(kFirstGraphSize);
-            centreOnWindow(*graph_, window_);
-        }
+        place(shown);
     }
-    graph_->show();
-    graph_->raise();
-    graph_->activateWindow();
+    shown.setWindowState(shown.windowState() & ~Qt::WindowMinimized);
+    shown.show();
+    shown.raise();
+}
+
+void MainFormGraph::place(GraphForm& graph) {
+    if (withinReachOnSomeScreen(graphFrame_)) {
+        setFrame(graph, graphFrame_);
+        return;
+    }
+    const QScreen* screen = window_.screen();
+    if (!screen)
+        return;
+    // The size the user left it at, on a screen since unplugged or changed, is kept.
+    const QMargins margins = frameMarginsOf(graph);
+    const QSize wanted =
+        graphFrame_.isEmpty() ? kFirstGraphSize.grownBy(margins) : graphFrame_.size();
+    if (graph.layout())
+        graph.layout()->activate();
+    const QSize least = graph.minimumSizeHint().grownBy(margins);
+    const BesideWindow around{screen->availableGeometry(), frameOf(window_),
+                              QRect(console_.mapToGlobal(QPoint()), console_.size())};
+    setFrame(graph, placeBeside(around, wanted, least));
 }
 
 void MainFormGraph::ArrivalTimesClick() {
@@ -91,14 +124,18 @@ void MainFormGraph::applySettings(const VessikSettings& settings) {
     graphFrame_ =
         QRect(settings.graphLeft, settings.graphTop, settings.graphWidth, settings.graphHeight);
     graphAxis_ = settings.graphAxis;
+    newOnRun_ = settings.graphNewOnRun;
 }
 
 void MainFormGraph::collectSettings(VessikSettings& settings) const {
     QRect frame = graphFrame_;
     int axis = graphAxis_;
-    if (graph_ && placed_) {
-        frame = frameOf(*graph_);
+    bool newOnRun = newOnRun_;
+    if (graph_) {
         axis = graph_->axis() == PlotAxis::Samples ? 1 : 0;
+        newOnRun = graph_->newOnRun();
+        if (placed_)
+            frame = frameOf(*graph_);
     }
     settings.arrivalTimes = arrivalTimesItem_->isChecked();
     settings.graphLeft = frame.left();
@@ -106,4 +143,5 @@ void MainFormGraph::collectSettings(VessikSettings& settings) const {
     settings.graphWidth = frame.width();
     settings.graphHeight = frame.height();
     settings.graphAxis = axis;
+    settings.graphNewOnRun = newOnRun;
 }

@@ -17,6 +17,9 @@ inline constexpr UiText kResume{kContext, QT_TR_NOOP("再開")};
 inline constexpr UiText kClear{kContext, QT_TR_NOOP("クリア")};
 inline constexpr UiText kSavePicture{kContext, QT_TR_NOOP("PNG 保存...")};
 inline constexpr UiText kSaveTable{kContext, QT_TR_NOOP("CSV 保存...")};
+inline constexpr UiText kNewOnRun{kContext, QT_TR_NOOP("RUN で新しく開始")};
+inline constexpr UiText kNewOnRunHint{
+    kContext, QT_TR_NOOP("RUN を送るたびに前の実行の数値を消し、新しいグラフを始めます")};
 inline constexpr UiText kAxisLabel{kContext, QT_TR_NOOP("横軸:")};
 inline constexpr UiText kAxisSeconds{kContext, QT_TR_NOOP("時間 (秒)")};
 inline constexpr UiText kAxisSamples{kContext, QT_TR_NOOP("サンプル番号")};

@@ -14,7 +14,7 @@ constexpr SettingRow recentRow(const char16_t* key, int index) {
     return {u"FileList", key, SettingKind::RecentFile, {}, INT_MIN, INT_MAX, index};
 }
 
-const std::array<SettingRow, 49> kTable{{
+const std::array<SettingRow, 50> kTable{{
     {u"Comport", u"ComName", SettingKind::Text, &S::comName},
     {u"Form", u"Top", SettingKind::Integer, &S::top},
     {u"Form", u"Left", SettingKind::Integer, &S::left},
@@ -56,6 +56,7 @@ const std::array<SettingRow, 49> kTable{{
     {u"Graph", u"Width", SettingKind::Integer, &S::graphWidth, 0, 100000},
     {u"Graph", u"Height", SettingKind::Integer, &S::graphHeight, 0, 100000},
     {u"Graph", u"Axis", SettingKind::Integer, &S::graphAxis, 0, 1},
+    {u"Graph", u"NewOnRun", SettingKind::Truth, &S::graphNewOnRun},
     {u"Simulator", u"Air", SettingKind::Text, &S::simulatorAir},
     recentRow(u"File1", 0),
     recentRow(u"File2", 1),

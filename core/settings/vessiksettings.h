@@ -63,6 +63,8 @@ struct VessikSettings {
     int graphHeight = 0;
     // What the plot's x axis counts: 0 seconds, 1 lines.
     int graphAxis = 0;
+    // "RUN で新しく開始": a RUN that goes to the module starts the plot anew.
+    bool graphNewOnRun = true;
     // The air the simulated module shares with the user's other simulated modules; empty, one
     // of its own.
     QString simulatorAir;

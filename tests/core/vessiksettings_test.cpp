@@ -38,6 +38,7 @@ TEST(VessikSettings, FirstStartWithoutAFileUsesTheDefaults) {
     EXPECT_EQ(s.basicColour, 0xFFFF00u);
     EXPECT_EQ(s.reserveColour, 0x0086B0F0u);
     EXPECT_EQ(s.searchColour, 0x000080FFu);
+    EXPECT_TRUE(s.graphNewOnRun) << "a RUN starts a new plot unless the user says otherwise";
 }
 
 TEST(VessikSettings, AWrittenFileHoldsEveryKeyInTableOrder) {
@@ -83,6 +84,7 @@ TEST(VessikSettings, AWrittenFileHoldsEveryKeyInTableOrder) {
         u"Graph/Width=0"_s,
         u"Graph/Height=0"_s,
         u"Graph/Axis=0"_s,
+        u"Graph/NewOnRun=1"_s,
         u"Simulator/Air="_s,
         u"FileList/File1="_s,
         u"FileList/File2="_s,
@@ -146,6 +148,7 @@ TEST(VessikSettings, RoundTripKeepsEveryValueAndPirroIsAlwaysZero) {
     s.graphWidth = 800;
     s.graphHeight = 450;
     s.graphAxis = 1;
+    s.graphNewOnRun = false;
     s.simulatorAir = u"実験室"_s;
 
     ProfileFile profile = ProfileFile::fromBytes("[Editor]\nPirro1Highlight=1\n");
@@ -173,6 +176,7 @@ TEST(VessikSettings, RoundTripKeepsEveryValueAndPirroIsAlwaysZero) {
     EXPECT_EQ(back.graphWidth, 800);
     EXPECT_EQ(back.graphHeight, 450);
     EXPECT_EQ(back.graphAxis, 1);
+    EXPECT_FALSE(back.graphNewOnRun);
     EXPECT_EQ(back.simulatorAir, s.simulatorAir);
     // The file trims values, as profile files do: the parity entry's trailing blank is lost and
     // the window matches the text to its entry.

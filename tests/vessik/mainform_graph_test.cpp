@@ -12,6 +12,7 @@
 #include <vessik/graphform.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
@@ -38,6 +39,18 @@ protected:
     void arrive(const QByteArray& bytes) { form->session().receiveBlock(bytes); }
 
     ConsoleView* console() const { return child<ConsoleView>(u"Memo2"_s); }
+
+    // A line typed at the end of the console and sent with Enter, until it reached the module.
+    void typeAtConsole(const QString& text) {
+        console()->moveCursor(QTextCursor::End);
+        console()->insertPlainText(text);
+        QTest::keyClick(console(), Qt::Key_Return);
+        QByteArray sent;
+        ASSERT_TRUE(waitUntil([&] {
+            sent += far.readAvailable();
+            return sent.endsWith("\r\n");
+        }));
+    }
 
     QByteArray contentsOf(const QString& path) {
         QFile file(path);
@@ -68,6 +81,9 @@ TEST_F(GraphTest, CtrlGOrTheConsoleMenuShowsTheOneGraphWindow) {
     auto* graph = f.findChild<GraphForm*>();
     ASSERT_NE(graph, nullptr);
     EXPECT_TRUE(graph->isVisible());
+    // Shown beside the window, leaving the keyboard with the console.
+    EXPECT_TRUE(f.isActiveWindow());
+    EXPECT_EQ(QApplication::focusWidget(), console());
     EXPECT_EQ(graph->windowTitle(), u"グラフ"_s);
     EXPECT_TRUE(graph->isWindow());
     EXPECT_FALSE(graph->isModal());
@@ -152,6 +168,79 @@ TEST_F(GraphTest, PauseCountsLinesWithoutKeepingThemAndClearStartsAgain) {
     arrive("5\r\n");
     EXPECT_EQ(graph.store().series(0).last().seconds, 1);
     EXPECT_EQ(graph.store().series(0).last().sample, 0);
+}
+
+TEST_F(GraphTest, ARunTypedOrChosenStartsANewPlot) {
+    TVessik_MainForm& f = startOpen();
+    GraphForm& graph = openGraph();
+    arrive("1, 900\r\n2, 950\r\n");
+    graph.view().setSeriesHidden(u"2"_s, true);
+    child<QPushButton>(u"PauseButton"_s)->click();
+    ASSERT_TRUE(graph.isPaused());
+
+    // Typed at the console in lower case: the earlier run's readings go, the plot runs again
+    // and its clock starts with the run; a series the user hid stays hidden.
+    typeAtConsole(u"run"_s);
+    EXPECT_EQ(graph.store().lineCount(), 0);
+    EXPECT_FALSE(graph.isPaused());
+    EXPECT_EQ(child<QPushButton>(u"PauseButton"_s)->text(), u"一時停止"_s);
+    EXPECT_TRUE(graph.view().isSeriesHidden(u"2"_s));
+    arrive("run\r\n3, 7\r\n");
+    ASSERT_EQ(graph.store().lineCount(), 1) << "the echo is no reading";
+    EXPECT_EQ(graph.store().series(0).last().seconds, 1);
+    EXPECT_EQ(graph.store().series(1).last().value, 7);
+
+    // Chosen from the command box.
+    auto* commands = child<QComboBox>(u"ComboBox3"_s);
+    commands->setCurrentIndex(commands->findText(u"RUN "_s, Qt::MatchStartsWith));
+    commands->activated(commands->currentIndex());
+    EXPECT_EQ(graph.store().lineCount(), 0);
+
+    // Lines that are no RUN keep the plot.
+    arrive("4\r\n");
+    typeAtConsole(u"PRINT 5"_s);
+    typeAtConsole(u"10 RUN"_s);
+    EXPECT_EQ(graph.store().lineCount(), 1);
+
+    // Unchecked, a RUN keeps the plot; the choice is kept in the settings.
+    auto* newOnRun = child<QCheckBox>(u"NewOnRunBox"_s);
+    EXPECT_TRUE(newOnRun->isChecked());
+    EXPECT_EQ(newOnRun->text(), u"RUN で新しく開始"_s);
+    newOnRun->click();
+    typeAtConsole(u"RUN"_s);
+    EXPECT_EQ(graph.store().lineCount(), 1);
+    (void)f;
+    closeForm();
+    EXPECT_TRUE(writtenSettings().contains("NewOnRun=0"));
+    start();
+    child<QAction>(u"GraphShow"_s)->trigger();
+    EXPECT_FALSE(child<QCheckBox>(u"NewOnRunBox"_s)->isChecked());
+}
+
+// The user clicks the plot's buttons with the mouse and goes on typing: Enter and Space are
+// never taken by a button, wherever the window's keyboard focus is.
+TEST_F(GraphTest, EnterAndSpaceInThePlotWindowNeverPauseOrClear) {
+    start();
+    GraphForm& graph = openGraph();
+    arrive("1\r\n2\r\n");
+    graph.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&graph));
+    auto* pause = child<QPushButton>(u"PauseButton"_s);
+    const QStringList clicked = {u"PauseButton"_s, u"PauseButton"_s, u"NewOnRunBox"_s,
+                                 u"NewOnRunBox"_s, u"PlotView1"_s};
+    for (const QString& name : clicked) {
+        SCOPED_TRACE(name.toStdString());
+        QWidget* control = child<QWidget>(name);
+        QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            QWidget* focused = QApplication::focusWidget();
+            QTest::keyClick(focused ? focused : &graph, key);
+        }
+    }
+    EXPECT_FALSE(graph.isPaused());
+    EXPECT_EQ(pause->text(), u"一時停止"_s);
+    EXPECT_TRUE(child<QCheckBox>(u"NewOnRunBox"_s)->isChecked());
+    EXPECT_EQ(graph.store().lineCount(), 2);
 }
 
 // A module that prints for hours: each series keeps its latest 100,000 points, the oldest going
