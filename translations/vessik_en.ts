@@ -737,6 +737,14 @@ Plug in a USB serial adapter and press [Rescan], or type the path of a terminal 
         <source>ホイール: 拡大縮小&#x3000;ドラッグ: 移動&#x3000;ダブルクリック: 最新を追う</source>
         <translation>Wheel: zoom   Drag: pan   Double-click: follow the newest</translation>
     </message>
+    <message>
+        <source>RUN で新しく開始</source>
+        <translation>New plot on RUN</translation>
+    </message>
+    <message>
+        <source>RUN を送るたびに前の実行の数値を消し、新しいグラフを始めます</source>
+        <translation>Each RUN sent clears the previous run&apos;s numbers and starts a new plot</translation>
+    </message>
 </context>
 <context>
     <name>ProgramChecks</name>
