@@ -189,6 +189,7 @@ void ConnectionBar::openOrClose() {
     comName_ = label;
     showPortLook(true);
     session_.resetGrid();
+    Q_EMIT opened();
 }
 
 // The colours and enabled states that tell at a glance whether the port is open.

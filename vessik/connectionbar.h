@@ -67,6 +67,8 @@ protected:
 Q_SIGNALS:
     // OPEN or CLOSE was pressed, before anything else happens.
     void openOrCloseAsked();
+    // The user's OPEN (or --open) opened the port; a reopening after a loss is not this.
+    void opened();
     // Everything that tells at a glance whether the port is open follows this.
     void portLook(bool open);
     // A line of the workbench's own for the console.

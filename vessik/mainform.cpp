@@ -97,6 +97,8 @@ void TVessik_MainForm::connectHandlers() {
     connect(connectionBar_, &ConnectionBar::openOrCloseAsked, transferBar_->serialNumberBox(),
             &QLineEdit::clear);
     connect(connectionBar_, &ConnectionBar::portLook, transferBar_, &TransferBar::showPortLook);
+    // What the user types next is for the module, not for the port box they typed a path into.
+    connect(connectionBar_, &ConnectionBar::opened, console_, &ConsolePane::focus);
     connect(connectionBar_, &ConnectionBar::portLook, sendControls_, &SendControls::showPortLook);
     connect(connectionBar_, &ConnectionBar::note, console_, &ConsolePane::showNote);
     connect(console_, &ConsolePane::programLineAsked, editorPane_, &EditorPane::showProgramLine);

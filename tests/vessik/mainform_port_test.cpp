@@ -196,6 +196,7 @@ TEST_F(MainFormTest, PortsCanBeNamedTypedAndRemembered) {
         options.openAtStart = true;
         form = std::make_unique<TVessik_MainForm>(options);
         EXPECT_TRUE(form->session().isOpen()) << boxes.messages.join(u'|').toStdString();
+        EXPECT_EQ(form->focusWidget(), child<QWidget>(u"Memo2"_s)) << "the keyboard is the module's";
         closeForm();
     }
     PseudoTerminal another;
@@ -211,6 +212,7 @@ TEST_F(MainFormTest, PortsCanBeNamedTypedAndRemembered) {
         EXPECT_EQ(f.session().portName(), another.slavePath());
         EXPECT_GE(ports->findData(another.slavePath()), 0) << "a typed path stays listed";
         EXPECT_EQ(ports->currentData().toString(), another.slavePath());
+        EXPECT_EQ(f.focusWidget(), child<QWidget>(u"Memo2"_s)) << "typing goes on at the console";
         closeForm();
     }
     {
