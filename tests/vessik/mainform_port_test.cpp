@@ -196,7 +196,8 @@ TEST_F(MainFormTest, PortsCanBeNamedTypedAndRemembered) {
         options.openAtStart = true;
         form = std::make_unique<TVessik_MainForm>(options);
         EXPECT_TRUE(form->session().isOpen()) << boxes.messages.join(u'|').toStdString();
-        EXPECT_EQ(form->focusWidget(), child<QWidget>(u"Memo2"_s)) << "the keyboard is the module's";
+        EXPECT_EQ(form->focusWidget(), child<QWidget>(u"Memo2"_s))
+            << "the keyboard is the module's";
         closeForm();
     }
     PseudoTerminal another;
