@@ -59,12 +59,13 @@ TEST_F(MainFormTest, FirstStartWithoutASettingsFile) {
     QStringList keys;
     for (const QString& line : profileKeyLines(writtenSettings()))
         keys << line.section(u'=', 0, 0);
-    EXPECT_EQ(keys.size(), 49);
+    EXPECT_EQ(keys.size(), 50);
     EXPECT_EQ(valueOf(writtenSettings(), u"ConsoleLines"_s), u"100000"_s);
     EXPECT_EQ(valueOf(writtenSettings(), u"AutoReconnect"_s), u"0"_s);
     EXPECT_EQ(valueOf(writtenSettings(), u"DevicePaced"_s), u"0"_s);
     EXPECT_EQ(valueOf(writtenSettings(), u"VerifyAfterSend"_s), u"0"_s);
     EXPECT_EQ(valueOf(writtenSettings(), u"StringsInUtf8"_s), u"0"_s);
+    EXPECT_EQ(valueOf(writtenSettings(), u"NewOnRun"_s), u"1"_s);
     EXPECT_EQ(keys.first(), u"Comport/ComName"_s);
     EXPECT_EQ(keys.last(), u"FileList/File10"_s);
     QStringList sections;
