@@ -1,8 +1,10 @@
 #include <vessik/simulatorpanel.h>
 
+#include <core/desktop/besideplacement.h>
 #include <sim/simulatedlink.h>
 #include <sim/simulatedmodules.h>
 #include <ui/fonts.h>
+#include <ui/windowframe.h>
 #include <vessik/menuitems.h>
 #include <vessik/packetlogtext.h>
 #include <vessik/pinlamp.h>
@@ -32,22 +34,17 @@ SimulatedLink* openModule() {
     return SimulatedModules::instance().openModule();
 }
 
-// Beside the window, on its right or else its left, where the screen has room; else where the
-// system puts it.
-void placeBeside(QWidget* panel, const QWidget* window) {
-    const QScreen* screen = window->screen();
-    if (screen == nullptr) {
+// Beside the window where the screen has room, else where it covers the console least: the user
+// presses its buttons while watching what the program prints.
+void placeBesideWindow(SimulatorPanel& panel, const QWidget& window) {
+    const QScreen* screen = window.screen();
+    const auto* console = window.findChild<const QWidget*>(u"Memo2"_s);
+    if (screen == nullptr || console == nullptr)
         return;
-    }
-    const QRect frame = window->frameGeometry();
-    const QSize size = panel->sizeHint();
-    for (const QPoint corner :
-         {frame.topRight() + QPoint(8, 0), frame.topLeft() - QPoint(8 + size.width(), 0)}) {
-        if (screen->availableGeometry().contains(QRect(corner, size))) {
-            panel->move(corner);
-            return;
-        }
-    }
+    const QSize size = panel.sizeHint().grownBy(frameMarginsOf(panel));
+    const BesideWindow around{screen->availableGeometry(), frameOf(window),
+                              QRect(console->mapToGlobal(QPoint()), console->size())};
+    setFrame(panel, placeBeside(around, size, size));
 }
 
 } // namespace
@@ -63,7 +60,7 @@ QAction* SimulatorPanel::addMenuItem(QMenu* helpMenu, QWidget* window) {
         auto* panel = window->findChild<SimulatorPanel*>(QString(), Qt::FindDirectChildrenOnly);
         if (panel == nullptr) {
             panel = new SimulatorPanel(window);
-            placeBeside(panel, window);
+            placeBesideWindow(*panel, *window);
         }
         panel->show();
         panel->raise();
