@@ -13,7 +13,9 @@
 QString moduleText(QByteArrayView bytes);
 
 // A received line as the console shows it. The part from the first apostrophe on is a BASIC
-// comment, which the module keeps in UTF-8 as the editor sent it: it is decoded as UTF-8 (an
-// invalid sequence becomes U+FFFD) without the blanks and control characters at its end. The part
-// before it, or the whole line when there is no apostrophe, is moduleText.
+// comment, which the module keeps as it was sent: in UTF-8 from the editor, in the code page when
+// typed at the console. It is decoded as UTF-8, or in the code page where it is valid there and
+// not UTF-8 (a character cut short at its end still counts as UTF-8), without the blanks and
+// control characters at its end; faults show as U+FFFD. The part before it, or the whole line when there is
+// no apostrophe, is moduleText.
 QString moduleLineText(QByteArrayView line);

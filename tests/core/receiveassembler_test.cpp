@@ -254,7 +254,7 @@ TEST(ModuleText, ReadAsWritten) {
         EXPECT_EQ(utf8(moduleText(c.bytes)), utf8(c.shown)) << c.name;
 }
 
-TEST(ModuleText, CommentStaysUtf8WhateverThePartBeforeIt) {
+TEST(ModuleText, CommentIsReadAsItWasSentWhateverThePartBeforeIt) {
     struct Case {
         const char* name;
         QByteArray line;
@@ -266,7 +266,11 @@ TEST(ModuleText, CommentStaysUtf8WhateverThePartBeforeIt) {
          u"10 PRINT \"あ\" 'い"_s},
         {"code page before, UTF-8 comment", "10 PRINT \"\x82\xA0\" '\xE3\x81\x84",
          u"10 PRINT \"あ\" 'い"_s},
-        {"bad UTF-8 in the comment", "10 A=1 '\x82\xA0", u"10 A=1 '\uFFFD\uFFFD"_s},
+        // A line typed at the console goes in the code page, its comment too.
+        {"code page comment", "10 A=1 '\x82\xA0 ", u"10 A=1 'あ"_s},
+        {"typed comment line", "560 '\x8D\x73 46", u"560 '行 46"_s},
+        {"UTF-8 comment cut inside a character", "10 A=1 '\xE3\x81\x82\xE3\x82",
+         u"10 A=1 'あ\uFFFD\uFFFD"_s},
         {"apostrophe first", "'\xE3\x81\x84", u"'い"_s},
     };
     for (const Case& c : cases)
