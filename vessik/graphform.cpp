@@ -131,9 +131,7 @@ void GraphForm::lineReceived(const QString& line, const LinkFlags& flags, bool d
         return;
     const double seconds = clock_() - startSeconds_;
     if (!isVisible()) {
-        // A number has an ASCII digit, so a line without one is never a reading.
-        if (std::none_of(line.cbegin(), line.cend(),
-                         [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        if (!mayHoldPlotNumbers(line))
             return;
         unread_.append(line, qint64(seconds * 1e6));
         if (unread_.size() > SeriesStore::kPointsPerSeries) {
@@ -146,7 +144,7 @@ void GraphForm::lineReceived(const QString& line, const LinkFlags& flags, bool d
     frame_->request();
 }
 
-void GraphForm::addReading(double seconds, const QString& line) {
+void GraphForm::addReading(double seconds, QStringView line) {
     const QList<PlotNumber> numbers = plotNumbers(line);
     if (numbers.isEmpty())
         return;
@@ -164,7 +162,7 @@ const SeriesStore& GraphForm::store() {
 
 void GraphForm::readUnread() {
     for (qsizetype i = 0; i < unread_.size(); ++i)
-        addReading(double(unread_.time(i)) / 1e6, unread_.text(i).toString());
+        addReading(double(unread_.time(i)) / 1e6, unread_.text(i));
     unread_.clear();
 }
 

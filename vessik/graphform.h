@@ -68,7 +68,7 @@ protected:
 
 private:
     // Takes the numbers out of a line that came at seconds.
-    void addReading(double seconds, const QString& line);
+    void addReading(double seconds, QStringView line);
     void readUnread();
     void paintFrame();
 

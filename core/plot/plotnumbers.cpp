@@ -205,3 +205,11 @@ QList<PlotNumber> plotNumbers(QStringView line) {
     }
     return numbers;
 }
+
+bool mayHoldPlotNumbers(QStringView line) {
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (isDigit(line[i]) || (line[i] == u'$' && i + 1 < line.size() && isHexDigit(line[i + 1])))
+            return true;
+    }
+    return false;
+}

@@ -29,3 +29,7 @@ inline constexpr qsizetype kMostNumbersPerLine = 16;
 // named by its place in the line ("1", "2", "3"), and a name met again in the same line gets
 // "#2", "#3" added.
 QList<PlotNumber> plotNumbers(QStringView line);
+
+// Whether plotNumbers could find a number in the line: it holds an ASCII digit or a "$" before a
+// hexadecimal digit. A cheap look for lines that are kept unread.
+bool mayHoldPlotNumbers(QStringView line);

@@ -58,6 +58,7 @@ TEST(PlotNumbers, ReadsTheNumbersOfALineAndNamesThem) {
         // Hexadecimal as the module's BASIC writes it; bare hexadecimal digits are no number.
         {u"$1F 0x1f 0XFF $ffff"_s, "1=31 2=31 3=255 4=65535"},
         {u"ID=$00A1"_s, "ID=161"},
+        {u"VAL=$AB"_s, "VAL=171"},
         {u"0x"_s, "1=0"},
         {u"FF"_s, ""},
         // Digits inside words are no readings.
@@ -72,8 +73,13 @@ TEST(PlotNumbers, ReadsTheNumbersOfALineAndNamesThem) {
         {u"Ready"_s, ""},
         {u">"_s, ""},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(readings(c.line), c.expected) << utf8(c.line);
+        // Lines kept unread while the plot is closed are looked at only this cheaply: it must
+        // never pass over a line with a reading.
+        if (*c.expected)
+            EXPECT_TRUE(mayHoldPlotNumbers(c.line)) << utf8(c.line);
+    }
 }
 
 TEST(PlotNumbers, ALineTakesAtMostSoManyNumbers) {
