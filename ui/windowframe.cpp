@@ -1,5 +1,6 @@
 #include <ui/windowframe.h>
 
+#include <core/desktop/besideplacement.h>
 #include <core/desktop/windowplacement.h>
 #include <platform/frameextents.h>
 
@@ -68,4 +69,14 @@ void centreOnScreen(QWidget& window, const QWidget* owner) {
     if (!screen)
         return;
     moveFrameTo(window, centredOn(screen->availableGeometry(), frameOf(window).size()));
+}
+
+void placeBesideWatched(QWidget& beside, const QWidget& window, const QWidget& watched,
+                        QSize wanted, QSize least) {
+    const QScreen* screen = window.screen();
+    if (!screen)
+        return;
+    const BesideWindow around{screen->availableGeometry(), frameOf(window),
+                              QRect(watched.mapToGlobal(QPoint()), watched.size())};
+    setFrame(beside, placeBeside(around, wanted, least));
 }

@@ -3,6 +3,7 @@
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -30,3 +31,9 @@ void centreOnWindow(QWidget& dialog, const QWidget& window);
 // Centres a window on the work area of the screen that shows owner (the primary screen without
 // one).
 void centreOnScreen(QWidget& window, const QWidget* owner = nullptr);
+
+// Places a window that works alongside another (the plot, the simulator's panel) beside it where
+// the screen has room, else where it covers the part the user watches meanwhile (the console)
+// least; at the frame size wanted, or no smaller than the least one where a side gives less.
+void placeBesideWatched(QWidget& beside, const QWidget& window, const QWidget& watched,
+                        QSize wanted, QSize least);

@@ -1,6 +1,7 @@
 #include <vessik/mainform.h>
 
 #include <common/facetranslations.h>
+#include <ui/consoleview.h>
 
 #include <vessik/bytemonitorpane.h>
 #include <vessik/connectionbar.h>
@@ -61,7 +62,7 @@ void TVessik_MainForm::createMenus() {
     faceChoice_ = new FaceChoice(settingsPath_, installedFace(), this);
     faceChoice_->addMenuItems(help);
     help->addSeparator();
-    SimulatorPanel::addMenuItem(help, this);
+    SimulatorPanel::addMenuItem(help, this, console_->console());
     help->addSeparator();
     QAction* aboutItem = menuItem(help, u"N25"_s, tr("バージョン情報"));
     connect(aboutItem, &QAction::triggered, this, [this] { fileDialogs().showAbout(this); });

@@ -99,9 +99,6 @@ void MainFormGraph::place(GraphForm& graph) {
         setFrame(graph, graphFrame_);
         return;
     }
-    const QScreen* screen = window_.screen();
-    if (!screen)
-        return;
     // The size the user left it at, on a screen since unplugged or changed, is kept.
     const QMargins margins = frameMarginsOf(graph);
     const QSize wanted =
@@ -109,9 +106,7 @@ void MainFormGraph::place(GraphForm& graph) {
     if (graph.layout())
         graph.layout()->activate();
     const QSize least = graph.minimumSizeHint().grownBy(margins);
-    const BesideWindow around{screen->availableGeometry(), frameOf(window_),
-                              QRect(console_.mapToGlobal(QPoint()), console_.size())};
-    setFrame(graph, placeBeside(around, wanted, least));
+    placeBesideWatched(graph, window_, console_, wanted, least);
 }
 
 void MainFormGraph::ArrivalTimesClick() {

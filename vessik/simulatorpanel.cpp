@@ -1,6 +1,5 @@
 #include <vessik/simulatorpanel.h>
 
-#include <core/desktop/besideplacement.h>
 #include <sim/simulatedlink.h>
 #include <sim/simulatedmodules.h>
 #include <ui/fonts.h>
@@ -16,7 +15,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 #include <QToolButton>
@@ -34,33 +32,22 @@ SimulatedLink* openModule() {
     return SimulatedModules::instance().openModule();
 }
 
-// Beside the window where the screen has room, else where it covers the console least: the user
-// presses its buttons while watching what the program prints.
-void placeBesideWindow(SimulatorPanel& panel, const QWidget& window) {
-    const QScreen* screen = window.screen();
-    const auto* console = window.findChild<const QWidget*>(u"Memo2"_s);
-    if (screen == nullptr || console == nullptr)
-        return;
-    const QSize size = panel.sizeHint().grownBy(frameMarginsOf(panel));
-    const BesideWindow around{screen->availableGeometry(), frameOf(window),
-                              QRect(console->mapToGlobal(QPoint()), console->size())};
-    setFrame(panel, placeBeside(around, size, size));
-}
-
 } // namespace
 
-QAction* SimulatorPanel::addMenuItem(QMenu* helpMenu, QWidget* window) {
+QAction* SimulatorPanel::addMenuItem(QMenu* helpMenu, QWidget* window, const QWidget* console) {
     QAction* item = menuItem(helpMenu, u"SimulatorItem"_s, tr("シミュレータ..."));
     const auto enable = [item] {
         item->setEnabled(openModule() != nullptr);
     };
     enable();
     connect(&SimulatedModules::instance(), &SimulatedModules::openModuleChanged, item, enable);
-    connect(item, &QAction::triggered, window, [window] {
+    connect(item, &QAction::triggered, window, [window, console] {
         auto* panel = window->findChild<SimulatorPanel*>(QString(), Qt::FindDirectChildrenOnly);
         if (panel == nullptr) {
             panel = new SimulatorPanel(window);
-            placeBesideWindow(*panel, *window);
+            // The user presses its buttons while watching what the program prints.
+            const QSize size = panel->sizeHint().grownBy(frameMarginsOf(*panel));
+            placeBesideWatched(*panel, *window, *console, size, size);
         }
         panel->show();
         panel->raise();

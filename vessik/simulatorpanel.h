@@ -25,9 +25,9 @@ class SimulatorPanel : public QDialog {
 public:
     explicit SimulatorPanel(QWidget* parent = nullptr);
 
-    // The help menu's item that opens the window's panel; usable while the simulated port is
-    // open.
-    static QAction* addMenuItem(QMenu* helpMenu, QWidget* window);
+    // The help menu's item that opens the window's panel beside it, clear of the console;
+    // usable while the simulated port is open.
+    static QAction* addMenuItem(QMenu* helpMenu, QWidget* window, const QWidget* console);
 
 private:
     struct PinRow {
