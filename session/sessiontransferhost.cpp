@@ -46,10 +46,6 @@ void SessionTransferHost::settleInput() {
     session_.settleWaiting();
 }
 
-bool SessionTransferHost::sendInterrupt(ModuleInterrupt interrupt) {
-    return session_.sendInterrupt(interrupt);
-}
-
 void SessionTransferHost::clearReceived() {
     session_.clearReceived();
 }

@@ -20,7 +20,6 @@ public:
     void clearFlags() override;
     bool sendString(const QString& text) override;
     void settleInput() override;
-    bool sendInterrupt(ModuleInterrupt interrupt) override;
     void clearReceived() override;
     bool sendRawBytes(const QByteArray& bytes) override;
     void showSentInGrid(const QString& text) override;

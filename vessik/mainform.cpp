@@ -103,8 +103,6 @@ void TVessik_MainForm::connectHandlers() {
     connect(connectionBar_, &ConnectionBar::note, console_, &ConsolePane::showNote);
     connect(console_, &ConsolePane::programLineAsked, editorPane_, &EditorPane::showProgramLine);
     transferBar_->connectEditorItems();
-    sendControls_->setInterrupt(
-        [this](ModuleInterrupt interrupt) { return transferBar_->interruptModule(interrupt); });
 }
 
 void TVessik_MainForm::start() {

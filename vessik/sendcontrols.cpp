@@ -103,13 +103,15 @@ void SendControls::commandChosen() {
     console_.focus();
 }
 
+// A listing or transfer under way gets no further once the session has cleared its flags; its
+// button still offers the abort that ends it.
 void SendControls::sendBreak() {
-    if (interrupt_ && interrupt_(ModuleInterrupt::Break))
+    if (session_.sendInterrupt(ModuleInterrupt::Break))
         console_.focus();
 }
 
 void SendControls::sendReset() {
-    if (interrupt_ && interrupt_(ModuleInterrupt::Reset))
+    if (session_.sendInterrupt(ModuleInterrupt::Reset))
         console_.focus();
 }
 

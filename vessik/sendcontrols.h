@@ -1,11 +1,8 @@
 #pragma once
 
 #include <core/device/lineendchoice.h>
-#include <core/device/moduleinterrupt.h>
 
 #include <QObject>
-
-#include <functional>
 
 class ColourPanel;
 class ConsolePane;
@@ -30,12 +27,6 @@ public:
     ColourPanel* resetPanel() const { return Panel4; }
     ColourPanel* breakPanel() const { return Panel3; }
 
-    // BREAK and RESET go through the dialogue with the module, which ends what they stop; true
-    // when the interrupt went out.
-    void setInterrupt(std::function<bool(ModuleInterrupt)> interrupt) {
-        interrupt_ = std::move(interrupt);
-    }
-
     // The user's command list beside the program, or the built-in commands.
     void loadCommandList();
 
@@ -58,7 +49,6 @@ private:
     DeviceSession& session_;
     ConsolePane& console_;
     QString programFolder_;
-    std::function<bool(ModuleInterrupt)> interrupt_;
     QComboBox* ComboBox3 = nullptr;
     QCheckBox* CheckBox2 = nullptr;
     QCheckBox* CheckBox3 = nullptr;

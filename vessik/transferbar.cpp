@@ -176,10 +176,6 @@ TransferDialogue& TransferBar::dialogue() const {
     return link_->dialogue();
 }
 
-bool TransferBar::interruptModule(ModuleInterrupt interrupt) {
-    return dialogue().interruptModule(interrupt);
-}
-
 void TransferBar::endDialogue() {
     link_->stop();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <core/device/moduleinterrupt.h>
 #include <core/device/transferlistener.h>
 #include <ui/messageboxes.h>
 
@@ -63,7 +62,6 @@ public:
     void utf8Changed();
 
     // BREAK or RESET, through the dialogue; false when nothing went.
-    bool interruptModule(ModuleInterrupt interrupt);
     // The window is going away: whatever runs stops.
     void endDialogue();
     TransferDialogue& dialogue() const;

@@ -336,12 +336,6 @@ void TransferDialogue::portClosed() {
         finish(std::move(outcome));
 }
 
-bool TransferDialogue::interruptModule(ModuleInterrupt interrupt) {
-    if (!host_.isOpen())
-        return false;
-    return host_.sendInterrupt(interrupt);
-}
-
 void TransferDialogue::sendLineAsItIs(const QString& editorLine) {
     const QString text = lineAsItIs(editorLine, host_.testMode());
     if (host_.isOpen() && !text.isEmpty())

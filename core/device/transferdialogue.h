@@ -1,6 +1,5 @@
 #pragma once
 
-#include <core/device/moduleinterrupt.h>
 #include <core/device/transferhost.h>
 #include <core/device/transferlistener.h>
 #include <core/device/transfertexts.h>
@@ -107,9 +106,6 @@ public:
     // "選択行をそのまま送信" (N40Click): the selected lines as they are, the first at once and the
     // rest one per tick. A second selection queues behind the first.
     void sendLinesAsTheyAre(const QStringList& editorLines);
-    // BREAK (ETX) or RESET: the module stops what it runs, and a listing or transfer under way
-    // gets no further; its button still offers the abort that ends it. False when nothing went.
-    bool interruptModule(ModuleInterrupt interrupt);
 
     // A transfer cut short in an earlier run (the command line keeps it between runs): the next
     // send() of the same program offers to go on from where it stopped.

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <core/device/lineendchoice.h>
-#include <core/device/transferfront.h>
 #include <core/device/linkflags.h>
-#include <core/device/moduleinterrupt.h>
+#include <core/device/transferfront.h>
 
 #include <QByteArray>
 #include <QString>
@@ -41,8 +40,6 @@ public:
     // Sends a request the module answers: the wake-up line end, "? SN", "LIST", "EDIT 1" or
     // "NEW". Its answer is what follows its echo; otherwise it goes out as any text does.
     virtual bool sendRequest(const QString& text) { return sendString(text); }
-    // BREAK or RESET: ends a listing or transfer's flags (not sendFlag) and sends it.
-    virtual bool sendInterrupt(ModuleInterrupt interrupt) = 0;
     // Drops the pending received line, as sendString does before it sends.
     virtual void clearReceived() = 0;
     // Sends bytes exactly as given (a program line that carries a UTF-8 comment).

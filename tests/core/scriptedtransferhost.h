@@ -59,12 +59,6 @@ public:
     void beginTransfer() override { linkFlags.transferFlag = true; }
     void beginSendingLines() override { linkFlags.sendFlag = true; }
     void clearFlags() override { linkFlags.clear(); }
-    bool sendInterrupt(ModuleInterrupt interrupt) override {
-        linkFlags.listFlag = false;
-        linkFlags.transferFlag = false;
-        return sendString(interrupt == ModuleInterrupt::Break ? QStringLiteral("\x03")
-                                                              : QStringLiteral("RESET"));
-    }
     bool sendString(const QString& text) override {
         sent << sendBytes(text, ending);
         if (linkFlags.recordsInGrid())
