@@ -70,11 +70,9 @@ int sendProgram(const CliOptions& options, SignalWatcher& signalWatcher) {
     if (!run.open())
         return exitCode(ExitStatus::UsageOrFile);
     const QString port = run.session().portName();
-    const std::optional<TransferCut> cut = CutRecords::load(port);
-    if (options.resume &&
-        !(cut && resumeIndex(*cut, *program, {false, false, run.dialogue().allInUtf8()})))
+    run.dialogue().setCutTransfer(CutRecords::load(port));
+    if (options.resume && !run.dialogue().resumePoint())
         CliStreams::complain(CliTexts::kNoCutToResume.text().arg(options.programFile));
-    run.dialogue().setCutTransfer(cut);
     const ExitStatus status = run.run([&run] { run.dialogue().send(); }, kTransferDeadlineMs);
     // What a cut transfer left on the module is remembered for --resume; a whole one ends that.
     if (const std::optional<TransferCut>& left = run.dialogue().cutTransfer())

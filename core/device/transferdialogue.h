@@ -111,6 +111,9 @@ public:
     // send() of the same program offers to go on from where it stopped.
     void setCutTransfer(std::optional<TransferCut> cut) { cut_ = std::move(cut); }
     const std::optional<TransferCut>& cutTransfer() const { return cut_; }
+    // The editor line the next send() offers to go on from, when the program and the choices
+    // still match the cut transfer.
+    std::optional<int> resumePoint() const;
 
     CmdMode mode() const { return mode_; }
     TransferPhase phase() const { return phase_; }

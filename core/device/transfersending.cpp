@@ -42,6 +42,10 @@ void TransferDialogue::send() {
     checksAnswered(TransferAnswer::Yes);
 }
 
+std::optional<int> TransferDialogue::resumePoint() const {
+    return cut_ ? resumeIndex(*cut_, host_.editorLines(), choices()) : std::nullopt;
+}
+
 TransferChoices TransferDialogue::choices() const {
     return {host_.leaveCommentsOut(), host_.testMode(), allInUtf8_};
 }
@@ -53,8 +57,7 @@ void TransferDialogue::checksAnswered(TransferAnswer answer) {
         return;
     }
     // The checks looked at the whole program; going on from a cut transfer sends the rest.
-    if (cut_ &&
-        resumeIndex(*cut_, host_.editorLines(), choices())) {
+    if (resumePoint()) {
         ask({TransferQuestion::ResumeTransfer, {}, cut_});
         return;
     }
@@ -64,8 +67,7 @@ void TransferDialogue::checksAnswered(TransferAnswer answer) {
 void TransferDialogue::resumeAnswered(TransferAnswer answer) {
     switch (answer) {
     case TransferAnswer::Yes:
-        resumeFrom_ =
-            resumeIndex(*cut_, host_.editorLines(), choices());
+        resumeFrom_ = resumePoint();
         break;
     case TransferAnswer::No:
         break;
