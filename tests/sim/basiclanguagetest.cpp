@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -13,30 +12,13 @@ std::string text(const QByteArray& bytes) {
     return bytes.toStdString();
 }
 
-// A stored program and what RUN prints, up to and including the prompt that follows.
-struct Program {
-    std::string name;
-    std::vector<std::string> lines;
-    std::string printed;
-};
-
-void PrintTo(const Program& program, std::ostream* out) {
-    *out << program.name;
-}
-
-class BasicLanguageTest : public ::testing::TestWithParam<Program> {};
+class BasicLanguageTest : public StoredProgramTest {};
 
 TEST_P(BasicLanguageTest, RunsAsTheManualSays) {
-    SimulatorHost host;
-    for (const std::string& line : GetParam().lines) {
-        const QByteArray bytes = QByteArray::fromStdString(line);
-        ASSERT_EQ(text(host.exchange(bytes + '\r')), text(bytes + "\r\n>"));
-    }
-    EXPECT_EQ(text(host.exchange("RUN\r", 5000)), "RUN\r\n" + GetParam().printed);
-    EXPECT_FALSE(host.simulator().isRunning());
+    expectPrinted();
 }
 
-const Program kPrograms[] = {
+const StoredProgram kPrograms[] = {
     {"ContinueAndExitInFor",
      {"10 FOR I=1 TO 6", "20 IF I=2 THEN CONTINUE", "30 IF I=5 THEN EXIT", "40 PRINT I;",
       "50 NEXT I", "60 PRINT \"/\";I"},
