@@ -3,12 +3,12 @@
 #include <sim/airmessage.h>
 #include <sim/simclock.h>
 
+#include <platform/userid.h>
+
 #include <QCryptographicHash>
-#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QStandardPaths>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -56,8 +56,7 @@ AirBridge::~AirBridge() {
 }
 
 QString AirBridge::socketPath(const QString& name) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return QDir(folder).filePath(u"dalvo1-air-"_s + fileNameFor(name));
+    return userRuntimePath(u"dalvo1-air-"_s + fileNameFor(name));
 }
 
 bool AirBridge::isLinked() const {

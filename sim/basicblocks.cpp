@@ -9,19 +9,8 @@ using BasicSyntax::skipBlanks;
 namespace BasicBlocks {
 
 qsizetype thenEnd(const QByteArray& text, qsizetype pos) {
-    bool inString = false;
-    for (; pos < text.size(); ++pos) {
-        const char c = text.at(pos);
-        if (c == '"') {
-            inString = !inString;
-        } else if (!inString && c == '\'') {
-            return -1;
-        } else if (!inString && BasicSyntax::startsWithWord(text, pos, "THEN") &&
-                   (pos == 0 || !BasicSyntax::isLetter(text.at(pos - 1)))) {
-            return pos + 4;
-        }
-    }
-    return -1;
+    const qsizetype then = BasicSyntax::wordOutside(text, pos, "THEN");
+    return then < 0 ? -1 : then + 4;
 }
 
 bool opensBlock(const QByteArray& text, qsizetype pos) {

@@ -5,16 +5,6 @@
 
 using Error = BasicExpression::Error;
 
-namespace {
-
-constexpr qint64 kUsPerMs = 1000;
-
-qint64 wholeMsAfter(qint64 us) {
-    return (us + kUsPerMs - 1) / kUsPerMs;
-}
-
-} // namespace
-
 BasicInterpreter::Step BasicInterpreter::executeDevice(const ModuleWordForm& form,
                                                        const QByteArray& text, qsizetype pos) {
     Error error = Error::None;
@@ -53,8 +43,8 @@ BasicInterpreter::Step BasicInterpreter::executeDevice(const ModuleWordForm& for
         for (qint64 i = 0; i < length; ++i) {
             payload += static_cast<char>(variables_.array.at(static_cast<std::size_t>(a[0] + i)));
         }
-        const qint64 airtime = hardware_.radio().transmit(payload, hardware_.nowMs() * kUsPerMs);
-        done.pauseMs = static_cast<int>(wholeMsAfter(airtime));
+        const qint64 airtime = hardware_.radio().transmit(payload, hardware_.nowUs());
+        done.pauseMs = static_cast<int>(ModuleHardware::wholeMsAfter(airtime));
         break;
     }
     case ModuleWord::Ch:
@@ -128,9 +118,9 @@ std::optional<qint32> BasicInterpreter::call(ModuleWord word, std::span<const qi
 std::optional<qint32> BasicInterpreter::receive(std::span<const qint32> arguments, Error& error) {
     std::optional<ModuleRadio::Reception>& reception = hardware_.reception();
     if (!reception) {
-        const qint64 nowUs = hardware_.nowMs() * kUsPerMs;
+        const qint64 nowUs = hardware_.nowUs();
         if (arguments[1] > 0) {
-            hardware_.radio().listen(nowUs, qint64{arguments[1]} * kUsPerMs);
+            hardware_.radio().listen(nowUs, ModuleHardware::usFromMs(arguments[1]));
             error = Error::Waiting;
             return std::nullopt;
         }

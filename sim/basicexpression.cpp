@@ -240,8 +240,9 @@ std::optional<qint64> BasicExpression::unary() {
 
 std::optional<qint64> BasicExpression::primary() {
     const char c = peek();
-    if (BasicSyntax::isDigit(c)) {
-        return number();
+    if (BasicSyntax::isDigit(c) || c == '$') {
+        const std::optional<qint32> value = constant(text_, pos_);
+        return value ? std::optional<qint64>(*value) : fail(Error::Syntax);
     }
     if (c == '(') {
         ++pos_;
@@ -259,42 +260,35 @@ std::optional<qint64> BasicExpression::primary() {
         }
         return variables_.array.at(static_cast<std::size_t>(*index));
     }
-    if (c == '$') {
-        return hexNumber();
-    }
     if (BasicSyntax::isLetter(c)) {
         return word();
     }
     return fail(Error::Syntax);
 }
 
-std::optional<qint64> BasicExpression::number() {
-    qint64 value = 0;
-    while (pos_ < text_.size() && BasicSyntax::isDigit(text_.at(pos_))) {
-        value = wrap(value * 10 + (text_.at(pos_) - '0'));
-        ++pos_;
-    }
-    return value;
-}
-
-std::optional<qint64> BasicExpression::hexNumber() {
-    const auto digitValue = [](char c) {
-        if (BasicSyntax::isDigit(c)) {
-            return c - '0';
-        }
+std::optional<qint32> BasicExpression::constant(const QByteArray& text, qsizetype& pos) {
+    const bool hex = pos < text.size() && text.at(pos) == '$';
+    const int base = hex ? 16 : 10;
+    const auto digitValue = [base](char c) {
         const char upper = static_cast<char>(c & ~0x20);
-        return upper >= 'A' && upper <= 'F' ? upper - 'A' + 10 : -1;
+        const int digit = BasicSyntax::isDigit(c)        ? c - '0'
+                          : upper >= 'A' && upper <= 'F' ? upper - 'A' + 10
+                                                         : -1;
+        return digit < base ? digit : -1;
     };
-    ++pos_;
-    const qsizetype first = pos_;
-    qint64 value = 0;
-    for (; pos_ < text_.size() && digitValue(text_.at(pos_)) >= 0; ++pos_) {
-        value = wrap(value * 16 + digitValue(text_.at(pos_)));
+    qsizetype end = pos + (hex ? 1 : 0);
+    const qsizetype first = end;
+    quint32 value = 0;
+    for (; end < text.size() && digitValue(text.at(end)) >= 0; ++end) {
+        value = value * static_cast<quint32>(base) + static_cast<quint32>(digitValue(text.at(end)));
     }
-    return pos_ > first ? std::optional<qint64>(value) : fail(Error::Syntax);
+    if (end == first) {
+        return std::nullopt;
+    }
+    pos = end;
+    return static_cast<qint32>(value);
 }
 
-// A variable, one of the module's constants, or another word of the module.
 std::optional<qint64> BasicExpression::fail(Error error) {
     if (error_ == Error::None) {
         error_ = error;

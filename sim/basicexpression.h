@@ -54,6 +54,10 @@ public:
                                                         const BasicVariables& variables,
                                                         Functions* functions, Error& error);
 
+    // The constant at pos: decimal digits, or "$" and hexadecimal ones, wrapped to 32 bits like
+    // every value; pos ends after its last digit. Nothing, pos unmoved, when no digit is there.
+    static std::optional<qint32> constant(const QByteArray& text, qsizetype& pos);
+
     // left op right for + - * / %, wrapped to 32 bits; nothing when it divides by zero. Any
     // other op gives right, as a plain "=" does.
     static std::optional<qint32> arithmetic(qint32 left, char op, qint32 right);
@@ -71,8 +75,6 @@ private:
     std::optional<qint64> product();
     std::optional<qint64> unary();
     std::optional<qint64> primary();
-    std::optional<qint64> number();
-    std::optional<qint64> hexNumber();
     std::optional<qint64> word();
     std::optional<qint64> function(const ModuleWordForm& form);
     std::optional<qint64> fail(Error error);

@@ -37,6 +37,7 @@ std::optional<int> BasicExpression::arrayIndex(const QByteArray& text, qsizetype
     return *index;
 }
 
+// A variable, one of the module's constants, or another word of the module.
 std::optional<qint64> BasicExpression::word() {
     const QByteArray keyword = BasicSyntax::keywordAt(text_, pos_);
     if (keyword.isEmpty()) {

@@ -14,21 +14,6 @@ namespace {
 
 constexpr std::size_t kMaxLoops = 16;
 
-// The ELSE of a single-line IF, outside strings and before any comment; -1 when there is none.
-qsizetype findElse(const QByteArray& text, qsizetype pos) {
-    bool inString = false;
-    for (; pos < text.size(); ++pos) {
-        if (text.at(pos) == '"') {
-            inString = !inString;
-        } else if (!inString && text.at(pos) == '\'') {
-            return -1;
-        } else if (!inString && BasicSyntax::startsWithWord(text, pos, "ELSE")) {
-            return pos;
-        }
-    }
-    return -1;
-}
-
 } // namespace
 
 BasicInterpreter::Step BasicInterpreter::executeIf(const BasicSource& source,
@@ -41,15 +26,17 @@ BasicInterpreter::Step BasicInterpreter::executeIf(const BasicSource& source,
         return failure(error);
     }
     pos = skipBlanks(text, pos);
-    if (BasicSyntax::startsWithWord(text, pos, "THEN")) {
-        pos = skipBlanks(text, pos + 4);
+    if (!BasicSyntax::startsWithWord(text, pos, "THEN")) {
+        return failure(Error::Syntax);
     }
-    if (pos >= text.size() || BasicSyntax::isCommentAt(text, pos)) {
-        // A block: its body is on the lines below.
+    // Whether the IF is a block is told from its text alone, as a search for its ENDIF tells it
+    // when the run passes over it.
+    if (BasicBlocks::opensBlock(text, start + 2)) {
         return *condition != 0 ? goOn({line_, text.size()}) : enterElse(source, {line_, start});
     }
+    pos = skipBlanks(text, pos + 4);
     if (*condition == 0) {
-        const qsizetype elsePos = findElse(text, pos);
+        const qsizetype elsePos = BasicSyntax::wordOutside(text, pos, "ELSE");
         if (elsePos < 0) {
             return goOn({line_, text.size()});
         }

@@ -231,28 +231,11 @@ std::optional<qint32> typedNumber(const QByteArray& line) {
     if (negative || text.startsWith('+')) {
         ++pos;
     }
-    const bool hex = pos < text.size() && text.at(pos) == '$';
-    pos += hex ? 1 : 0;
-    if (pos >= text.size()) {
+    const std::optional<qint32> value = BasicExpression::constant(text, pos);
+    if (!value || pos != text.size()) {
         return std::nullopt;
     }
-    // Wrapped to 32 bits, as the module keeps any number.
-    quint32 value = 0;
-    for (; pos < text.size(); ++pos) {
-        const char c = text.at(pos);
-        const char upper = static_cast<char>(c & ~0x20);
-        int digit = -1;
-        if (BasicSyntax::isDigit(c)) {
-            digit = c - '0';
-        } else if (hex && upper >= 'A' && upper <= 'F') {
-            digit = upper - 'A' + 10;
-        }
-        if (digit < 0) {
-            return std::nullopt;
-        }
-        value = value * (hex ? 16u : 10u) + static_cast<quint32>(digit);
-    }
-    return static_cast<qint32>(negative ? 0u - value : value);
+    return negative ? static_cast<qint32>(0u - static_cast<quint32>(*value)) : *value;
 }
 
 } // namespace BasicStatements

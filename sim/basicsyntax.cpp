@@ -126,6 +126,22 @@ bool isCommentAt(const QByteArray& text, qsizetype pos) {
     return pos < text.size() && text.at(pos) == '\'';
 }
 
+qsizetype wordOutside(const QByteArray& text, qsizetype pos, const char* word) {
+    bool inString = false;
+    for (; pos < text.size(); ++pos) {
+        const char c = text.at(pos);
+        if (c == '"') {
+            inString = !inString;
+        } else if (!inString && c == '\'') {
+            return -1;
+        } else if (!inString && startsWithWord(text, pos, word) &&
+                   (pos == 0 || !isLetter(text.at(pos - 1)))) {
+            return pos;
+        }
+    }
+    return -1;
+}
+
 qsizetype statementEnd(const QByteArray& text, qsizetype pos) {
     if (isCommentAt(text, skipBlanks(text, pos))) {
         return text.size();

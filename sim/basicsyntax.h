@@ -31,6 +31,10 @@ qsizetype assignmentOperatorEnd(const QByteArray& text, qsizetype pos);
 // Whether text at pos starts with word, ignoring case.
 bool startsWithWord(const QByteArray& text, qsizetype pos, const char* word);
 
+// Where word first stands from pos on, outside strings and before any comment, with no letter
+// just before it (so a name ending in the word, "XELSE", is not it); -1 when it does not.
+qsizetype wordOutside(const QByteArray& text, qsizetype pos, const char* word);
+
 // Where the statement starting at pos ends: the next ':' outside a string, or the end of the
 // text. A comment runs to the end of the line.
 qsizetype statementEnd(const QByteArray& text, qsizetype pos);

@@ -126,7 +126,7 @@ std::optional<qint64> Dalvo1Simulator::nextDueMs() const {
             consider(nextStatementMs_);
         } else if (wait_ == Wait::Radio) {
             if (const std::optional<qint64> eventUs = hardware_.radio().nextEventUs()) {
-                consider((*eventUs + 999) / 1000);
+                consider(ModuleHardware::wholeMsAfter(*eventUs));
             }
         }
     }
@@ -154,11 +154,16 @@ void Dalvo1Simulator::handleByte(char byte, qint64 arrivalMs) {
         return;
     }
     // With no program to break, ETX is dropped rather than kept in the line.
-    if (byte == kEtx || line_.size() >= kMaxLineBytes) {
-        return;
+    if (byte != kEtx) {
+        collectLineByte(byte);
     }
-    line_ += byte;
-    send(QByteArray(1, byte));
+}
+
+void Dalvo1Simulator::collectLineByte(char byte) {
+    if (line_.size() < kMaxLineBytes) {
+        line_ += byte;
+        send(QByteArray(1, byte));
+    }
 }
 
 // A running program does not read the line as commands: ETX breaks it, INPUT takes a line (echoed
@@ -170,10 +175,7 @@ void Dalvo1Simulator::handleByteWhileRunning(char byte, qint64 arrivalMs) {
     }
     if (wait_ == Wait::Line) {
         if (byte != '\r' && byte != '\n') {
-            if (line_.size() < kMaxLineBytes) {
-                line_ += byte;
-                send(QByteArray(1, byte));
-            }
+            collectLineByte(byte);
             return;
         }
         send(QByteArrayLiteral("\r\n"));

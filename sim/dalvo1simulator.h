@@ -125,6 +125,9 @@ private:
     qint64 readableAtMs(const Arriving& arriving) const;
     void handleByte(char byte, qint64 arrivalMs);
     void handleByteWhileRunning(char byte, qint64 arrivalMs);
+    // Adds a byte to the line being typed and echoes it; past the module's limit it is dropped
+    // unechoed.
+    void collectLineByte(char byte);
     void handleLine(const QByteArray& line);
     // What a command line turned out to be: one of the module's commands (run, started a
     // program, or given arguments it takes none of), or none of them.
@@ -148,6 +151,9 @@ private:
     // Runs the statement due; costMs is the time a statement takes.
     void runStatement(qint64 costMs);
     void breakRun();
+    // What a message about the run adds to name the line it stands at: " in 20", or nothing
+    // for a line typed at the prompt.
+    QByteArray inCurrentLine() const;
     bool mayRunStatements() const;
     void endRun(const QByteArray& message);
     void changeProgram();

@@ -2,6 +2,8 @@
 
 #include <sim/seededrandom.h>
 
+#include <core/text/integertext.h>
+
 ModuleHardware::ModuleHardware(QByteArray serialNumber, std::shared_ptr<RadioAir> air,
                                ModuleRadio::Options radio)
     : serialNumber_(std::move(serialNumber))
@@ -9,11 +11,9 @@ ModuleHardware::ModuleHardware(QByteArray serialNumber, std::shared_ptr<RadioAir
 
 qint32 ModuleHardware::serialNumberValue() const {
     const QByteArray last = serialNumber_.mid(serialNumber_.lastIndexOf('-') + 1);
-    bool ok = false;
-    const quint32 value = last.size() <= 8 ? last.toUInt(&ok, 16) : 0;
-    if (ok && !last.isEmpty() && !last.startsWith('+') && !last.startsWith('-') &&
-        !last.toLower().startsWith("0x")) {
-        return static_cast<qint32>(value);
+    if (const std::optional<int> value =
+            readInteger(u'$' + QString::fromLatin1(last), IntegerForms::DecimalOrDollarHex)) {
+        return *value;
     }
     return static_cast<qint32>(SeededRandom::seedFrom(serialNumber_) & 0x7FFFFFFF);
 }

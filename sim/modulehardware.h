@@ -38,7 +38,13 @@ public:
     int takeKey();
     void clearKeys() { keys_.clear(); }
 
+    // The module's clock counts whole milliseconds, the radio's microseconds: a moment on the
+    // radio is reached at the first millisecond not before it.
+    static constexpr qint64 usFromMs(qint64 ms) { return ms * kUsPerMs; }
+    static constexpr qint64 wholeMsAfter(qint64 us) { return (us + kUsPerMs - 1) / kUsPerMs; }
+
     qint64 nowMs() const { return nowMs_; }
+    qint64 nowUs() const { return usFromMs(nowMs_); }
     void setNowMs(qint64 nowMs) { nowMs_ = nowMs; }
 
     // What RXD's wait came to, kept for the statement that asked until it runs again.
@@ -50,6 +56,8 @@ public:
     void reset();
 
 private:
+    static constexpr qint64 kUsPerMs = 1000;
+
     QByteArray serialNumber_;
     ModulePins pins_;
     ModuleRadio radio_;

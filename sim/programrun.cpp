@@ -11,10 +11,6 @@ constexpr qint64 kMaxLagMs = 1000;
 // A typed line runs at once, but one that loops for ever goes on at the program's pace.
 constexpr int kTypedStatementsAtOnce = 1000;
 
-qint64 wholeMs(qint64 us) {
-    return (us + 999) / 1000;
-}
-
 } // namespace
 
 bool Dalvo1Simulator::startRun(bool fromStart) {
@@ -41,12 +37,14 @@ void Dalvo1Simulator::runProgram() {
     nextStatementMs_ = std::max(nextStatementMs_, nowMs_ - kMaxLagMs);
     while (isRunning() && mayRunStatements() && wait_ != Wait::Line) {
         if (wait_ == Wait::Radio) {
-            std::optional<ModuleRadio::Reception> reception = hardware_.radio().poll(nowMs_ * 1000);
+            std::optional<ModuleRadio::Reception> reception =
+                hardware_.radio().poll(ModuleHardware::usFromMs(nowMs_));
             if (!reception) {
                 break;
             }
             // The statement that waited runs again once the wait is over, and takes it.
-            nextStatementMs_ = std::max(nextStatementMs_, wholeMs(reception->atUs));
+            nextStatementMs_ =
+                std::max(nextStatementMs_, ModuleHardware::wholeMsAfter(reception->atUs));
             hardware_.reception() = std::move(reception);
             wait_ = Wait::None;
             continue;
@@ -63,8 +61,7 @@ void Dalvo1Simulator::runStatement(qint64 costMs) {
     QByteArray printed;
     const BasicInterpreter::Step step = interpreter_.step(program_, printed);
     send(printed);
-    const int line = interpreter_.currentLine();
-    const QByteArray where = line > 0 ? " in " + QByteArray::number(line) : QByteArray();
+    const QByteArray where = inCurrentLine();
     switch (step.outcome) {
     case BasicInterpreter::Outcome::Continue:
         // A statement that waits takes its wait; any other takes the statement's time.
@@ -94,8 +91,12 @@ void Dalvo1Simulator::runStatement(qint64 costMs) {
 
 void Dalvo1Simulator::breakRun() {
     interpreter_.breakRun();
+    endRun("Break" + inCurrentLine());
+}
+
+QByteArray Dalvo1Simulator::inCurrentLine() const {
     const int line = interpreter_.currentLine();
-    endRun(line > 0 ? "Break in " + QByteArray::number(line) : QByteArrayLiteral("Break"));
+    return line > 0 ? " in " + QByteArray::number(line) : QByteArray();
 }
 
 void Dalvo1Simulator::endRun(const QByteArray& message) {

@@ -1,10 +1,10 @@
 #include <sim/tool/controlserver.h>
 
+#include <platform/userid.h>
+
 #include <QCoreApplication>
-#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -33,11 +33,10 @@ ControlServer::~ControlServer() {
 }
 
 bool ControlServer::listen() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     // The process id makes the name this program's own; one left by a crashed program of the
     // same id is gone with it.
     path_ =
-        QDir(folder).filePath(u"dalvo1-sim-%1.control"_s.arg(QCoreApplication::applicationPid()));
+        userRuntimePath(u"dalvo1-sim-%1"_s.arg(QCoreApplication::applicationPid())) + u".control"_s;
     QLocalServer::removeServer(path_);
     if (!server_->listen(path_)) {
         errorText_ = server_->errorString();

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -13,30 +12,13 @@ std::string text(const QByteArray& bytes) {
     return bytes.toStdString();
 }
 
-// A stored program and what RUN prints, up to and including the prompt that follows.
-struct Program {
-    std::string name;
-    std::vector<std::string> lines;
-    std::string printed;
-};
-
-void PrintTo(const Program& program, std::ostream* out) {
-    *out << program.name;
-}
-
-class BasicLanguageTest : public ::testing::TestWithParam<Program> {};
+class BasicLanguageTest : public StoredProgramTest {};
 
 TEST_P(BasicLanguageTest, RunsAsTheManualSays) {
-    SimulatorHost host;
-    for (const std::string& line : GetParam().lines) {
-        const QByteArray bytes = QByteArray::fromStdString(line);
-        ASSERT_EQ(text(host.exchange(bytes + '\r')), text(bytes + "\r\n>"));
-    }
-    EXPECT_EQ(text(host.exchange("RUN\r", 5000)), "RUN\r\n" + GetParam().printed);
-    EXPECT_FALSE(host.simulator().isRunning());
+    expectPrinted();
 }
 
-const Program kPrograms[] = {
+const StoredProgram kPrograms[] = {
     {"ContinueAndExitInFor",
      {"10 FOR I=1 TO 6", "20 IF I=2 THEN CONTINUE", "30 IF I=5 THEN EXIT", "40 PRINT I;",
       "50 NEXT I", "60 PRINT \"/\";I"},
@@ -66,8 +48,18 @@ const Program kPrograms[] = {
       "60 IF B=1 THEN PRINT \"b1\" ELSE PRINT \"b?\"", "70 ENDIF", "80 ELSE", "90 PRINT \"y\"",
       "100 ENDIF", "110 PRINT \"end\""},
      "b1\r\nend\r\n>"},
+    // THEN belongs to every IF: one without it is no block, whether run or passed over.
+    {"IfWithoutThenFailsWhereItRuns",
+     {"10 IF 1 THEN", "20 IF 1", "30 PRINT \"inner\"", "40 ENDIF", "50 ENDIF"},
+     "Syntax error in 20\r\n>"},
+    {"IfWithoutThenPassedOverOpensNoBlock",
+     {"10 IF 0 THEN", "20 IF 1", "30 ENDIF", "40 PRINT \"after\"", "50 ENDIF"},
+     "after\r\n>"},
     {"SingleLineIfJumpsAndRunsItsElse",
      {"10 IF 0 THEN PRINT 1 ELSE 30", "20 PRINT \"skipped\"", "30 IF 1 THEN PRINT 2 ELSE PRINT 3"},
+     "2\r\n>"},
+    {"NameEndingInElseIsNoElse",
+     {"10 IF 0 THEN XELSE=1", "20 IF 1 THEN XELSE=XELSE+2 ELSE XELSE=9", "30 PRINT XELSE"},
      "2\r\n>"},
     {"GosubInAThenPartSkipsTheElse",
      {"10 IF 1 THEN GOSUB 100 ELSE PRINT \"else\"", "20 PRINT \"back\"", "30 END",

@@ -1,4 +1,5 @@
 #include "eventwait.h"
+#include "simprocess.h"
 
 #include <gtest/gtest.h>
 
@@ -20,24 +21,7 @@ namespace {
 // a serial port.
 class Dalvo1SimProgramTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        port_.close();
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished(5000);
-        }
-    }
-
-    // Starts the program; returns the terminal path it prints first, empty when it did not.
-    QString start(const QStringList& arguments = {}) {
-        process_.start(QString::fromUtf8(VESSIK_BIN_DIR "/dalvo1-sim"), arguments);
-        if (!process_.waitForStarted(5000)) {
-            return {};
-        }
-        waitUntil(
-            [this] { return process_.canReadLine() || process_.state() == QProcess::NotRunning; });
-        return QString::fromLocal8Bit(process_.readLine()).trimmed();
-    }
+    void TearDown() override { port_.close(); }
 
     bool openPort(const QString& path) {
         port_.setPortName(path);
@@ -59,37 +43,38 @@ protected:
 
     // Whether the program ended by itself, cleanly, within a bounded wait.
     ::testing::AssertionResult stops() {
-        if (process_.state() != QProcess::NotRunning && !process_.waitForFinished(5000)) {
+        QProcess& process = sim_.process();
+        if (process.state() != QProcess::NotRunning && !process.waitForFinished(5000)) {
             return ::testing::AssertionFailure() << "still running";
         }
-        if (process_.exitStatus() != QProcess::NormalExit || process_.exitCode() != 0) {
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
             return ::testing::AssertionFailure()
-                   << "status " << process_.exitStatus() << ", code " << process_.exitCode() << ": "
-                   << process_.readAllStandardError().toStdString();
+                   << "status " << process.exitStatus() << ", code " << process.exitCode() << ": "
+                   << process.readAllStandardError().toStdString();
         }
         return ::testing::AssertionSuccess();
     }
 
-    QProcess process_;
+    SimProcess sim_;
     QSerialPort port_;
     QByteArray received_;
 };
 
 TEST_F(Dalvo1SimProgramTest, ServesTheModuleUntilTerminated) {
-    const QString path = start({u"--baud"_s, u"115200"_s});
+    const QString path = sim_.start({u"--baud"_s, u"115200"_s});
     ASSERT_TRUE(path.startsWith(u"/dev/"_s)) << path.toStdString();
     ASSERT_TRUE(openPort(path)) << port_.errorString().toStdString();
     port_.write("LIST\r\n");
     ASSERT_TRUE(readUntil("[0 bytes]\r\n>")) << received_.toStdString();
     EXPECT_EQ(received_.toStdString(), "LIST\r\n[0 bytes]\r\n>");
 
-    process_.terminate();
+    sim_.process().terminate();
     EXPECT_TRUE(stops());
 }
 
 // The program holds the terminal open itself, so a client may come and go.
 TEST_F(Dalvo1SimProgramTest, PortCanBeClosedAndOpenedAgain) {
-    const QString path = start({u"--sn"_s, u"D1-777"_s, u"--latency"_s, u"5"_s});
+    const QString path = sim_.start({u"--sn"_s, u"D1-777"_s, u"--latency"_s, u"5"_s});
     ASSERT_TRUE(openPort(path));
     port_.write("10 A=1\r");
     ASSERT_TRUE(readUntil(">"));
@@ -102,7 +87,7 @@ TEST_F(Dalvo1SimProgramTest, PortCanBeClosedAndOpenedAgain) {
 }
 
 TEST_F(Dalvo1SimProgramTest, EndsWhenTheLineGoesDead) {
-    const QString path = start({u"--close-after"_s, u"3"_s});
+    const QString path = sim_.start({u"--close-after"_s, u"3"_s});
     ASSERT_TRUE(openPort(path));
     port_.write("LIST\r\n");
     ASSERT_TRUE(port_.waitForBytesWritten(5000));
@@ -131,11 +116,11 @@ TEST_F(Dalvo1SimProgramTest, RejectsABadOption) {
     };
     for (const QStringList& arguments : badOptions) {
         SCOPED_TRACE(arguments.join(u' ').toStdString());
-        process_.start(QString::fromUtf8(VESSIK_BIN_DIR "/dalvo1-sim"), arguments);
-        ASSERT_TRUE(process_.waitForFinished(5000));
-        EXPECT_NE(process_.exitCode(), 0);
-        EXPECT_TRUE(process_.readAllStandardOutput().isEmpty());
-        EXPECT_TRUE(process_.readAllStandardError().contains(arguments[0].toUtf8()));
+        sim_.process().start(QString::fromUtf8(VESSIK_BIN_DIR "/dalvo1-sim"), arguments);
+        ASSERT_TRUE(sim_.process().waitForFinished(5000));
+        EXPECT_NE(sim_.process().exitCode(), 0);
+        EXPECT_TRUE(sim_.process().readAllStandardOutput().isEmpty());
+        EXPECT_TRUE(sim_.process().readAllStandardError().contains(arguments[0].toUtf8()));
     }
 }
 
@@ -143,16 +128,10 @@ TEST_F(Dalvo1SimProgramTest, RejectsABadOption) {
 
 namespace {
 
-// A second dalvo1-sim beside the fixture's, with its own port.
+// A second dalvo1-sim beside the fixture's, with its own port (closed before the program ends).
 struct SecondModule {
-    QProcess process;
+    SimProcess sim;
     QSerialPort port;
-
-    ~SecondModule() {
-        port.close();
-        process.kill();
-        process.waitForFinished(5000);
-    }
 };
 
 // A line to the control channel and its answer.
@@ -171,9 +150,9 @@ QByteArray ask(QLocalSocket& control, const QByteArray& line) {
 
 // The second line names the control channel, which reads and sets the pins as the program runs.
 TEST_F(Dalvo1SimProgramTest, ItsControlChannelPressesButtons) {
-    const QString path = start({u"--pin"_s, u"4=0"_s, u"--adc"_s, u"1=1200"_s});
-    ASSERT_TRUE(waitUntil([this] { return process_.canReadLine(); }));
-    const QString controlPath = QString::fromLocal8Bit(process_.readLine()).trimmed();
+    const QString path = sim_.start({u"--pin"_s, u"4=0"_s, u"--adc"_s, u"1=1200"_s});
+    ASSERT_TRUE(waitUntil([this] { return sim_.process().canReadLine(); }));
+    const QString controlPath = QString::fromLocal8Bit(sim_.process().readLine()).trimmed();
     QLocalSocket control;
     control.connectToServer(controlPath);
     ASSERT_TRUE(control.waitForConnected(5000)) << controlPath.toStdString();
@@ -192,7 +171,7 @@ TEST_F(Dalvo1SimProgramTest, ItsControlChannelPressesButtons) {
     EXPECT_EQ(ask(control, "pin 3"), "out 1");
     EXPECT_EQ(ask(control, "pin"), "error: pin N or pin N=0|1, N from 0 to 15");
 
-    process_.terminate();
+    sim_.process().terminate();
     EXPECT_TRUE(stops());
     EXPECT_FALSE(QFile::exists(controlPath)) << "the socket goes with the program";
 }
@@ -201,12 +180,9 @@ TEST_F(Dalvo1SimProgramTest, ItsControlChannelPressesButtons) {
 // receiver counts its bytes and reports a negative strength.
 TEST_F(Dalvo1SimProgramTest, TwoProgramsShareAnAir) {
     const QString air = u"test-%1"_s.arg(QCoreApplication::applicationPid());
-    const QString senderPath = start({u"--air"_s, air, u"--sn"_s, u"D1-1"_s});
+    const QString senderPath = sim_.start({u"--air"_s, air, u"--sn"_s, u"D1-1"_s});
     SecondModule receiver;
-    receiver.process.start(QString::fromUtf8(VESSIK_BIN_DIR "/dalvo1-sim"),
-                           {u"--air"_s, air, u"--sn"_s, u"D1-2"_s});
-    ASSERT_TRUE(waitUntil([&] { return receiver.process.canReadLine(); }));
-    receiver.port.setPortName(QString::fromLocal8Bit(receiver.process.readLine()).trimmed());
+    receiver.port.setPortName(receiver.sim.start({u"--air"_s, air, u"--sn"_s, u"D1-2"_s}));
     ASSERT_TRUE(receiver.port.open(QIODevice::ReadWrite));
     ASSERT_TRUE(openPort(senderPath));
 
@@ -238,17 +214,17 @@ TEST_F(Dalvo1SimProgramTest, TwoProgramsShareAnAir) {
 TEST_F(Dalvo1SimProgramTest, TheStoreKeepsTheFlashAcrossARestart) {
     QTemporaryDir folder;
     const QString store = folder.filePath(u"flash.txt"_s);
-    ASSERT_TRUE(openPort(start({u"--store"_s, store})));
+    ASSERT_TRUE(openPort(sim_.start({u"--store"_s, store})));
     port_.write("10 OUTP 3, 1 ' 点灯\rSSAVE\rAUTO 10\rNEW\rLIST\r");
     ASSERT_TRUE(readUntil("[0 bytes]\r\n>")) << received_.toStdString();
     port_.close();
-    process_.terminate();
+    sim_.process().terminate();
     ASSERT_TRUE(stops());
 
-    const QString path = start({u"--store"_s, store});
-    ASSERT_TRUE(waitUntil([this] { return process_.canReadLine(); }));
+    const QString path = sim_.start({u"--store"_s, store});
+    ASSERT_TRUE(waitUntil([this] { return sim_.process().canReadLine(); }));
     QLocalSocket control;
-    control.connectToServer(QString::fromLocal8Bit(process_.readLine()).trimmed());
+    control.connectToServer(QString::fromLocal8Bit(sim_.process().readLine()).trimmed());
     ASSERT_TRUE(control.waitForConnected(5000));
     EXPECT_TRUE(waitUntil([&] { return ask(control, "pin 3") == "out 1"; }))
         << "the program ran at power-on";

@@ -2,9 +2,14 @@
 
 #include <sim/dalvo1simulator.h>
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 
 #include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
 
 // Drives a simulator as a host on the line would: writes at the current time, then lets the
 // clock run, collecting everything the module sends.
@@ -37,4 +42,34 @@ public:
 private:
     Dalvo1Simulator simulator_;
     qint64 now_ = 0;
+};
+
+// A stored program and what RUN prints, up to and including the prompt that follows.
+struct StoredProgram {
+    std::string name;
+    std::vector<std::string> lines;
+    std::string printed;
+};
+
+inline void PrintTo(const StoredProgram& program, std::ostream* out) {
+    *out << program.name;
+}
+
+// Types each line of the program as stored (echoed, then the prompt), runs it and compares what
+// it printed. Each table of programs derives a fixture of its own from it.
+class StoredProgramTest : public ::testing::TestWithParam<StoredProgram> {
+protected:
+    // Long enough for every program of the tables to end; the clock is the simulator's own, so
+    // only what happens meanwhile takes time.
+    static constexpr qint64 kRunMs = 5000;
+
+    void expectPrinted() {
+        SimulatorHost host;
+        for (const std::string& line : GetParam().lines) {
+            const QByteArray bytes = QByteArray::fromStdString(line);
+            ASSERT_EQ(host.exchange(bytes + '\r').toStdString(), (bytes + "\r\n>").toStdString());
+        }
+        EXPECT_EQ(host.exchange("RUN\r", kRunMs).toStdString(), "RUN\r\n" + GetParam().printed);
+        EXPECT_FALSE(host.simulator().isRunning());
+    }
 };

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -11,30 +10,13 @@ std::string text(const QByteArray& bytes) {
     return bytes.toStdString();
 }
 
-// A stored program and what RUN prints, up to and including the prompt that follows.
-struct Run {
-    std::string name;
-    std::vector<std::string> lines;
-    std::string printed;
-};
-
-void PrintTo(const Run& run, std::ostream* out) {
-    *out << run.name;
-}
-
-class SimulatorRunTest : public ::testing::TestWithParam<Run> {};
+class SimulatorRunTest : public StoredProgramTest {};
 
 TEST_P(SimulatorRunTest, PrintsWhatTheProgramSays) {
-    SimulatorHost host;
-    for (const std::string& line : GetParam().lines) {
-        const QByteArray bytes = QByteArray::fromStdString(line);
-        ASSERT_EQ(text(host.exchange(bytes + '\r')), text(bytes + "\r\n>"));
-    }
-    EXPECT_EQ(text(host.exchange("RUN\r", 2000)), "RUN\r\n" + GetParam().printed);
-    EXPECT_FALSE(host.simulator().isRunning());
+    expectPrinted();
 }
 
-const Run kRuns[] = {
+const StoredProgram kRuns[] = {
     // ';' goes straight on, ',' on to the next tab stop.
     {"StringsAndNumbers", {"10 PRINT \"A\";1", "20 ? \"B\",2+3"}, "A1\r\nB       5\r\n>"},
     {"Precedence",

@@ -63,6 +63,8 @@ TEST(StatementErrors, InputAndAssignment) {
 
 TEST(StatementErrors, Branches) {
     expectErrors({{"IF THEN PRINT 1", kSyntax},
+                  {"IF 1 PRINT 1", kSyntax},
+                  {"IF 1", kSyntax},
                   {"GOTO", kSyntax},
                   {"GOTO 99", "Undefined line"},
                   {"GOTO 0", "Undefined line"},

@@ -3,9 +3,7 @@
 #include <platform/userid.h>
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QTimer>
 
 ProgramLinkServer::ProgramLinkServer(QString windowClass, Handler handler, QObject* parent)
@@ -26,10 +24,7 @@ ProgramLinkServer::~ProgramLinkServer() {
 }
 
 QString ProgramLinkServer::socketPath(const QString& windowClass) {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return QDir(folder).filePath(windowClass + QLatin1Char('-') + userId());
+    return userRuntimePath(windowClass);
 }
 
 bool ProgramLinkServer::listen() {
