@@ -12,7 +12,6 @@
 namespace CutRecords {
 
 std::optional<TransferCut> load(const QString& port);
-// Keeps the cut for the port; nothing keeps it for a port that is a fresh module each run.
 // Keeps the cut for the port (by its port name); never for a module that is a fresh one each run.
 void save(const QString& port, const TransferCut& cut);
 void forget(const QString& port);

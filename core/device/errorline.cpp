@@ -12,8 +12,6 @@ bool isErrorLine(const QString& line, ErrorLineRule rule) {
         return upperAscii(line).contains(u"ERROR"_s);
     case ErrorLineRule::StopsWork:
         return line.contains(u" error"_s);
-    case ErrorLineRule::TransferScan:
-        return line.front() != u'>' && line.contains(u" error"_s);
     }
     return false;
 }
