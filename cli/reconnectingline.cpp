@@ -4,6 +4,7 @@
 #include <cli/clistreams.h>
 #include <cli/moduleport.h>
 #include <core/cli/clitexts.h>
+#include <serial/portdiscovery.h>
 #include <session/devicesession.h>
 #include <session/portlinks.h>
 
@@ -30,6 +31,7 @@ void ReconnectingLine::keep(const CliOptions& options) {
     keeper_.adoptOpenPort(options.port);
     // A system port is back once it is listed again; a device path once it leads to a device.
     keeper_.listPorts();
+    keeper_.setChangeProbe(serialDeviceNames);
     keeper_.startPortWatch();
     keeper_.setAutoReconnect(true);
 }

@@ -2,7 +2,10 @@
 
 #include <core/device/portentries.h>
 
+#include <QDir>
 #include <QSerialPortInfo>
+
+using namespace Qt::Literals::StringLiterals;
 
 QList<SerialPortDescription> presentSerialPorts() {
     QList<SerialPortDescription> ports;
@@ -24,6 +27,10 @@ QList<SerialPortDescription> presentSerialPorts() {
         ports << port;
     }
     return ports;
+}
+
+QStringList serialDeviceNames() {
+    return QDir(u"/dev"_s).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
 }
 
 QList<PortEntry> presentSerialPortEntries() {

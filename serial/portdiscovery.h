@@ -22,6 +22,10 @@ struct SerialPortDescription {
 // device behind them (no description, vendor or manufacturer) are left out.
 QList<SerialPortDescription> presentSerialPorts();
 
+// The names in the device folder: a cheap look that changes whenever a serial adapter comes or
+// goes, so the full listing above is needed only when it did.
+QStringList serialDeviceNames();
+
 // One port list entry per present port: its description and its port name in parentheses.
 QList<PortEntry> presentSerialPortEntries();
 

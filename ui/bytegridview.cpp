@@ -68,8 +68,8 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        Q_EMIT view_->drawCell(painter, index.column(), index.row(), option.rect,
-                               option.state.testFlag(QStyle::State_Selected));
+        view_->paintCell(painter, option.rect, index.row(), index.column(),
+                         option.state.testFlag(QStyle::State_Selected));
     }
 
 private:
@@ -148,21 +148,21 @@ void ByteGridView::followCurrentCell() {
     scrollTo(index, QAbstractItemView::EnsureVisible);
 }
 
-void ByteGridView::paintCell(QPainter* painter, const QRect& rect, quint64 key, bool selected,
-                             const std::function<ByteMonitor::CellLook()>& look) {
+void ByteGridView::paintCell(QPainter* painter, const QRect& rect, int row, int column,
+                             bool selected) {
     if (rect.size() != pictureSize_ || pictures_.size() > 4096) {
         pictures_.clear();
         pictureSize_ = rect.size();
     }
-    const quint64 fullKey = (key << 1) | (selected ? 1 : 0);
+    const quint64 fullKey = (monitor_.cellKey(row, column) << 1) | (selected ? 1 : 0);
     auto kept = pictures_.constFind(fullKey);
     if (kept == pictures_.cend()) {
         const qreal ratio = devicePixelRatioF();
         QPixmap picture(rect.size() * ratio);
         picture.setDevicePixelRatio(ratio);
         QPainter onPicture(&picture);
-        paintByteCell(&onPicture, QRect(QPoint(0, 0), rect.size()), look(), cellFont_,
-                      smallCellFont_, selected);
+        paintByteCell(&onPicture, QRect(QPoint(0, 0), rect.size()), monitor_.cellLook(row, column),
+                      cellFont_, smallCellFont_, selected);
         onPicture.end();
         kept = pictures_.insert(fullKey, picture);
     }

@@ -8,13 +8,12 @@
 
 #include <QPainter>
 #include <QTableView>
-#include <functional>
 
 class ByteGridModel;
 
-// The byte monitor on screen: 256 columns of 18 by 16 pixels, black, no scroll bars. It shows a
-// ByteMonitor and leaves the drawing of each cell and the keys to its owner (drawCell, keyDown),
-// so the rules stay in one place.
+// The byte monitor on screen: 256 columns of 18 by 16 pixels, black, no scroll bars. It draws each
+// cell as its ByteMonitor says and leaves the keys to its owner (keyDown), so the rules stay in
+// the monitor.
 class ByteGridView : public QTableView {
     Q_OBJECT
 public:
@@ -31,14 +30,12 @@ public:
     QFont cellFont() const { return cellFont_; }
     QFont smallCellFont() const { return smallCellFont_; }
 
-    // Draws a cell whose look has the given key (ByteMonitor::cellKey): from the picture kept
-    // under the key, made with look() the first time. A streaming module changes every cell on
-    // screen many times a second, while only a few hundred looks ever occur.
-    void paintCell(QPainter* painter, const QRect& rect, quint64 key, bool selected,
-                   const std::function<ByteMonitor::CellLook()>& look);
+    // Draws the monitor's cell from the picture kept under its look's key (ByteMonitor::cellKey),
+    // made from the look the first time. A streaming module changes every cell on screen many
+    // times a second, while only a few hundred looks ever occur.
+    void paintCell(QPainter* painter, const QRect& rect, int row, int column, bool selected);
 
 Q_SIGNALS:
-    void drawCell(QPainter* painter, int column, int row, const QRect& rect, bool selected);
     void keyDown(QKeyEvent* event);
 
 protected:

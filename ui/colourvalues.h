@@ -12,3 +12,10 @@ inline QColor toQColor(ColourValue value) {
 inline ColourValue toColourValue(const QColor& colour) {
     return colourFromRgb(colour.red(), colour.green(), colour.blue());
 }
+
+// A colour part-way from one to another: share 0 gives from, share 1 gives to.
+inline QColor mixedColour(const QColor& from, const QColor& to, double share) {
+    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * share),
+                            float(from.greenF() + (to.greenF() - from.greenF()) * share),
+                            float(from.blueF() + (to.blueF() - from.blueF()) * share));
+}

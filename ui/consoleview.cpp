@@ -1,6 +1,7 @@
 #include <ui/consoleview.h>
 
 #include <core/console/arrivalstamp.h>
+#include <ui/colourvalues.h>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -19,12 +20,6 @@ namespace {
 
 // Room between the box's edge and the text, as a text box leaves it.
 constexpr int kTextMargin = 4;
-
-QColor between(const QColor& from, const QColor& to, double share) {
-    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * share),
-                            float(from.greenF() + (to.greenF() - from.greenF()) * share),
-                            float(from.blueF() + (to.blueF() - from.blueF()) * share));
-}
 
 } // namespace
 
@@ -346,8 +341,8 @@ void ConsoleView::paintTimes(QPaintEvent* event) {
     QPainter painter(margin_);
     const QColor base = palette().color(QPalette::Base);
     const QColor ink = palette().color(QPalette::Text);
-    painter.fillRect(event->rect(), between(base, ink, 0.12));
-    painter.setPen(between(base, ink, 0.6));
+    painter.fillRect(event->rect(), mixedColour(base, ink, 0.12));
+    painter.setPen(mixedColour(base, ink, 0.6));
     painter.setFont(font());
     const int height = lineHeight();
     const qsizetype top = topLine();

@@ -90,12 +90,6 @@ Curve curve(const DecimatedSeries& d, const Mapping& m, PlotAxis axis) {
     return drawn;
 }
 
-QColor mixed(const QColor& from, const QColor& to, double share) {
-    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * share),
-                            float(from.greenF() + (to.greenF() - from.greenF()) * share),
-                            float(from.blueF() + (to.blueF() - from.blueF()) * share));
-}
-
 // The plot's inside as pixels, in the widget's coordinates; what falls outside is left out.
 class PlotLayer {
 public:
@@ -245,7 +239,7 @@ void PlotView::paintEvent(QPaintEvent*) {
     PlotLayer inside(layer_, area.topLeft());
 
     // Marks, their lines across the plot and their values.
-    const QRgb gridColour = mixed(base, ink, 40 / 255.0).rgb();
+    const QRgb gridColour = mixedColour(base, ink, 40 / 255.0).rgb();
     const QFontMetrics metrics(font());
     const AxisMarks yMarks = axisMarks(low, high, std::max(2, area.height() / 36));
     const AxisMarks xMarks = axisMarks(x0, x1, std::max(2, area.width() / 90));
@@ -316,7 +310,8 @@ void PlotView::paintLegend(QPainter& painter, const QRect& area) {
                     int(count) * rowHeight + 6);
     // Opaque, so it is filled directly (see Curve).
     painter.fillRect(box, palette().color(QPalette::Base));
-    painter.setPen(mixed(palette().color(QPalette::Base), palette().color(QPalette::Text), 0.35));
+    painter.setPen(
+        mixedColour(palette().color(QPalette::Base), palette().color(QPalette::Text), 0.35));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(box);
     QColor faded = palette().color(QPalette::Text);

@@ -48,7 +48,6 @@ ByteMonitorPane::ByteMonitorPane(DeviceSession& session, QWidget* window)
     frame_ =
         new FrameThrottle([this] { StringGrid1->refresh(); }, this, FrameThrottle::kStreamFrameMs);
     connect(&session_, &DeviceSession::gridChanged, frame_, &FrameThrottle::request);
-    connect(StringGrid1, &ByteGridView::drawCell, this, &ByteMonitorPane::drawCell);
     connect(StringGrid1, &ByteGridView::keyDown, this, &ByteMonitorPane::keyDown);
     for (QPushButton* start : {SpeedButton11, SpeedButton13}) {
         connect(start, &QPushButton::pressed, this,
@@ -95,13 +94,6 @@ void ByteMonitorPane::createMenu() {
 void ByteMonitorPane::showSentText(const QString& sent) {
     session_.monitor().showSentText(sent);
     StringGrid1->refresh();
-}
-
-void ByteMonitorPane::drawCell(QPainter* painter, int column, int row, const QRect& rect,
-                               bool selected) {
-    const ByteMonitor& monitor = session_.monitor();
-    StringGrid1->paintCell(painter, rect, monitor.cellKey(row, column), selected,
-                           [&] { return monitor.cellLook(row, column); });
 }
 
 void ByteMonitorPane::keyDown(QKeyEvent* event) {

@@ -12,9 +12,7 @@ class FrameThrottle;
 class QBoxLayout;
 class QKeyEvent;
 class QMenu;
-class QPainter;
 class QPushButton;
-class QRect;
 class QTimer;
 
 // The byte monitor: the session's grid of bytes sent and received, the buttons that scroll it
@@ -30,7 +28,6 @@ public:
 
     // A text sent, as the grid shows it.
     void showSentText(const QString& sent);
-    void drawCell(QPainter* painter, int column, int row, const QRect& rect, bool selected);
     void keyDown(QKeyEvent* event);
     void copyHexadecimal();
     void copyDecimal();

@@ -134,11 +134,24 @@ void ConnectionBar::selectPort(const QString& portName) {
     ComboBox4->setCurrentIndex(ComboBox4->findData(portName));
 }
 
+bool ConnectionBar::listNamedPath(const QString& name) {
+    if (!name.startsWith(u'/') || ComboBox4->findData(name) >= 0 || !QFileInfo::exists(name))
+        return false;
+    if (!namedPorts_.contains(name))
+        namedPorts_ << name;
+    showPorts(keeper_.listPorts());
+    return true;
+}
+
+bool ConnectionBar::showsTypedText() const {
+    const int index = ComboBox4->currentIndex();
+    return index < 0 || ComboBox4->itemText(index) != ComboBox4->currentText();
+}
+
 // The entry chosen, unless something else was typed over it.
 QString ConnectionBar::portNameShown() const {
-    const int index = ComboBox4->currentIndex();
-    if (index >= 0 && ComboBox4->itemText(index) == ComboBox4->currentText())
-        return ComboBox4->itemData(index).toString();
+    if (!showsTypedText())
+        return ComboBox4->currentData().toString();
     return portNameNamedBy(ComboBox4->currentText(), portEntriesOf(ComboBox4));
 }
 
@@ -172,12 +185,8 @@ void ConnectionBar::openOrClose() {
     }
     const OpenRequest& request = std::get<OpenRequest>(evaluated);
     // A typed path stays in the list while it exists, and shows as its entry.
-    if (request.portName.startsWith(u'/') && ComboBox4->findData(request.portName) < 0 &&
-        QFileInfo::exists(request.portName)) {
-        namedPorts_ << request.portName;
-        showPorts(keeper_.listPorts());
+    if (listNamedPath(request.portName))
         selectPort(request.portName);
-    }
     const int index = ComboBox4->findData(request.portName);
     const QString label = index >= 0 ? ComboBox4->itemText(index) : request.portName;
     if (!keeper_.open(request.portName, request.parameters, label)) {
@@ -231,8 +240,7 @@ void ConnectionBar::showReopened(const QString& portName, const QString& label) 
 // The list follows what is present; the entry chosen stays chosen while it is there, and text
 // being typed stays as it is.
 void ConnectionBar::showPorts(const QList<PortEntry>& ports) {
-    const int index = ComboBox4->currentIndex();
-    const bool typing = index < 0 || ComboBox4->itemText(index) != ComboBox4->currentText();
+    const bool typing = showsTypedText();
     const QString typed = ComboBox4->currentText();
     const QString chosen = typing ? QString() : ComboBox4->currentData().toString();
     ComboBox4->clear();
@@ -282,11 +290,7 @@ bool ConnectionBar::eventFilter(QObject* watched, QEvent* event) {
 void ConnectionBar::applySettings(const VessikSettings& s) {
     comName_ = s.comName;
     // A path opened last time is listed again while it exists.
-    if (const QString last = portNameOf(comName_);
-        last.startsWith(u'/') && !namedPorts_.contains(last) && QFileInfo::exists(last)) {
-        namedPorts_ << last;
-        showPorts(keeper_.listPorts());
-    }
+    listNamedPath(portNameOf(comName_));
     restoreBoxText(ComboBox2, s.baud);
     autoReconnectItem_->setChecked(s.autoReconnect);
     restoreBoxText(ComboBox1, s.dataBits);

@@ -81,6 +81,11 @@ private:
     void showPorts(const QList<PortEntry>& ports);
     // The port the box names: its entry, or what was typed into it.
     QString portNameShown() const;
+    // Whether the box shows text of the user's own rather than the entry chosen.
+    bool showsTypedText() const;
+    // A path the user named is listed from now on while it exists. Says whether the list was
+    // filled again to show it (a path that is listed already, or does not exist, is left alone).
+    bool listNamedPath(const QString& name);
     void selectPort(const QString& portName);
 
     DeviceSession& session_;

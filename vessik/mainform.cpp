@@ -4,6 +4,7 @@
 #include <core/appinfo.h>
 #include <core/basic/keywordlist.h>
 #include <core/settings/facelanguage.h>
+#include <serial/portdiscovery.h>
 #include <session/connectionkeeper.h>
 #include <session/portlinks.h>
 #include <ui/messageboxes.h>
@@ -25,7 +26,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QMenuBar>
 
@@ -52,10 +52,7 @@ TVessik_MainForm::TVessik_MainForm(const StartOptions& options, QWidget* parent)
         this);
     keeper_->setObjectName(u"ConnectionKeeper"_s);
     if (options.listSystemPorts && !options.systemPorts)
-        keeper_->setChangeProbe([] {
-            return QDir(u"/dev"_s).entryList(QDir::AllEntries | QDir::System |
-                                             QDir::NoDotAndDotDot);
-        });
+        keeper_->setChangeProbe(serialDeviceNames);
 
     createControls();
     createMenus();

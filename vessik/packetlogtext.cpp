@@ -42,12 +42,16 @@ int columns(const QString& text) {
 }
 
 // The kind in a column of its own, as wide as the widest kind, so the columns after it line up.
+// The face's language is set for the whole run, so the widest is measured once.
 QString kindColumn(Kind kind) {
-    int widest = 0;
-    for (const Kind k : {Kind::Sent, Kind::Received, Kind::Collided, Kind::Lost, Kind::NotListening,
-                         Kind::OtherSettings, Kind::Missed}) {
-        widest = qMax(widest, columns(kindText(k)));
-    }
+    static const int widest = [] {
+        int most = 0;
+        for (const Kind k : {Kind::Sent, Kind::Received, Kind::Collided, Kind::Lost,
+                             Kind::NotListening, Kind::OtherSettings, Kind::Missed}) {
+            most = qMax(most, columns(kindText(k)));
+        }
+        return most;
+    }();
     const QString text = kindText(kind);
     return text + QString(widest - columns(text), u' ');
 }

@@ -1,5 +1,7 @@
 #include <vessik/pinlamp.h>
 
+#include <ui/colourvalues.h>
+
 #include <QPainter>
 
 namespace {
@@ -44,12 +46,8 @@ void PinLamp::paintEvent(QPaintEvent*) {
     case State::Pwm: {
         // As bright as the duty makes it look, never as dark as Low.
         const double light = 0.35 + 0.65 * qBound(0.0, duty_, 1.0);
-        const QColor mixed =
-            QColor::fromRgbF(kDark.redF() + (kLit.redF() - kDark.redF()) * light,
-                             kDark.greenF() + (kLit.greenF() - kDark.greenF()) * light,
-                             kDark.blueF() + (kLit.blueF() - kDark.blueF()) * light);
         painter.setPen(QPen(kLit, 1, Qt::DashLine));
-        painter.setBrush(mixed);
+        painter.setBrush(mixedColour(kDark, kLit, light));
         painter.drawEllipse(lamp);
         return;
     }

@@ -68,11 +68,12 @@ QString ProgramFiles::currentPath() const {
     return titledPath(window_->windowTitle());
 }
 
-bool ProgramFiles::mayReplaceText() {
-    if (editor_.editor()->length() == 0 || !unsaved_->differs())
-        return true;
-    switch (messageBoxes().ask(window_, EditorTexts::kSaveChangesQuestion,
-                               MessageBoxes::Buttons::YesNoCancel)) {
+bool ProgramFiles::nothingToAsk() const {
+    return editor_.editor()->length() == 0 || !unsaved_->differs();
+}
+
+bool ProgramFiles::replaceAfter(MessageBoxes::Answer answer) {
+    switch (answer) {
     case MessageBoxes::Answer::Yes:
         return saveBeforeReplacing();
     case MessageBoxes::Answer::No:
@@ -80,6 +81,13 @@ bool ProgramFiles::mayReplaceText() {
     default:
         return false;
     }
+}
+
+bool ProgramFiles::mayReplaceText() {
+    if (nothingToAsk())
+        return true;
+    return replaceAfter(messageBoxes().ask(window_, EditorTexts::kSaveChangesQuestion,
+                                           MessageBoxes::Buttons::YesNoCancel));
 }
 
 bool ProgramFiles::saveBeforeReplacing() {
@@ -111,25 +119,13 @@ void ProgramFiles::loadText(const QStringList& lines) {
 }
 
 void ProgramFiles::askToReplaceText(const std::function<void(bool)>& then) {
-    if (editor_.editor()->length() == 0 || !unsaved_->differs()) {
+    if (nothingToAsk()) {
         then(true);
         return;
     }
-    messageBoxes().askWithoutWaiting(window_, EditorTexts::kSaveChangesQuestion,
-                                     MessageBoxes::Buttons::YesNoCancel,
-                                     [this, then](MessageBoxes::Answer answer) {
-                                         switch (answer) {
-                                         case MessageBoxes::Answer::Yes:
-                                             then(saveBeforeReplacing());
-                                             break;
-                                         case MessageBoxes::Answer::No:
-                                             then(true);
-                                             break;
-                                         default:
-                                             then(false);
-                                             break;
-                                         }
-                                     });
+    messageBoxes().askWithoutWaiting(
+        window_, EditorTexts::kSaveChangesQuestion, MessageBoxes::Buttons::YesNoCancel,
+        [this, then](MessageBoxes::Answer answer) { then(replaceAfter(answer)); });
 }
 
 void ProgramFiles::loadListing(const QStringList& lines) {

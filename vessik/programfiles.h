@@ -2,6 +2,7 @@
 
 #include <core/files/programfile.h>
 #include <core/files/recentfiles.h>
+#include <ui/messageboxes.h>
 
 #include <QObject>
 #include <QStringList>
@@ -63,6 +64,10 @@ private:
     void loadText(const QStringList& lines);
     bool writeProgram(const QString& path);
     bool saveBeforeReplacing();
+    // The editor is empty or holds what its file holds: the text may go without a word.
+    bool nothingToAsk() const;
+    // Whether the text may go once the user answered "変更を保存しますか？".
+    bool replaceAfter(MessageBoxes::Answer answer);
     QString currentPath() const;
 
     EditorPane& editor_;
