@@ -5,6 +5,8 @@
 // CPU time), the most packets the air kept at once, the listener's count, and the resident memory
 // after each simulated minute, so its flatness shows. Asserts nothing.
 //   build/bench/air_rack [MODULES] [MINUTES]
+#include "processclock.h"
+
 #include <sim/modulerack.h>
 
 #include <QByteArray>
@@ -14,7 +16,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/resource.h>
 
 namespace {
 
@@ -30,13 +31,6 @@ long residentKiB() {
         }
     }
     return -1;
-}
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 } // namespace

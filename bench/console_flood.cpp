@@ -4,6 +4,7 @@
 // was painted (the catch-up), the time until then, the CPU seconds, the longest stall of the event
 // loop and the peak memory. Asserts nothing.
 //   build/bench/console_flood [MEGABYTES]   (QT_QPA_PLATFORM=xcb under xvfb-run: a real X server)
+#include "processclock.h"
 #include "windowonport.h"
 
 #include <vessik/mainform.h>
@@ -23,7 +24,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
@@ -31,15 +31,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) {
-        return double(t.tv_sec) + double(t.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 // The console's last line; the caret's fresh empty line below it is not one.
 QString lastShownLine(const ConsoleView& console) {

@@ -45,16 +45,23 @@ static void BM_ConsoleLinesHeld(benchmark::State& state) {
 }
 BENCHMARK(BM_ConsoleLinesHeld)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
-// A full console: each frame's lines come in at the end and as many leave at the front.
+// A full console: each frame's lines come in at the end and as many leave at the front. The
+// texts are made before the clock runs, so that only the store is timed; a ring of them keeps
+// the lengths varied as a stream's are.
 static void BM_ConsoleLinesStream(benchmark::State& state) {
     ConsoleLines lines;
     for (int n = 0; n < 100'000; ++n)
         lines.append(reading(n), n);
+    constexpr int kRing = 1024; // a power of two: the next text is a mask away
+    QList<QString> texts;
+    texts.reserve(kRing);
+    for (int n = 0; n < kRing; ++n)
+        texts << reading(100'000 + n);
     const int perFrame = int(state.range(0));
     int n = 100'000;
     for (auto _ : state) {
         for (int i = 0; i < perFrame; ++i, ++n)
-            lines.append(reading(n), n);
+            lines.append(texts[n & (kRing - 1)], n);
         lines.removeFirst(perFrame);
     }
     state.SetItemsProcessed(state.iterations() * perFrame);

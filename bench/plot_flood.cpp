@@ -5,6 +5,7 @@
 // took, how far behind the console and the plot were when the last line had been written, the
 // points each series keeps and the peak memory. Asserts nothing.
 //   build/bench/plot_flood [SECONDS] [FILL]
+#include "processclock.h"
 #include "windowonport.h"
 
 #include <ui/plotview.h>
@@ -23,7 +24,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>

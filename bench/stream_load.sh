@@ -22,10 +22,11 @@ if [ -z "${STREAM_LOAD_INSIDE:-}" ]; then
   STREAM_LOAD_INSIDE=1 exec xvfb-run -a -s "-screen 0 1600x1000x24" "$0" "$seconds" "$out" "${rates[@]}"
 fi
 
-openbox >/dev/null 2>&1 &
+. tests/wm/window-manager-wait.sh
+openbox >"$out/openbox.log" 2>&1 &
 wm=$!
 trap 'kill $wm' EXIT
-sleep 1
+wait_for "stream_load: openbox" "$wm" "$out/openbox.log" managed
 for rate in "${rates[@]}"; do
   python3 bench/stream_soak.py --terminal cutecom --preload "$PWD/$out/modemlines_preload.so" \
     --rate "$rate" --seconds "$seconds" --out "$out" | tail -1

@@ -9,7 +9,6 @@
 #include <fcntl.h>
 #include <memory>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <termios.h>
 
 // The main window on settings of its own in folder, shown, with the port at portPath open.
@@ -44,11 +43,4 @@ inline RawTerminal openRawTerminal() {
     cfmakeraw(&raw);
     tcsetattr(master, TCSANOW, &raw);
     return {master, QString::fromLocal8Bit(ptsname(master))};
-}
-
-// The process's peak resident memory so far.
-inline long peakKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }

@@ -40,12 +40,9 @@ inline const ProgramCopy& sharedCliCopy() {
 // and a configuration folder with nothing in it, never the user's.
 inline void startCli(QProcess& process, const QStringList& arguments, const CliStart& start = {}) {
     static const QTemporaryDir home;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = environmentInLanguage(start.lang);
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.remove(QStringLiteral("LC_ALL"));
-    environment.remove(QStringLiteral("LC_MESSAGES"));
-    environment.insert(QStringLiteral("LANG"), start.lang);
     process.setProcessEnvironment(environment);
     process.start((start.program ? *start.program : sharedCliCopy()).path(), arguments);
 }

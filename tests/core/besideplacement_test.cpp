@@ -1,12 +1,8 @@
 #include <core/desktop/besideplacement.h>
 
+#include <geometryprinters.h>
+
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-inline void PrintTo(const QRect& r, std::ostream* os) {
-    *os << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height();
-}
 
 namespace {
 

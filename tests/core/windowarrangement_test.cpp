@@ -1,13 +1,8 @@
 #include <core/desktop/windowarrangement.h>
 
+#include <geometryprinters.h>
+
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-// Rectangles print as x, y, width × height, the way the arrangement is talked about.
-inline void PrintTo(const QRect& r, std::ostream* os) {
-    *os << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height();
-}
 
 TEST(WindowArrangement, HalvesAndTwentiethsOfTheWorkArea) {
     struct Case {

@@ -1,12 +1,8 @@
 #include <core/desktop/windowplacement.h>
 
+#include <geometryprinters.h>
+
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-inline void PrintTo(const QPoint& p, std::ostream* os) {
-    *os << p.x() << ", " << p.y();
-}
 
 TEST(WindowPlacement, CentredFramesTruncateTheirHalves) {
     struct Case {

@@ -43,11 +43,7 @@ QString simplified(const QStringList& lines) {
 QString runHelp(const QString& program, const QStringList& arguments) {
     static const ProgramCopy cli(u"vessik-cli"_s);
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(u"LC_ALL"_s);
-    environment.remove(u"LC_MESSAGES"_s);
-    environment.insert(u"LANG"_s, u"en_US.UTF-8"_s);
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(englishEnvironment());
     process.start(program == u"vessik-cli" ? cli.path()
                                            : QStringLiteral(VESSIK_BIN_DIR "/") + program,
                   arguments + QStringList{u"--help"_s});

@@ -9,7 +9,6 @@
 #include "simprocess.h"
 #include "testpdfs.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -35,13 +34,6 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-// The "text" report for an editor holding exactly these bytes.
-QString textReport(const QByteArray& bytes) {
-    return u"text %1 %2"_s.arg(bytes.size())
-        .arg(
-            QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex()));
 }
 
 // A numbered program of `lines` lines with a Japanese comment now and then.

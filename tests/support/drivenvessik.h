@@ -2,11 +2,20 @@
 
 #include "drivenprogram.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
+
+// The "text" report for an editor holding exactly these bytes: their count and SHA-1.
+inline QString textReport(const QByteArray& bytes) {
+    return QStringLiteral("text %1 %2")
+        .arg(bytes.size())
+        .arg(
+            QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex()));
+}
 
 // The real Vessik program, offscreen, taking commands on its standard input and reporting its
 // boxes and state on its standard output (its --drive mode; DrivenProgram does the talking). Each

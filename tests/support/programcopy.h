@@ -2,8 +2,24 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QTemporaryDir>
+
+// The system's environment with the language the programs speak chosen by LANG alone: LC_ALL and
+// LC_MESSAGES, which would win over it, go.
+inline QProcessEnvironment environmentInLanguage(const QString& lang) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.remove(QStringLiteral("LC_MESSAGES"));
+    environment.insert(QStringLiteral("LANG"), lang);
+    return environment;
+}
+
+// ... in English, the language the help texts and the man pages are written in.
+inline QProcessEnvironment englishEnvironment() {
+    return environmentInLanguage(QStringLiteral("en_US.UTF-8"));
+}
 
 // A program of the build copied into a folder of its own. The programs read the workbench's
 // settings file beside them, so one run from the build's folder would take its language and its

@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
@@ -43,6 +44,12 @@
 using namespace Qt::Literals::StringLiterals;
 
 int main(int argc, char** argv) {
+    // Unsaved text the window is told to drop is kept in a data folder of this run's own, never
+    // in the home folder.
+    const QTemporaryDir dataHome(QDir::tempPath() + u"/vessik-screenshot-data-XXXXXX"_s);
+    if (!dataHome.isValid())
+        return 1;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
     QApplication app(argc, argv);
     QApplication::setStyle(u"Fusion"_s);
     installFontSubstitutions();

@@ -1,5 +1,6 @@
 #include <ui/datafiles.h>
 
+#include <environmentsetting.h>
 #include <utf8text.h>
 
 #include <QDir>
@@ -19,15 +20,16 @@ protected:
     void SetUp() override {
         for (const QString& folder : {programs, shared, user})
             ASSERT_TRUE(QDir().mkpath(folder));
-        qputenv("XDG_DATA_HOME", root.filePath(u"data"_s).toLocal8Bit());
+        dataHome.set(root.filePath(u"data"_s).toLocal8Bit());
     }
-    void TearDown() override { qunsetenv("XDG_DATA_HOME"); }
+    void TearDown() override { dataHome.restore(); }
 
     static void put(const QString& folder, const QString& name) {
         QFile file(QDir(folder).filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
 
+    EnvironmentSetting dataHome{"XDG_DATA_HOME"};
     QTemporaryDir root;
     QString programs = root.filePath(u"bin"_s);
     QString shared = root.filePath(u"share/vessik"_s);

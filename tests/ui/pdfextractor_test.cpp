@@ -1,6 +1,7 @@
 #include <ui/pdfextractor.h>
 #include <ui/pdfpages.h>
 
+#include <environmentsetting.h>
 #include <rawbytes.h>
 #include <scriptedmessageboxes.h>
 #include <testpdfs.h>
@@ -39,13 +40,14 @@ protected:
     QString programFolder = dir.filePath(u"bin"_s);
     QString userFolder = dir.filePath(u"data/Vessik"_s);
     ScriptedMessageBoxes boxes;
+    EnvironmentSetting dataHome{"XDG_DATA_HOME"};
 
     void SetUp() override {
         ASSERT_TRUE(QDir().mkpath(pdfFolder));
         ASSERT_TRUE(QDir().mkpath(programFolder));
-        qputenv("XDG_DATA_HOME", dir.filePath(u"data"_s).toLocal8Bit());
+        dataHome.set(dir.filePath(u"data"_s).toLocal8Bit());
     }
-    void TearDown() override { qunsetenv("XDG_DATA_HOME"); }
+    void TearDown() override { dataHome.restore(); }
 };
 
 TEST_F(PdfExtractorTest, WritesEachPageAndACrLfAfterTheMarkIntoTheProgramsFolder) {
@@ -164,7 +166,7 @@ TEST_F(PdfExtractorTest, ATextFileThatCannotBeWrittenIsReported) {
     const QString missingFolder = dir.filePath(u"no such folder"_s);
     // Nor can the user's data folder be made: a file stands where it would go.
     writeAll(dir.filePath(u"not a folder"_s), "");
-    qputenv("XDG_DATA_HOME", dir.filePath(u"not a folder/data"_s).toLocal8Bit());
+    dataHome.set(dir.filePath(u"not a folder/data"_s).toLocal8Bit());
 
     const PdfExtraction extraction = extractPdfToText(pdfPath(u"manual.pdf"_s), missingFolder);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "environmentsetting.h"
 #include "mainformfixture.h"
 #include "scriptedfiledialogs.h"
 
@@ -14,8 +15,8 @@
 // texts kept in a data folder of the test's own: tests run side by side.
 class FilesTest : public MainFormTest {
 protected:
-    void SetUp() override { qputenv("XDG_DATA_HOME", folder.filePath(u"data"_s).toLocal8Bit()); }
-    void TearDown() override { qunsetenv("XDG_DATA_HOME"); }
+    void SetUp() override { dataHome.set(folder.filePath(u"data"_s).toLocal8Bit()); }
+    void TearDown() override { dataHome.restore(); }
 
     CodeEditor* editor() const { return child<CodeEditor>(u"SynEdit1"_s); }
 
@@ -56,4 +57,5 @@ protected:
     }
 
     ScriptedFileDialogs files;
+    EnvironmentSetting dataHome{"XDG_DATA_HOME"};
 };

@@ -24,9 +24,6 @@ namespace {
 
 class ConsoleTest : public MainFormTest {
 protected:
-    // The window on the far end's port, opened.
-    ConsoleView* console() const { return child<ConsoleView>(u"Memo2"_s); }
-
     // The console's lines; the fresh line the caret is put on below them is not one.
     QStringList consoleLines() const {
         QStringList lines = console()->toPlainText().split(u'\n');
@@ -40,13 +37,6 @@ protected:
         const ConsolePlace caret = console()->caret();
         return caret.line == console()->blockCount() - 1 &&
                console()->lineText(caret.line).isEmpty() && caret.line > 0;
-    }
-
-    // Types text at the end of the console and presses Enter, as a user at the prompt does.
-    void enterLine(const QString& text) {
-        console()->moveCursor(QTextCursor::End);
-        console()->insertPlainText(text);
-        QTest::keyClick(console(), Qt::Key_Return);
     }
 
     // What the module end has received once it stops growing.

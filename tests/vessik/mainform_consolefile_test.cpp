@@ -18,7 +18,6 @@ namespace {
 // The console keeps what it shows: saved, logged as it arrives, searched.
 class ConsoleFileTest : public MainFormTest {
 protected:
-    ConsoleView* console() const { return child<ConsoleView>(u"Memo2"_s); }
     // The module sends lines; true once the console shows the last of them.
     bool arrive(const QByteArray& bytes, const QString& last) {
         far.write(bytes);

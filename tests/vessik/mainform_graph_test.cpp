@@ -38,13 +38,9 @@ protected:
     // Lines as the module sends them, handled as the port's blocks are.
     void arrive(const QByteArray& bytes) { form->session().receiveBlock(bytes); }
 
-    ConsoleView* console() const { return child<ConsoleView>(u"Memo2"_s); }
-
     // A line typed at the end of the console and sent with Enter, until it reached the module.
     void typeAtConsole(const QString& text) {
-        console()->moveCursor(QTextCursor::End);
-        console()->insertPlainText(text);
-        QTest::keyClick(console(), Qt::Key_Return);
+        enterLine(text);
         QByteArray sent;
         ASSERT_TRUE(waitUntil([&] {
             sent += far.readAvailable();

@@ -1,5 +1,6 @@
 #include "eventwait.h"
 #include "mainformfixture.h"
+#include "simulatedport.h"
 #include <vessik/bytemonitorpane.h>
 
 #include <serial/serialportcomponent.h>
@@ -144,9 +145,7 @@ TEST_F(MainFormTest, OpeningRefusals) {
 
 TEST_F(MainFormTest, TheSimulatedModuleAnswersThroughThePortList) {
     TVessik_MainForm& f = start();
-    child<QComboBox>(u"ComboBox4"_s)->setCurrentIndex(entryOf(u"(SIM)"_s));
-    child<QPushButton>(u"SpeedButton1"_s)->click();
-    ASSERT_TRUE(f.session().isOpen());
+    ASSERT_TRUE(openSimulatedPort(f));
     f.byteMonitor().showSentText(u"? SN\r\n"_s);
     ASSERT_TRUE(f.session().link().write("? SN\r\n"));
     ASSERT_TRUE(QTest::qWaitFor(

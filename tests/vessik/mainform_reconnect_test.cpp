@@ -7,8 +7,8 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <ui/consoleview.h>
 #include <QPushButton>
+#include <ui/consoleview.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -36,13 +36,13 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return !form->session().isOpen(); }));
         // The loss is reported once the window has heard of it.
         ASSERT_TRUE(waitUntil([&] {
-            return !boxes.messages.isEmpty() || console().contains(u"接続が切れました"_s);
+            return !boxes.messages.isEmpty() ||
+                   console()->toPlainText().contains(u"接続が切れました"_s);
         }));
         QFile::remove(link);
         const QString second = secondSim.start();
         ASSERT_TRUE(QFile::link(second, link));
     }
-    QString console() const { return child<ConsoleView>(u"Memo2"_s)->toPlainText(); }
 
     QString link;
     SimProcess firstSim;
@@ -54,10 +54,12 @@ protected:
 TEST_F(ReconnectTest, TheSamePortIsReopenedWhenItIsBack) {
     startOnLink(true);
     unplugAndReplug();
-    EXPECT_TRUE(console().contains(u"接続が切れました: "_s)) << console().toStdString();
+    EXPECT_TRUE(console()->toPlainText().contains(u"接続が切れました: "_s))
+        << console()->toPlainText().toStdString();
     EXPECT_TRUE(boxes.messages.isEmpty()) << "nothing was running: the console says it all";
     ASSERT_TRUE(waitUntil([&] { return form->session().isOpen(); }, 10000));
-    EXPECT_TRUE(console().contains(u"再接続しました: "_s)) << console().toStdString();
+    EXPECT_TRUE(console()->toPlainText().contains(u"再接続しました: "_s))
+        << console()->toPlainText().toStdString();
     EXPECT_EQ(child<QPushButton>(u"SpeedButton1"_s)->text(), u"CLOSE"_s);
     // The module behind it answers.
     child<QPushButton>(u"SpeedButton8"_s)->click();
@@ -69,7 +71,8 @@ TEST_F(ReconnectTest, ATransferCutByTheLossIsNotResumed) {
     startOnLink(true);
     child<CodeEditor>(u"SynEdit1"_s)->setText(u"10 A=1\r\n20 B=2\r\n30 C=3"_s);
     child<QPushButton>(u"SpeedButton4"_s)->click();
-    ASSERT_TRUE(waitUntil([&] { return !boxes.messages.isEmpty(); })) << console().toStdString();
+    ASSERT_TRUE(waitUntil([&] { return !boxes.messages.isEmpty(); }))
+        << console()->toPlainText().toStdString();
     ASSERT_EQ(boxes.messages.size(), 1);
     EXPECT_TRUE(boxes.messages[0].startsWith(u"ポートとの接続が切れたため"_s));
     QFile::remove(link);
@@ -86,7 +89,7 @@ TEST_F(ReconnectTest, WithTheOptionOffThePortStaysClosed) {
     // Three rounds of looking for a lost port pass: nothing opens it.
     EXPECT_FALSE(
         waitUntil([&] { return form->session().isOpen(); }, 3 * ConnectionKeeper::kReconnectMs));
-    EXPECT_FALSE(console().contains(u"再接続"_s));
+    EXPECT_FALSE(console()->toPlainText().contains(u"再接続"_s));
 }
 
 // Adapters plugged in and pulled out while the window is open: the list follows, and the entry

@@ -9,9 +9,9 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <ui/consoleview.h>
 #include <QPushButton>
 #include <QTimer>
+#include <ui/consoleview.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -40,6 +40,13 @@ protected:
                 return !form->session().dialogueUnderWay() && sendButton()->text() == u"送信"_s;
             },
             timeoutMs);
+    }
+
+    // A checkable menu choice set as the user sets it: a click when it is not so already. The
+    // choices are kept in the settings from one start to the next.
+    void choose(const QString& name, bool on) {
+        if (child<QAction>(name)->isChecked() != on)
+            child<QAction>(name)->trigger();
     }
 
     SimProcess sim;
@@ -177,12 +184,8 @@ TEST_F(TransferTest, AFaultEndsTheTransferWithItsBox) {
         boxes.messages.clear();
         boxes.questions.clear();
         startOnSim(row.simArguments);
-        // The choices are kept in the settings from one row to the next: a click sets each.
-        for (const auto& [name, on] : {std::pair{u"DevicePaced"_s, row.devicePaced},
-                                       std::pair{u"VerifyAfterSend"_s, row.verify}}) {
-            if (child<QAction>(name)->isChecked() != on)
-                child<QAction>(name)->trigger();
-        }
+        choose(u"DevicePaced"_s, row.devicePaced);
+        choose(u"VerifyAfterSend"_s, row.verify);
         editor()->setText(row.program.join(u"\r\n"_s));
         sendButton()->click();
         ASSERT_TRUE(idle());
@@ -314,10 +317,6 @@ TEST_F(TransferTest, SlowModulesAreWaitedFor) {
         boxes.messages.clear();
         boxes.questions.clear();
         startOnSim(c.simArguments);
-        const auto choose = [this](const QString& name, bool on) {
-            if (child<QAction>(name)->isChecked() != on)
-                child<QAction>(name)->trigger();
-        };
         choose(u"DevicePaced"_s, c.devicePaced);
         choose(u"VerifyAfterSend"_s, true);
         auto* console = child<ConsoleView>(u"Memo2"_s);
@@ -406,12 +405,8 @@ TEST_F(TransferTest, RunTypedAfterAJapaneseProgramWentUpRunsItUnchanged) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TVessik_MainForm& f = startOnSim();
-        // The choices are kept in the settings from one case to the next: a click sets each.
-        for (const auto& [name, on] :
-             {std::pair{u"DevicePaced"_s, c.paced}, std::pair{u"VerifyAfterSend"_s, c.verify}}) {
-            if (child<QAction>(name)->isChecked() != on)
-                child<QAction>(name)->trigger();
-        }
+        choose(u"DevicePaced"_s, c.paced);
+        choose(u"VerifyAfterSend"_s, c.verify);
         editor()->setText(kJapaneseProgram.join(u"\r\n"_s));
         auto* console = child<ConsoleView>(u"Memo2"_s);
         sendButton()->click();

@@ -2,6 +2,7 @@
 // window without asking "変更を保存しますか？".
 
 #include "filesfixture.h"
+#include "simulatedport.h"
 #include <vessik/programfiles.h>
 
 #include <core/appinfo.h>
@@ -163,9 +164,7 @@ TEST_F(UnsavedTest, TextWithoutAFileIsSavedUnderANameFirst) {
 // "Load LIST" from the simulated module: the same question, and Undo brings the text back.
 TEST_F(UnsavedTest, ALoadedListingAsksFirstAndIsUndoneInOneStep) {
     TVessik_MainForm& f = startEdited();
-    child<QComboBox>(u"ComboBox4"_s)->setCurrentIndex(entryOf(u"(SIM)"_s));
-    child<QPushButton>(u"SpeedButton1"_s)->click();
-    ASSERT_TRUE(f.session().isOpen());
+    ASSERT_TRUE(openSimulatedPort(f));
     ASSERT_TRUE(f.session().link().write("10 PRINT \"LISTED\"\r\n20 END\r\n"));
     const auto loadList = [&] {
         child<QPushButton>(u"SpeedButton10"_s)->click();

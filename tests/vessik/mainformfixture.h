@@ -4,6 +4,7 @@
 
 #include "pseudoterminal.h"
 #include "scriptedmessageboxes.h"
+#include <ui/consoleview.h>
 #include <vessik/mainform.h>
 
 #include <QComboBox>
@@ -67,6 +68,15 @@ protected:
     }
 
     template <typename T> T* child(const QString& name) const { return childOf<T>(*form, name); }
+
+    ConsoleView* console() const { return child<ConsoleView>(u"Memo2"_s); }
+
+    // Types text at the end of the console and presses Enter, as a user at the prompt does.
+    void enterLine(const QString& text) {
+        console()->moveCursor(QTextCursor::End);
+        console()->insertPlainText(text);
+        QTest::keyClick(console(), Qt::Key_Return);
+    }
 
     int entryOf(const QString& portName) const {
         return child<QComboBox>(u"ComboBox4"_s)->findText(portName, Qt::MatchContains);

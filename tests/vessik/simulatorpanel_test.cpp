@@ -1,9 +1,10 @@
 // The simulator panel on the real window with its simulated port open: the pins' lamps follow the
 // program, its buttons and sliders are the world outside the pins, and its air is the settings'.
 #include "mainformfixture.h"
+#include "simulatedport.h"
 
-#include <ui/consoleview.h>
 #include <sim/simulatedmodules.h>
+#include <ui/consoleview.h>
 #include <vessik/pinlamp.h>
 #include <vessik/simulatorpanel.h>
 
@@ -20,21 +21,6 @@ class SimulatorPanelTest : public MainFormTest {
 protected:
     void TearDown() override { SimulatedModules::instance().setAirName({}); }
 
-    void openSimulatedPort() {
-        child<QComboBox>(u"ComboBox4"_s)->setCurrentIndex(entryOf(u"(SIM)"_s));
-        child<QPushButton>(u"SpeedButton1"_s)->click();
-        ASSERT_TRUE(form->session().isOpen());
-    }
-
-    // Sends a line as the console does and waits until the console shows the text.
-    bool answers(const QString& line, const QString& shown) {
-        const qsizetype before = console()->toPlainText().size();
-        form->session().sendString(line);
-        return QTest::qWaitFor([&] { return console()->toPlainText().mid(before).contains(shown); },
-                               5000);
-    }
-
-    ConsoleView* console() const { return child<ConsoleView>(u"Memo2"_s); }
     QAction* item() const { return form->findChild<QAction*>(u"SimulatorItem"_s); }
 
     SimulatorPanel* openPanel() {
@@ -52,7 +38,7 @@ TEST_F(SimulatorPanelTest, TheHelpMenuOpensItWhileTheSimulatedPortIsOpen) {
     ASSERT_NE(item(), nullptr);
     EXPECT_EQ(item()->text(), u"シミュレータ..."_s);
     EXPECT_FALSE(item()->isEnabled());
-    openSimulatedPort();
+    ASSERT_TRUE(openSimulatedPort(*form));
     EXPECT_TRUE(item()->isEnabled());
     SimulatorPanel* panel = openPanel();
     ASSERT_NE(panel, nullptr);
@@ -69,15 +55,15 @@ TEST_F(SimulatorPanelTest, TheHelpMenuOpensItWhileTheSimulatedPortIsOpen) {
 
 TEST_F(SimulatorPanelTest, ALampFollowsWhatTheProgramDrives) {
     start();
-    openSimulatedPort();
+    ASSERT_TRUE(openSimulatedPort(*form));
     SimulatorPanel* panel = openPanel();
     ASSERT_NE(panel, nullptr);
     PinLamp* lamp = part<PinLamp>(panel, u"PinLamp3"_s);
     ASSERT_NE(lamp, nullptr);
     EXPECT_EQ(lamp->state(), PinLamp::State::Input);
-    ASSERT_TRUE(answers(u"OUTP 3, 1"_s, u">"_s));
+    ASSERT_TRUE(answers(*form, u"OUTP 3, 1"_s, u">"_s));
     EXPECT_TRUE(QTest::qWaitFor([&] { return lamp->state() == PinLamp::State::High; }, 2000));
-    ASSERT_TRUE(answers(u"OUTP 3, 0: PWM 5, 20000, 1500"_s, u">"_s));
+    ASSERT_TRUE(answers(*form, u"OUTP 3, 0: PWM 5, 20000, 1500"_s, u">"_s));
     EXPECT_TRUE(QTest::qWaitFor([&] { return lamp->state() == PinLamp::State::Low; }, 2000));
     PinLamp* pwm = part<PinLamp>(panel, u"PinLamp5"_s);
     EXPECT_EQ(pwm->state(), PinLamp::State::Pwm);
@@ -87,24 +73,24 @@ TEST_F(SimulatorPanelTest, ALampFollowsWhatTheProgramDrives) {
 
 TEST_F(SimulatorPanelTest, ButtonsAndSlidersAreTheWorldOutside) {
     start();
-    openSimulatedPort();
+    ASSERT_TRUE(openSimulatedPort(*form));
     SimulatorPanel* panel = openPanel();
     ASSERT_NE(panel, nullptr);
     part<QSlider>(panel, u"AdcSlider1"_s)->setValue(1200);
-    EXPECT_TRUE(answers(u"PRINT ADC(1)"_s, u"1200"_s));
+    EXPECT_TRUE(answers(*form, u"PRINT ADC(1)"_s, u"1200"_s));
     QToolButton* button = part<QToolButton>(panel, u"PinInput4"_s);
     EXPECT_EQ(button->text(), u"H"_s);
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(button->text(), u"L"_s);
-    EXPECT_TRUE(answers(u"IF INP(4) = 0 THEN PRINT \"PUSHED\""_s, u"PUSHED"_s));
+    EXPECT_TRUE(answers(*form, u"IF INP(4) = 0 THEN PRINT \"PUSHED\""_s, u"PUSHED"_s));
 }
 
 TEST_F(SimulatorPanelTest, ThePacketLogShowsWhatWentOnTheAir) {
     start();
-    openSimulatedPort();
+    ASSERT_TRUE(openSimulatedPort(*form));
     SimulatorPanel* panel = openPanel();
     ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(answers(u"@(0) = \"HI\": TXD @(0), 2"_s, u">"_s));
+    ASSERT_TRUE(answers(*form, u"@(0) = \"HI\": TXD @(0), 2"_s, u">"_s));
     QPlainTextEdit* log = part<QPlainTextEdit>(panel, u"PacketLog"_s);
     EXPECT_TRUE(QTest::qWaitFor([&] { return log->toPlainText().contains(u"送信"_s); }, 2000));
     const QString line = log->toPlainText();
@@ -119,7 +105,7 @@ TEST_F(SimulatorPanelTest, TheAirIsTheSettings) {
     writeSettings("[Simulator]\nAir=lab\n");
     start();
     EXPECT_EQ(SimulatedModules::instance().airName(), u"lab"_s);
-    openSimulatedPort();
+    ASSERT_TRUE(openSimulatedPort(*form));
     SimulatorPanel* panel = openPanel();
     ASSERT_NE(panel, nullptr);
     QLineEdit* name = part<QLineEdit>(panel, u"AirName"_s);

@@ -2,7 +2,6 @@
 #include "eventwait.h"
 #include "samplefiles.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -150,10 +149,7 @@ TEST(VessikProgram, AFileNamedOnTheCommandLineOpensAtStart) {
         }
         ASSERT_TRUE(vessik.start({path}));
         const QByteArray text = c.text.toUtf8();
-        EXPECT_EQ(vessik.editorText(),
-                  u"text %1 %2"_s.arg(text.size())
-                      .arg(QString::fromLatin1(
-                          QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex())));
+        EXPECT_EQ(vessik.editorText(), textReport(text));
         if (c.message.isEmpty()) {
             EXPECT_TRUE(vessik.messages().isEmpty());
             EXPECT_EQ(vessik.windowTitle(), path);

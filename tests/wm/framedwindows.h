@@ -1,6 +1,7 @@
 #pragma once
 
 #include "eventwait.h"
+#include "geometryprinters.h"
 
 #include <vessik/dialogforms.h>
 #include <vessik/mainform.h>
@@ -14,15 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
-
-// Rectangles and points print as the window manager's tools show them.
-inline void PrintTo(const QRect& r, std::ostream* os) {
-    *os << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height();
-}
-inline void PrintTo(const QPoint& p, std::ostream* os) {
-    *os << p.x() << ", " << p.y();
-}
 
 // The window's frame as the window manager drew it: asked of the toolkit's platform window,
 // which learns it from the manager once the window is on the screen.

@@ -2,13 +2,12 @@
 // the keyboard stays at the console, so RUN typed right after Ctrl+G runs the program.
 #include "framedwindows.h"
 #include "scriptedmessageboxes.h"
+#include "simulatedport.h"
 
 #include <ui/consoleview.h>
 #include <vessik/graphform.h>
 
 #include <QApplication>
-#include <QComboBox>
-#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -23,13 +22,6 @@ protected:
         form->move(corner);
         ASSERT_TRUE(waitUntil([&] { return drawnFrame(*form).topLeft() == corner; }))
             << "moved to " << ::testing::PrintToString(drawnFrame(*form));
-    }
-
-    void openSimulatedPort() {
-        auto* ports = form->findChild<QComboBox*>(u"ComboBox4"_s);
-        ports->setCurrentIndex(ports->findText(u"(SIM)"_s, Qt::MatchContains));
-        form->findChild<QPushButton*>(u"SpeedButton1"_s)->click();
-        ASSERT_TRUE(form->session().isOpen());
     }
 
     // Ctrl+G typed at the console, as the user does; the plot window once it is on the screen.
@@ -51,13 +43,6 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
 
-    // Sends a program line as the console does, until the module's prompt comes back.
-    bool answered(const QString& line) {
-        const qsizetype before = console()->toPlainText().size();
-        form->session().sendString(line);
-        return waitUntil([&] { return console()->toPlainText().mid(before).contains(u'>'); });
-    }
-
     QRect consoleOnScreen() const {
         return QRect(console()->mapToGlobal(QPoint()), console()->size());
     }
@@ -68,9 +53,9 @@ protected:
 TEST_F(PlotFrame, StandsBesideTheWindowAndRunTypedNextRunsTheProgram) {
     start();
     moveWindow(workArea().topLeft());
-    openSimulatedPort();
+    ASSERT_TRUE(openSimulatedPort(*form));
     for (const QString& line : {u"10 FOR I=1 TO 5"_s, u"20 PRINT I*10"_s, u"30 NEXT I"_s})
-        ASSERT_TRUE(answered(line)) << line.toStdString();
+        ASSERT_TRUE(answers(*form, line, u">"_s)) << line.toStdString();
 
     GraphForm* graph = openPlotFromTheConsole();
     ASSERT_NE(graph, nullptr);

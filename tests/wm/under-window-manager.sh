@@ -31,46 +31,24 @@ finish() {
 }
 trap finish EXIT
 
-# Waits, at most 20 s, until the command given succeeds; fails when the process named dies first.
-wait_for() { # what, pid, log, command...
-  local what=$1 pid=$2 log=$3
-  shift 3
-  local deadline=$((SECONDS + 20))
-  until "$@"; do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      echo "under-window-manager: $what ended at start:" >&2
-      cat "$log" >&2
-      exit 1
-    fi
-    if [ "$SECONDS" -ge "$deadline" ]; then
-      echo "under-window-manager: $what did not come up within 20 s" >&2
-      exit 1
-    fi
-    sleep 0.05
-  done
-}
+# wait_for and managed(), shared with bench/stream_load.sh.
+. "$(dirname "${BASH_SOURCE[0]}")/window-manager-wait.sh"
 
 # The server writes its display number once it takes connections.
 Xvfb -displayfd 3 -screen 0 1365x768x24 -nolisten tcp 3>"$scratch/display" \
   >"$scratch/xvfb.log" 2>&1 &
 server=$!
-wait_for "the X server" "$server" "$scratch/xvfb.log" test -s "$scratch/display"
+wait_for "under-window-manager: the X server" "$server" "$scratch/xvfb.log" test -s "$scratch/display"
 DISPLAY=:$(head -n 1 "$scratch/display")
 export DISPLAY
 unset XAUTHORITY
 
-# The manager announces itself on the root window once it manages the screen, and then the
-# work area that the windows are centred on.
-managed() {
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
-    xprop -root _NET_WORKAREA 2>/dev/null | grep -q '='
-}
 if [ -n "$manager" ]; then
   # Openbox keeps its settings and session files in the scratch folder, not the user's home.
   XDG_CONFIG_HOME="$scratch" XDG_CACHE_HOME="$scratch" XDG_DATA_HOME="$scratch" \
     openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
   wm=$!
-  wait_for "openbox" "$wm" "$scratch/openbox.log" managed
+  wait_for "under-window-manager: openbox" "$wm" "$scratch/openbox.log" managed
 fi
 
 status=0
