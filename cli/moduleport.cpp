@@ -3,8 +3,8 @@
 #include <cli/clioptions.h>
 #include <cli/clistreams.h>
 #include <core/cli/clitexts.h>
-#include <core/device/portentries.h>
 #include <core/device/lineparameters.h>
+#include <core/device/portentries.h>
 #include <session/devicesession.h>
 #include <session/portlinks.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <core/device/transferdialogue.h>
-#include <session/sessiontransferhost.h>
 #include <core/device/transferfront.h>
+#include <session/sessiontransferhost.h>
 
 #include <QObject>
 #include <QTimer>

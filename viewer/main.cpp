@@ -1,5 +1,5 @@
-#include <ui/appicons.h>
 #include <common/facetranslations.h>
+#include <ui/appicons.h>
 #include <ui/fonts.h>
 #include <ui/link/windowlink.h>
 #include <ui/programtermination.h>

@@ -245,13 +245,12 @@ QString utf8TextNote(const QList<ProgramFinding>& findings) {
     if (rows.isEmpty())
         return {};
     const QString where =
-        rows.size() == 1
-            ? QCoreApplication::translate("ProgramChecks", "%1 行目").arg(rows.first())
-            : QCoreApplication::translate("ProgramChecks", "%1 行目ほか %2 行")
-                  .arg(rows.first())
-                  .arg(rows.size() - 1);
-    return QCoreApplication::translate(
-               "ProgramChecks", "%1: コメント付きの行の文字列は UTF-8 で送られます")
+        rows.size() == 1 ? QCoreApplication::translate("ProgramChecks", "%1 行目").arg(rows.first())
+                         : QCoreApplication::translate("ProgramChecks", "%1 行目ほか %2 行")
+                               .arg(rows.first())
+                               .arg(rows.size() - 1);
+    return QCoreApplication::translate("ProgramChecks",
+                                       "%1: コメント付きの行の文字列は UTF-8 で送られます")
         .arg(where);
 }
 

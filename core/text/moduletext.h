@@ -16,6 +16,6 @@ QString moduleText(QByteArrayView bytes);
 // comment, which the module keeps as it was sent: in UTF-8 from the editor, in the code page when
 // typed at the console. It is decoded as UTF-8, or in the code page where it is valid there and
 // not UTF-8 (a character cut short at its end still counts as UTF-8), without the blanks and
-// control characters at its end; faults show as U+FFFD. The part before it, or the whole line when there is
-// no apostrophe, is moduleText.
+// control characters at its end; faults show as U+FFFD. The part before it, or the whole line when
+// there is no apostrophe, is moduleText.
 QString moduleLineText(QByteArrayView line);

@@ -1,6 +1,6 @@
 #include <core/cli/exitstatus.h>
-#include <core/device/portentries.h>
 #include <core/cli/progressbar.h>
+#include <core/device/portentries.h>
 
 #include <utf8text.h>
 

@@ -1,7 +1,7 @@
 #include "modalanswer.h"
 
-#include <ui/messageboxes.h>
 #include <common/toolkittranslations.h>
+#include <ui/messageboxes.h>
 
 #include <QColorDialog>
 #include <QFileDialog>

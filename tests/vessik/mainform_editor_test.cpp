@@ -9,12 +9,12 @@
 #include <ui/statuspanels.h>
 
 #include <QAction>
-#include <QClipboard>
-#include <QPlainTextEdit>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>

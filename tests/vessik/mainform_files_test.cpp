@@ -6,8 +6,8 @@
 #include <ui/statuspanels.h>
 
 #include <QLabel>
-#include <ui/consoleview.h>
 #include <QStandardPaths>
+#include <ui/consoleview.h>
 
 using namespace Qt::Literals::StringLiterals;
 

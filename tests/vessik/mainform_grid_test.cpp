@@ -8,8 +8,8 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
-#include <ui/consoleview.h>
 #include <QPushButton>
+#include <ui/consoleview.h>
 
 using namespace Qt::Literals::StringLiterals;
 

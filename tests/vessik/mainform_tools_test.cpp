@@ -5,8 +5,8 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <ui/consoleview.h>
 #include <QPushButton>
+#include <ui/consoleview.h>
 
 #include <functional>
 

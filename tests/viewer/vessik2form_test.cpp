@@ -1,8 +1,8 @@
 #include "formchild.h"
 #include <samplemanual.h>
 
-#include <core/manual/refindexmodel.h>
 #include <common/facetranslations.h>
+#include <core/manual/refindexmodel.h>
 #include <viewer/indexgrid.h>
 #include <viewer/vessik2form.h>
 
